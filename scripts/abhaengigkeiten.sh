@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the program needs on Debian 12, once.
+set -euo pipefail
+pakete=(build-essential cmake ninja-build qt6-base-dev qt6-image-formats-plugins
+        fonts-comic-neue fonts-dejavu-core xvfb x11-utils xdotool imagemagick)
+fehlend=()
+for p in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+  echo "Installing: ${fehlend[*]}"
+  als_root=()
+  [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+  "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi

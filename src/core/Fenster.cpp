@@ -1,0 +1,149 @@
+#include "core/Fenster.h"
+
+#include "core/UnitMain.h"
+
+#include <QHash>
+
+namespace {
+
+template <class T>
+std::function<TForm *()> fabrik()
+{
+    return [] { return static_cast<TForm *>(new T()); };
+}
+
+QHash<QString, TForm *> &erzeugte()
+{
+    static QHash<QString, TForm *> h;
+    return h;
+}
+
+} // namespace
+
+const std::vector<TFensterEintrag> &FensterReihenfolge()
+{
+    static const std::vector<TFensterEintrag> liste = {
+        {"TFormMain", fabrik<TFormMain>()},
+        {"TFormAuswahl4", {}},
+        {"TFormInformation", {}},
+        {"TFormErgaenzung1Echt", {}},
+        {"TFormErgaenzung2", {}},
+        {"TFormErgaenzung3", {}},
+        {"TFormZodod", {}},
+        {"TFormZerlegung1a", {}},
+        {"TFormZerlegung2", {}},
+        {"TFormZerlegung3", {}},
+        {"TFormRavoze1", {}},
+        {"TFormZidudor", {}},
+        {"TFormPark", {}},
+        {"TFormZeziduv", {}},
+        {"TFormVurev", {}},
+        {"TFormDrehen", {}},
+        {"TFormDodoviv", {}},
+        {"TFormRedazo", {}},
+        {"TFormRizav", {}},
+        {"TFormZirivaro1", {}},
+        {"TFormRavoze2", {}},
+        {"TFormZizevedi2", {}},
+        {"TFormZedeviv", {}},
+        {"TFormZizoz", {}},
+        {"TFormTangenten", {}},
+        {"TFormZirivaro2", {}},
+        {"TFormZirivaroVar1", {}},
+        {"TFormZirivaroVar2", {}},
+        {"TFormZivovove", {}},
+        {"TFormWurzel", {}},
+        {"TFormVedavuz", {}},
+        {"TFormAnnDevaze", {}},
+        {"TFormRuzadeduderad1", {}},
+        {"TFormRuzadeduderad2", {}},
+        {"TFormExperiment", {}},
+        {"TFormKohl", {}},
+        {"TFormDreieckVariieren", {}},
+        {"TFormPythTripel", {}},
+        {"TFormInkreis", {}},
+        {"TFormDizur", {}},
+        {"TFormDizurVariation", {}},
+        {"TFormDuvavidu", {}},
+        {"TFormDavoze", {}},
+        {"TFormRuvRud", {}},
+        {"TFormInkreis2", {}},
+        {"TFormLotZuHypot", {}},
+        {"TFormMalSeiten", {}},
+        {"TFormTrigonom", {}},
+        {"TFormZured", {}},
+        {"TFormDedudedi", {}},
+        {"TFormAbulDavi", {}},
+        {"TFormZezezivi", {}},
+        {"TFormDrehen3MitRechn", {}},
+        {"TFormDrehen3OhneRechn", {}},
+        {"TFormDirud2", {}},
+        {"TFormZedoru", {}},
+        {"TFormDavozeVaria", {}},
+        {"TFormKonstruktion4", {}},
+        {"TFormErgaenzung1", {}},
+        {"TFormDirud1", {}},
+        {"TFormZudaze", {}},
+        {"TFormZazur", {}},
+        {"TFormUmordnen1", {}},
+        {"TFormDado", {}},
+        {"TFormDrehen2a", {}},
+    };
+    return liste;
+}
+
+static TForm *erzeugen(const TFensterEintrag &e)
+{
+    TForm *f = e.Erzeugen();
+    f->setObjectName(QString::fromLatin1(e.Klasse).mid(1));
+    erzeugte().insert(QString::fromLatin1(e.Klasse), f);
+    return f;
+}
+
+void FensterErzeugen()
+{
+    bool erstes = true;
+    for (const TFensterEintrag &e : FensterReihenfolge()) {
+        if (!e.Erzeugen || erzeugte().contains(QString::fromLatin1(e.Klasse)))
+            continue;
+        TForm *f = erzeugen(e);
+        if (erstes)
+            f->show();
+        erstes = false;
+    }
+}
+
+TForm *FensterErzeugenEinzeln(const QString &klasse)
+{
+    if (TForm *f = Fenster(klasse))
+        return f;
+    for (const TFensterEintrag &e : FensterReihenfolge())
+        if (klasse == QLatin1String(e.Klasse) && e.Erzeugen)
+            return erzeugen(e);
+    return nullptr;
+}
+
+TForm *Fenster(const QString &klasse)
+{
+    return erzeugte().value(klasse, nullptr);
+}
+
+bool FensterGebaut(const QString &klasse)
+{
+    for (const TFensterEintrag &e : FensterReihenfolge())
+        if (klasse == QLatin1String(e.Klasse))
+            return bool(e.Erzeugen);
+    return false;
+}
+
+void FensterZeigen(TForm *fenster, TForm *von)
+{
+    if (!fenster)
+        return;
+    if (fenster != von)
+        fenster->Vorgaenger = von;
+    fenster->Maximieren();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}

@@ -1,0 +1,98 @@
+// The drawing surface every window paints on: classic canvas operations over a QImage,
+// plain pixel drawing without anti-aliasing, so that drawing a piece again in the
+// background colour erases it exactly.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// A colour as $00BBGGRR (red in the low byte).
+using TColor = qint32;
+
+QColor QFarbe(TColor c);
+TColor TFarbeAusQColor(const QColor &c);
+
+enum class TStiftStil { Solid, Strich, Punkt, StrichPunkt, Leer };
+enum class TStiftModus { Kopie, Xor };
+enum class TPinselStil { Solid, Leer };
+
+struct TStift {
+    TColor Farbe = 0;
+    int Breite = 1;
+    TStiftStil Stil = TStiftStil::Solid;
+    TStiftModus Modus = TStiftModus::Kopie;
+};
+
+struct TPinsel {
+    TColor Farbe = 0xFFFFFF;
+    TPinselStil Stil = TPinselStil::Solid;
+};
+
+struct TSchrift {
+    QString Name = QStringLiteral("Comic Sans MS");
+    int Groesse = 10;   // points, at 96 dots per inch
+    bool Fett = false;
+    bool Kursiv = false;
+    TColor Farbe = 0;
+};
+
+class TCanvas {
+public:
+    TCanvas();
+
+    // The image is allocated on first use with the size the owner gives.
+    void SetzeGroesse(int breite, int hoehe);
+    int Breite() const { return groesse.width(); }
+    int Hoehe() const { return groesse.height(); }
+    QImage &Bild();
+    const QImage &Bild() const;
+
+    // Called after every drawing operation (the widget schedules a merged repaint).
+    std::function<void()> Geaendert;
+
+    TStift Pen;
+    TPinsel Brush;
+    TSchrift Font;
+    QPoint PenPos;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void MoveTo(QPoint p) { MoveTo(p.x(), p.y()); }
+    void LineTo(QPoint p) { LineTo(p.x(), p.y()); }
+    void Polygon(const std::vector<QPoint> &punkte);
+    void Polyline(const std::vector<QPoint> &punkte);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void FillRect(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Arcs and pies of the ellipse in the box, counter-clockwise from the ray towards
+    // (x3, y3) to the ray towards (x4, y4).
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void TextOut(int x, int y, const QString &text);
+    QSize TextExtent(const QString &text);
+    int TextWidth(const QString &text) { return TextExtent(text).width(); }
+    int TextHeight(const QString &text) { return TextExtent(text).height(); }
+    TColor Pixel(int x, int y) const;
+    void SetzePixel(int x, int y, TColor c);
+
+    // The QFont that TextOut uses for the current Font (Symbol mapped to the text face).
+    QFont QtSchrift() const;
+
+private:
+    QSize groesse;
+    QImage bild;
+    void sicherstellen();
+    void gemalt();
+    void linie1(QPoint a, QPoint b);
+    void plot(int x, int y, TColor c);
+    void bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, bool torte);
+};
+
+// Maps characters of the classic "Symbol" face to the Unicode signs they stand for
+// (Þ ⇒, Û ⇔, Ö √, D Δ, a α, b β, g γ, d δ, e ε, p π, × ⋅, ...).
+QString SymbolText(const QString &text);

@@ -1,0 +1,458 @@
+#include "platform/Steuerelemente.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QWindow>
+
+QFont SchriftPixel(int pixel, bool fett, const QString &name)
+{
+    QFont f(name);
+    f.setPixelSize(qMax(1, pixel));
+    f.setBold(fett);
+    return f;
+}
+
+QFont SchriftPunkte(int punkte, bool fett, const QString &name)
+{
+    // Point sizes as on a 96 dpi screen, independent of the display's own resolution.
+    return SchriftPixel(qRound(punkte * 96.0 / 72.0), fett, name);
+}
+
+// ---------------------------------------------------------------- TPanel
+
+TPanel::TPanel(QWidget *eltern) : QWidget(eltern) {}
+
+void TPanel::SetzeFarbe(TColor c)
+{
+    farbe = c;
+    update();
+}
+
+void TPanel::SetzeCaption(const QString &text)
+{
+    caption = text;
+    update();
+}
+
+void TPanel::SetzeSchriftfarbe(TColor c)
+{
+    schriftfarbe = c;
+    update();
+}
+
+void TPanel::SetzeBevel(TBevel innen, TBevel aussen, int breite)
+{
+    BevelInner = innen;
+    BevelOuter = aussen;
+    BevelWidth = breite;
+    update();
+}
+
+int TPanel::Randbreite() const
+{
+    int r = RahmenEinfach ? 1 : 0;
+    if (BevelOuter != TBevel::Keine)
+        r += BevelWidth;
+    if (BevelInner != TBevel::Keine)
+        r += BevelWidth;
+    return r;
+}
+
+static void zeichneBevel(QPainter &p, QRect &r, TBevel art, int breite)
+{
+    if (art == TBevel::Keine)
+        return;
+    QColor hell(255, 255, 255), dunkel(128, 128, 128);
+    QColor oben = art == TBevel::Erhoben ? hell : dunkel;
+    QColor unten = art == TBevel::Erhoben ? dunkel : hell;
+    for (int i = 0; i < breite; ++i) {
+        p.setPen(oben);
+        p.drawLine(r.left(), r.top(), r.right(), r.top());
+        p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        p.setPen(unten);
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect r = rect();
+    if (!Durchsichtig)
+        p.fillRect(r, QFarbe(farbe));
+    if (RahmenEinfach) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    zeichneBevel(p, r, BevelOuter, BevelWidth);
+    zeichneBevel(p, r, BevelInner, BevelWidth);
+    if (!caption.isEmpty()) {
+        p.setFont(font());
+        p.setPen(QFarbe(schriftfarbe));
+        QRect t = r.adjusted(2, 0, -2, 0);
+        p.drawText(t, int(Ausrichtung | Qt::AlignVCenter) | Qt::TextShowMnemonic, caption);
+    }
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton) {
+        emit MausHoch();
+        if (rect().contains(e->position().toPoint()))
+            emit Klick();
+    }
+    QWidget::mouseReleaseEvent(e);
+}
+
+// ---------------------------------------------------------------- TBitBtn
+
+TBitBtn::TBitBtn(QWidget *eltern) : QPushButton(eltern)
+{
+    setCursor(Qt::PointingHandCursor);
+    setAutoDefault(false);
+}
+
+void TBitBtn::SetzeGlyph(const QPixmap &g)
+{
+    glyph = g;
+    update();
+}
+
+void TBitBtn::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+
+    QPixmap g = glyph;
+    if (!isEnabled() && !g.isNull())
+        g = QIcon(glyph).pixmap(glyph.size(), QIcon::Disabled);
+    QFontMetrics fm(font());
+    QString anzeige = text();
+    anzeige.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    int tw = fm.horizontalAdvance(anzeige), th = fm.height();
+    int gw = g.isNull() ? 0 : g.width(), gh = g.isNull() ? 0 : g.height();
+    int abstand = (gw && tw) ? 4 : 0;
+    QRect r = rect().adjusted(3, 3, -3, -3);
+    if (isDown())
+        r.translate(1, 1);
+    QPoint gp;
+    QRect tr;
+    if (Lage == TGlyphLage::Links) {
+        int gesamt = gw + abstand + tw;
+        int x = Rand >= 0 ? r.left() + Rand : r.left() + (r.width() - gesamt) / 2;
+        gp = QPoint(x, r.top() + (r.height() - gh) / 2);
+        int tx = x + gw + abstand;
+        if (Rand >= 0) // caption centred in the space right of the glyph
+            tx = x + gw + qMax(abstand, (r.right() - (x + gw) - tw) / 2);
+        tr = QRect(tx, r.top(), tw + 2, r.height());
+    } else {
+        int gesamt = gh + abstand + th;
+        int y = r.top() + (r.height() - gesamt) / 2;
+        if (Lage == TGlyphLage::Oben) {
+            gp = QPoint(r.left() + (r.width() - gw) / 2, y);
+            tr = QRect(r.left(), y + gh + abstand, r.width(), th);
+        } else {
+            tr = QRect(r.left(), y, r.width(), th);
+            gp = QPoint(r.left() + (r.width() - gw) / 2, y + th + abstand);
+        }
+    }
+    if (!g.isNull())
+        p.drawPixmap(gp, g);
+    p.setFont(font());
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    int ausr = Lage == TGlyphLage::Links ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
+    p.drawText(tr, ausr | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect f;
+        f.initFrom(this);
+        f.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+    }
+}
+
+void TBitBtn::mouseReleaseEvent(QMouseEvent *e)
+{
+    QPushButton::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit MausHoch();
+}
+
+// ---------------------------------------------------------------- TBild
+
+TBild::TBild(QWidget *eltern) : QWidget(eltern)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas.Geaendert = [this] { update(); };
+}
+
+TCanvas &TBild::Canvas()
+{
+    if (!canvasBenutzt) {
+        canvasBenutzt = true;
+        canvas.SetzeGroesse(width(), height());
+    }
+    return canvas;
+}
+
+void TBild::SetzeBild(const QPixmap &b)
+{
+    bild = b;
+    update();
+}
+
+void TBild::resizeEvent(QResizeEvent *)
+{
+    if (canvasBenutzt)
+        canvas.SetzeGroesse(width(), height());
+}
+
+void TBild::paintEvent(QPaintEvent *e)
+{
+    QPainter p(this);
+    if (canvasBenutzt) {
+        p.drawImage(e->rect().topLeft(), canvas.Bild(), e->rect());
+        return;
+    }
+    p.fillRect(rect(), palette().color(backgroundRole()));
+    if (!bild.isNull()) {
+        if (Stretch) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(rect(), bild);
+        } else {
+            p.drawPixmap(0, 0, bild);
+        }
+    }
+}
+
+void TBild::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit MausRunter(e->position().toPoint());
+    QWidget::mousePressEvent(e);
+}
+
+void TBild::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton) {
+        emit MausHoch(e->position().toPoint());
+        if (rect().contains(e->position().toPoint()))
+            emit Klick();
+    }
+    QWidget::mouseReleaseEvent(e);
+}
+
+// ---------------------------------------------------------------- TRichEdit
+
+TRichEdit::TRichEdit(QWidget *eltern) : QTextEdit(eltern)
+{
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::StyledPanel);
+    viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void TRichEdit::Leeren()
+{
+    clear();
+    leer = true;
+    einzugLinks = einzugErste = 0;
+}
+
+void TRichEdit::SetzeHintergrund(TColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, QFarbe(c));
+    setPalette(pal);
+}
+
+void TRichEdit::SetzeStandard(TColor farbe, int punkte, bool fett, const QString &name)
+{
+    stdFarbe = farbe;
+    stdPunkte = punkte;
+    stdFett = fett;
+    stdName = name;
+}
+
+void TRichEdit::SetzeEinzug(int links, int ersteZeile)
+{
+    einzugLinks = links;
+    einzugErste = ersteZeile;
+}
+
+void TRichEdit::NeuerAbsatz()
+{
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    QTextBlockFormat bf;
+    bf.setLeftMargin(einzugLinks);
+    bf.setTextIndent(einzugErste);
+    if (leer) {
+        c.setBlockFormat(bf);
+        leer = false;
+    } else {
+        c.insertBlock(bf);
+    }
+}
+
+void TRichEdit::Anfuegen(const QString &text, TColor farbe, int punkte, bool fett)
+{
+    if (leer)
+        NeuerAbsatz();
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    QTextCharFormat cf;
+    cf.setFont(SchriftPunkte(punkte, fett, stdName));
+    cf.setForeground(QFarbe(farbe));
+    c.insertText(text, cf);
+}
+
+void TRichEdit::Absatz(const QString &text)
+{
+    Absatz(text, stdFarbe, stdPunkte, stdFett);
+}
+
+void TRichEdit::Absatz(const QString &text, TColor farbe, int punkte, bool fett)
+{
+    NeuerAbsatz();
+    Anfuegen(text, farbe, punkte, fett);
+}
+
+void TRichEdit::NachOben()
+{
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+}
+
+int TRichEdit::Absatzzahl() const
+{
+    return leer ? 0 : document()->blockCount();
+}
+
+void TRichEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    QTextEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit MausHoch();
+}
+
+// ---------------------------------------------------------------- TForm
+
+TForm::TForm(QWidget *eltern) : QWidget(eltern, Qt::Window)
+{
+    setAutoFillBackground(true);
+    setFont(SchriftPixel(16, true));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void TForm::SetzeFarbe(TColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QFarbe(c));
+    setPalette(pal);
+}
+
+void TForm::Maximieren()
+{
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s)
+        setGeometry(s->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        // Enter presses the focused button, otherwise the default button.
+        auto *fokus = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (fokus && fokus->window() == this && fokus->isVisible() && fokus->isEnabled()) {
+            fokus->click();
+            return;
+        }
+        if (StandardButton && StandardButton->isVisible() && StandardButton->isEnabled()) {
+            StandardButton->click();
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Escape && AbbruchButton && AbbruchButton->isVisible() && AbbruchButton->isEnabled()) {
+        AbbruchButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TForm::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) {
+        NeuerLauf();
+        // Activation runs from the event loop, never inside show().
+        QMetaObject::invokeMethod(this, [this] {
+            if (isVisible())
+                FormActivate();
+        }, Qt::QueuedConnection);
+    }
+}
+
+void TForm::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) {
+        NeuerLauf();
+        if (Vorgaenger && Vorgaenger->isVisible()) {
+            TForm *v = Vorgaenger;
+            QMetaObject::invokeMethod(v, [v] {
+                if (v->isVisible())
+                    v->Aufgedeckt();
+            }, Qt::QueuedConnection);
+        }
+    }
+}
+
+void TForm::closeEvent(QCloseEvent *e)
+{
+    FormClose();
+    QWidget::closeEvent(e);
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(QWidget *eltern) : QLabel(eltern)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void TLabel::SetzeCaption(const QString &t)
+{
+    setText(t);
+    if (AutoSize)
+        resize(sizeHint());
+}
+
+void TLabel::SetzeSchriftfarbe(TColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QFarbe(c));
+    setPalette(pal);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit Klick();
+}

@@ -1,0 +1,196 @@
+// Small helpers over Qt widgets: bevelled panels, glyph buttons with keyboard mnemonics,
+// images with a drawing canvas, rich text boxes and the top-level window base.
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWidget>
+
+class QAbstractButton;
+
+// Font helpers: "Comic Sans MS" by pixel height or by point size.
+QFont SchriftPixel(int pixel, bool fett = false, const QString &name = QStringLiteral("Comic Sans MS"));
+QFont SchriftPunkte(int punkte, bool fett = false, const QString &name = QStringLiteral("Comic Sans MS"));
+
+enum class TBevel { Keine, Gesenkt, Erhoben };
+
+// A panel with the classic double bevel, a background colour and an optional caption.
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget *eltern = nullptr);
+
+    TBevel BevelInner = TBevel::Keine;
+    TBevel BevelOuter = TBevel::Erhoben;
+    int BevelWidth = 1;
+    bool RahmenEinfach = false; // single black border around the bevels
+    Qt::Alignment Ausrichtung = Qt::AlignCenter;
+    bool Durchsichtig = false; // no background of its own (captions lying on a button)
+
+    void SetzeFarbe(TColor c);
+    TColor Farbe() const { return farbe; }
+    void SetzeCaption(const QString &text);
+    QString Caption() const { return caption; }
+    void SetzeSchriftfarbe(TColor c);
+    void SetzeBevel(TBevel innen, TBevel aussen, int breite = 1);
+    // Width of all bevels and the border on one side.
+    int Randbreite() const;
+
+signals:
+    void Klick();
+    void MausHoch();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    TColor farbe = 0xC0C0C0;
+    TColor schriftfarbe = 0;
+    QString caption;
+};
+
+enum class TGlyphLage { Links, Oben, Unten };
+
+// A push button with a glyph beside, above or below its caption. "&" in the caption
+// underlines the next letter and makes Alt+letter a shortcut.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TBitBtn(QWidget *eltern = nullptr);
+    void SetzeGlyph(const QPixmap &glyph);
+    QPixmap Glyph() const { return glyph; }
+    TGlyphLage Lage = TGlyphLage::Links;
+    int Rand = -1; // glyph margin; -1 centres glyph and caption together
+
+signals:
+    void MausHoch();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QPixmap glyph;
+};
+
+// An image control: either a picture (optionally stretched) or a drawing canvas.
+class TBild : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBild(QWidget *eltern = nullptr);
+    // The canvas is sized to the control the first time it is used.
+    TCanvas &Canvas();
+    bool HatCanvas() const { return canvasBenutzt; }
+    void SetzeBild(const QPixmap &bild);
+    QPixmap Bild() const { return bild; }
+    bool Stretch = false;
+
+signals:
+    void Klick();
+    void MausRunter(QPoint p);
+    void MausHoch(QPoint p);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    TCanvas canvas;
+    bool canvasBenutzt = false;
+    QPixmap bild;
+};
+
+// A rich text box with default and selection attributes and paragraph indents.
+class TRichEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TRichEdit(QWidget *eltern = nullptr);
+    void Leeren();
+    void SetzeHintergrund(TColor c);
+    // Default attributes for the following text.
+    void SetzeStandard(TColor farbe, int punkte, bool fett = false, const QString &name = QStringLiteral("Comic Sans MS"));
+    // One paragraph in the default attributes, or in its own colour, size and weight.
+    void Absatz(const QString &text);
+    void Absatz(const QString &text, TColor farbe, int punkte, bool fett);
+    // Adds text to the current paragraph in the given attributes.
+    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett);
+    void NeuerAbsatz();
+    // Left indent of the paragraphs that follow, and the extra indent of their first line (pixels).
+    void SetzeEinzug(int links, int ersteZeile = 0);
+    void NachOben();
+    int Absatzzahl() const;
+
+signals:
+    void MausHoch();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    TColor stdFarbe = 0;
+    int stdPunkte = 12;
+    bool stdFett = false;
+    QString stdName = QStringLiteral("Comic Sans MS");
+    int einzugLinks = 0, einzugErste = 0;
+    bool leer = true;
+};
+
+// A top-level program window: maximised to its screen, Enter and Escape bound to its
+// default and cancel buttons, activation run each time it is shown.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget *eltern = nullptr);
+
+    void SetzeFarbe(TColor c);
+    void Maximieren();
+    QAbstractButton *StandardButton = nullptr;
+    QAbstractButton *AbbruchButton = nullptr;
+
+    // The window that showed this one; it is told when this one hides.
+    TForm *Vorgaenger = nullptr;
+
+    // Each show and hide begins a new run; loops of an older run stop drawing.
+    int LaufNr() const { return laufNr; }
+    int NeuerLauf() { return ++laufNr; }
+
+    virtual void FormActivate() {}
+    virtual void FormClose() {}
+    // The window above this one was hidden, so this one is visible again.
+    virtual void Aufgedeckt() {}
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    int laufNr = 0;
+};
+
+// A label that sizes itself to its text and reports clicks.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *eltern = nullptr);
+    // Caption, then resize to the text (the classic auto-size label).
+    void SetzeCaption(const QString &text);
+    QString Caption() const { return text(); }
+    void SetzeSchriftfarbe(TColor c);
+    bool AutoSize = true;
+
+signals:
+    void Klick();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};

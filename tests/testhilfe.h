@@ -1,0 +1,53 @@
+// Shared helpers of the test programs: a monitor of a chosen size on the offscreen
+// platform, pixel colours, and clicks.
+#pragma once
+
+#include "core/UnitPythDaten.h"
+#include "platform/Plattform.h"
+#include "platform/Uhr.h"
+#include "platform/Zufall.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// Writes an offscreen configuration with one monitor of the given size and selects it.
+// Must run before the QApplication is constructed.
+inline void MonitorWaehlen(int breite, int hoehe)
+{
+    const QString pfad = QDir::temp().filePath(QStringLiteral("pyth-monitor-%1x%2-%3.json")
+                                                   .arg(breite).arg(hoehe).arg(QCoreApplication::applicationPid()));
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(QStringLiteral("{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
+                               "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
+                    .arg(breite).arg(hoehe).toUtf8());
+    }
+    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(pfad).toLocal8Bit());
+}
+
+// Test main with a monitor of the given size.
+#define PYTH_TEST_MAIN(Klasse, breite, hoehe)                                                                \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        MonitorWaehlen(breite, hoehe);                                                                       \
+        PythDatenInitialisieren();                                                                           \
+        QApplication app(argc, argv);                                                                        \
+        QApplication::setQuitOnLastWindowClosed(false);                                                      \
+        PlattformStarten();                                                                                  \
+        Klasse t;                                                                                            \
+        return QTest::qExec(&t, argc, argv);                                                                 \
+    }
+
+// Lets queued work (activation, repaints) run.
+inline void Ereignisse(int runden = 3)
+{
+    for (int i = 0; i < runden; ++i)
+        QCoreApplication::processEvents();
+}
+
+inline QString Hex(TColor c)
+{
+    return QStringLiteral("$%1").arg(quint32(c), 6, 16, QLatin1Char('0')).toUpper();
+}
