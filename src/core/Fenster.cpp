@@ -1,6 +1,7 @@
 #include "core/Fenster.h"
 
 #include "core/UnitMain.h"
+#include "proofs/area/UnitErgaenzung1Echt.h"
 
 #include <QHash>
 
@@ -26,7 +27,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormMain", fabrik<TFormMain>()},
         {"TFormAuswahl4", {}},
         {"TFormInformation", {}},
-        {"TFormErgaenzung1Echt", {}},
+        {"TFormErgaenzung1Echt", fabrik<TFormErgaenzung1Echt>()},
         {"TFormErgaenzung2", {}},
         {"TFormErgaenzung3", {}},
         {"TFormZodod", {}},
@@ -100,14 +101,14 @@ static TForm *erzeugen(const TFensterEintrag &e)
     return f;
 }
 
-void FensterErzeugen()
+void FensterErzeugen(bool startfensterZeigen)
 {
     bool erstes = true;
     for (const TFensterEintrag &e : FensterReihenfolge()) {
         if (!e.Erzeugen || erzeugte().contains(QString::fromLatin1(e.Klasse)))
             continue;
         TForm *f = erzeugen(e);
-        if (erstes)
+        if (erstes && startfensterZeigen)
             f->show();
         erstes = false;
     }

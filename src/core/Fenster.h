@@ -16,8 +16,9 @@ struct TFensterEintrag {
 // Every window of the program in creation order.
 const std::vector<TFensterEintrag> &FensterReihenfolge();
 
-// Creates every built window in order; the start window first, shown, the others hidden.
-void FensterErzeugen();
+// Creates every built window in order; the start window first (shown unless told not to),
+// the others hidden.
+void FensterErzeugen(bool startfensterZeigen = true);
 // Creates one window by its class name (for the export tool and tests); nullptr if unknown.
 TForm *FensterErzeugenEinzeln(const QString &klasse);
 // The created window of a class, or nullptr.

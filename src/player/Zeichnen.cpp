@@ -1,0 +1,192 @@
+#include "player/Zeichnen.h"
+
+#include "platform/Canvas.h"
+
+#include <cmath>
+
+void TZeichner::MoveToP(QPoint p)
+{
+    C.MoveTo(p);
+}
+
+void TZeichner::LineToP(QPoint p)
+{
+    C.LineTo(p);
+}
+
+void TZeichner::Leeren(TColor farbe)
+{
+    C.Pen.Farbe = farbe;
+    C.Brush.Farbe = farbe;
+    C.Brush.Stil = TPinselStil::Solid;
+    C.Pen.Breite = 1;
+    C.Rectangle(0, 0, C.Breite(), C.Hoehe());
+}
+
+void TZeichner::Polygon(const std::vector<QPoint> &punkte, TColor fuell, TColor stift, int breite)
+{
+    C.Pen.Stil = TStiftStil::Solid;
+    C.Pen.Farbe = stift;
+    C.Pen.Breite = breite;
+    C.Brush.Stil = TPinselStil::Solid;
+    C.Brush.Farbe = fuell;
+    C.Polygon(punkte);
+}
+
+void TZeichner::Linie(QPoint p, QPoint q, TColor farbe, int breite)
+{
+    C.Pen.Stil = TStiftStil::Solid;
+    C.Pen.Farbe = farbe;
+    C.Pen.Breite = breite;
+    C.MoveTo(p);
+    C.LineTo(q);
+}
+
+bool TZeichner::LagePunkt(QPoint M, int w, int h, TLage lage, QPoint &o) const
+{
+    const int hw = w / 2, hh = h / 2;
+    const auto &g = Satz.Luecke;
+    switch (lage) {
+    case 0: o = QPoint(M.x() - 2 * hw - g[0], M.y() - hh); return true;
+    case 1: o = QPoint(M.x() + g[1], M.y() - hh); return true;
+    case 2: o = QPoint(M.x() - hw, M.y() - 2 * hh - g[2]); return true;
+    case 3: o = QPoint(M.x() - hw, M.y() + g[3]); return true;
+    case 5: o = QPoint(M.x() - 2 * hw - g[5], M.y() - 2 * hh - g[5]); return true;
+    case 6: o = QPoint(M.x() + g[6], M.y() + g[6]); return true;
+    case 7: o = QPoint(M.x() - 2 * hw - g[7], M.y() + g[7]); return true;
+    case 8: o = QPoint(M.x() + g[8], M.y() - 2 * hh - g[8]); return true;
+    case 9: o = QPoint(M.x() - hw, M.y() - hh); return true;
+    default: return false;
+    }
+}
+
+void TZeichner::SchreibeBei(QPoint P, QPoint Q, QString text, TColor farbe, TLage lage, int groesse)
+{
+    if (Satz.BeiLaenge > 0 && text.size() > Satz.BeiLaenge)
+        text.truncate(Satz.BeiLaenge);
+    C.Brush.Stil = TPinselStil::Leer;
+    C.Font.Groesse = groesse > 0 ? groesse : (Satz.BeiSchrift > 0 ? Satz.BeiSchrift : SchriftNormal);
+    C.Font.Fett = Satz.BeiFett;
+    C.Font.Farbe = farbe;
+    const QPoint M((P.x() + Q.x()) / 2, (P.y() + Q.y()) / 2);
+    const QSize s = C.TextExtent(text);
+    QPoint o;
+    if (LagePunkt(M, s.width(), s.height(), lage, o))
+        C.TextOut(o.x(), o.y(), text);
+    C.Brush.Stil = TPinselStil::Solid;
+}
+
+TLage TZeichner::AussenCode(QPoint P, QPoint Q, QPoint innen)
+{
+    // Outward normal of the edge, then the nearest of the eight directions.
+    const double mx = (P.x() + Q.x()) / 2.0, my = (P.y() + Q.y()) / 2.0;
+    double nx = -(Q.y() - P.y()), ny = Q.x() - P.x();
+    if (nx * (innen.x() - mx) + ny * (innen.y() - my) > 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    const double w = std::atan2(-ny, nx); // y up
+    const int sektor = int(std::lround(w / (M_PI / 4))) & 7; // 0 right, 2 up, 4 left, 6 down
+    static const TLage codes[8] = {1, 8, 2, 5, 0, 7, 3, 6};
+    return codes[sektor];
+}
+
+void TZeichner::ZeichneDreieck(QPoint P1, QPoint P2, QPoint P3, int stiftbreite, TColor beschriftung, TColor fuell,
+                               TColor stift, const QString &t12, const QString &t13, const QString &t23)
+{
+    Polygon({P1, P2, P3}, fuell, stift, Satz.DreieckStift > 0 ? Satz.DreieckStift : stiftbreite);
+    const int groesse = Satz.DreieckSchrift > 0 ? Satz.DreieckSchrift : SchriftNormal;
+    C.Font.Groesse = groesse;
+    C.Font.Fett = Satz.DreieckFett;
+    TLage c23 = 8, c13 = 5, c12 = 3;
+    switch (Satz.Beschriftung) {
+    case TDreieckBeschriftung::NachEcken:
+        c23 = P1.x() < P3.x() ? 8 : 5;
+        c13 = P2.x() < P3.x() ? 8 : 5;
+        c12 = P3.y() < P1.y() ? 3 : 2;
+        break;
+    case TDreieckBeschriftung::FesteCodes:
+        c23 = Satz.Code23;
+        c13 = Satz.Code13;
+        c12 = Satz.Code12;
+        break;
+    case TDreieckBeschriftung::RechteHand:
+        c23 = AussenCode(P3, P2, P1);
+        c13 = AussenCode(P3, P1, P2);
+        c12 = AussenCode(P1, P2, P3);
+        break;
+    }
+    const int beiGroesse = Satz.DreieckSchrift > 0 ? Satz.DreieckSchrift : 0;
+    const bool fett = Satz.BeiFett;
+    Satz.BeiFett = Satz.DreieckFett;
+    if (!t23.isEmpty())
+        SchreibeBei(P3, P2, t23, beschriftung, c23, beiGroesse);
+    if (!t13.isEmpty())
+        SchreibeBei(P3, P1, t13, beschriftung, c13, beiGroesse);
+    if (!t12.isEmpty())
+        SchreibeBei(P1, P2, t12, beschriftung, c12, beiGroesse);
+    Satz.BeiFett = fett;
+    if (Satz.WinkelImDreieck)
+        ZeichneRechterWinkel(P1, P3, P2, Satz.WinkelFarbe, Satz.WinkelRadius);
+}
+
+void TZeichner::ZeichneViereck(QPoint P1, QPoint P2, QPoint P3, QPoint P4, int stiftbreite, TColor fuell, TColor stift,
+                               const QString &text)
+{
+    Polygon({P1, P2, P3, P4}, fuell, stift, stiftbreite);
+    if (text.isEmpty())
+        return;
+    C.Font.Groesse = Satz.ViereckSchrift;
+    C.Font.Fett = Satz.ViereckFett;
+    C.Font.Farbe = FarbeText;
+    const QSize s = C.TextExtent(text);
+    C.TextOut((P1.x() + P3.x()) / 2 - s.width() / 2, (P1.y() + P3.y()) / 2 - s.height() / 2, text);
+}
+
+void TZeichner::ZeichneRechterWinkel(QPoint P1, QPoint S, QPoint P2, TColor farbe, int radius)
+{
+    if (radius <= 0)
+        radius = Satz.WinkelRadius;
+    C.Pen.Stil = TStiftStil::Solid;
+    C.Pen.Farbe = farbe;
+    C.Pen.Breite = Satz.WinkelStift;
+    C.Arc(S.x() - radius, S.y() - radius, S.x() + radius, S.y() + radius, P1.x(), P1.y(), P2.x(), P2.y());
+    double w1 = Winkel(S, P1), w2 = Winkel(S, P2);
+    if (w2 < w1)
+        w2 += 2 * M_PI;
+    const double m = (w1 + w2) / 2;
+    const QPoint D(S.x() + Runden(std::cos(m) * radius * 0.7), S.y() - Runden(std::sin(m) * radius * 0.7));
+    C.Brush.Stil = TPinselStil::Leer;
+    C.Font.Farbe = farbe;
+    C.Font.Groesse = radius;
+    C.Font.Fett = true;
+    const QSize s = C.TextExtent(Satz.WinkelZeichen);
+    C.TextOut(D.x() + 1 - s.width() / 2, D.y() - 2 - s.height() / 2, Satz.WinkelZeichen);
+    C.Brush.Stil = TPinselStil::Solid;
+    C.Font.Fett = false;
+}
+
+void TZeichner::ZeichneHilfslinie(QPoint P, QPoint Q, TColor farbe)
+{
+    C.Pen.Stil = TStiftStil::StrichPunkt;
+    C.Pen.Breite = 1;
+    C.Pen.Farbe = farbe;
+    C.Brush.Stil = TPinselStil::Leer;
+    C.MoveTo(P);
+    C.LineTo(Q);
+    C.Pen.Stil = TStiftStil::Solid;
+    C.Pen.Breite = 3;
+    C.Pen.Farbe = 0;
+    C.Brush.Stil = TPinselStil::Solid;
+}
+
+void TZeichner::ZeichneUmriss(QPoint P1, QPoint P2, QPoint P3, TColor farbe)
+{
+    C.Pen.Stil = TStiftStil::Solid;
+    C.Pen.Breite = 5;
+    C.Pen.Farbe = farbe;
+    C.MoveTo(P1);
+    C.LineTo(P2);
+    C.LineTo(P3);
+    C.LineTo(P1);
+}

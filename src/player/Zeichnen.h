@@ -1,0 +1,76 @@
+// The drawing toolkit of the proof windows: labels beside segments, filled triangles and
+// quadrilaterals with labels, right-angle marks, dash-dot auxiliary lines and outlines.
+// Windows differ only in a few dimensions, which a TZeichenSatz per window holds.
+#pragma once
+
+#include "core/UnitPythDaten.h"
+
+#include <QPoint>
+#include <QString>
+#include <array>
+#include <vector>
+
+// Label placement code around an anchor: 0 left, 1 right, 2 above, 3 below, 4 nothing,
+// 5 upper left, 6 lower right, 7 lower left, 8 upper right, 9 centred; above 9 nothing.
+using TLage = quint8;
+
+enum class TDreieckBeschriftung {
+    NachEcken,    // chosen from the positions of the vertices
+    FesteCodes,   // fixed codes per side
+    RechteHand,   // on the outer side of each edge
+};
+
+struct TZeichenSatz {
+    // SchreibeBei
+    int BeiSchrift = 0;        // points; 0 means SchriftNormal
+    bool BeiFett = true;
+    int BeiLaenge = 3;         // longer labels are cut; 0 means any length
+    std::array<int, 10> Luecke{1, 1, 0, 0, 0, 1, 1, 1, 1, 0}; // gap in pixels per code
+    // ZeichneDreieck
+    int DreieckSchrift = 0;    // points; 0 means SchriftNormal
+    bool DreieckFett = true;
+    TDreieckBeschriftung Beschriftung = TDreieckBeschriftung::NachEcken;
+    TLage Code12 = 3, Code13 = 5, Code23 = 8; // for FesteCodes
+    int DreieckStift = 0;      // 0: the width passed to the routine; otherwise this fixed width
+    bool WinkelImDreieck = false; // the triangle routine marks the right angle at P3 itself
+    // ZeichneViereck
+    int ViereckSchrift = 32;
+    bool ViereckFett = true;
+    // ZeichneRechterWinkel
+    int WinkelStift = 2;
+    int WinkelRadius = 28;
+    TColor WinkelFarbe = 0;
+    QString WinkelZeichen = QString(QChar(0xB7)); // "·" or "•"
+};
+
+class TCanvas;
+
+class TZeichner {
+public:
+    TZeichner(TCanvas &canvas, TZeichenSatz satz = {}) : C(canvas), Satz(satz) {}
+
+    TCanvas &C;
+    TZeichenSatz Satz;
+
+    void MoveToP(QPoint p);
+    void LineToP(QPoint p);
+    // Fills the whole canvas with the background colour.
+    void Leeren(TColor farbe);
+    void Polygon(const std::vector<QPoint> &punkte, TColor fuell, TColor stift = 0, int breite = 3);
+    void Linie(QPoint p, QPoint q, TColor farbe = 0, int breite = 1);
+
+    // The anchor is the midpoint of P and Q (division toward zero).
+    void SchreibeBei(QPoint P, QPoint Q, QString text, TColor farbe, TLage lage, int groesse = 0);
+    void ZeichneDreieck(QPoint P1, QPoint P2, QPoint P3, int stiftbreite, TColor beschriftung, TColor fuell,
+                        TColor stift, const QString &t12, const QString &t13, const QString &t23);
+    void ZeichneViereck(QPoint P1, QPoint P2, QPoint P3, QPoint P4, int stiftbreite, TColor fuell, TColor stift,
+                        const QString &text);
+    void ZeichneRechterWinkel(QPoint P1, QPoint S, QPoint P2, TColor farbe, int radius = 0);
+    void ZeichneHilfslinie(QPoint P, QPoint Q, TColor farbe);
+    void ZeichneUmriss(QPoint P1, QPoint P2, QPoint P3, TColor farbe);
+
+    // Top-left corner of a label of size w x h at anchor M for a code; false for codes that draw nothing.
+    bool LagePunkt(QPoint M, int w, int h, TLage lage, QPoint &oben) const;
+    // The code that puts a label on the outer side of the edge P->Q of a figure whose inside contains I.
+    static TLage AussenCode(QPoint P, QPoint Q, QPoint innen);
+};

@@ -1,0 +1,225 @@
+#include "proofs/area/UnitErgaenzung1Echt.h"
+
+namespace {
+
+TZeichenSatz zeichenSatz()
+{
+    TZeichenSatz s;
+    s.BeiSchrift = 22;
+    s.BeiFett = false;
+    s.BeiLaenge = 2;
+    s.DreieckSchrift = 22;
+    s.DreieckFett = false;
+    s.Beschriftung = TDreieckBeschriftung::FesteCodes;
+    s.Code12 = 3;
+    s.Code13 = 5;
+    s.Code23 = 8;
+    s.DreieckStift = 3;
+    s.WinkelImDreieck = true;
+    s.WinkelRadius = 32;
+    s.WinkelStift = 3;
+    s.ViereckSchrift = 32;
+    s.ViereckFett = false;
+    return s;
+}
+
+TEngineOptionen optionen()
+{
+    TEngineOptionen o;
+    o.WeiterLoeschtPause = true;
+    o.OhneSprache = true;
+    o.OhneHochschieben = true;
+    return o;
+}
+
+} // namespace
+
+int TFormErgaenzung1Echt::EinheitFuer(int w, int h)
+{
+    // Bounded by the height (3 h + 2 c + 32) and by the width (u + c + v, about 57.94 e).
+    const long double hoehe = (h - 32) / (3.0L * 8 * 15 / 17 + 2.0L * 17);
+    const long double breite = (w - 16) / (17.0L * 15 / 8 + 17.0L + 17.0L * 8 / 15);
+    return qMax(1, Minimum(int(hoehe), int(breite)));
+}
+
+TFormErgaenzung1Echt::TFormErgaenzung1Echt() : TBeweisFenster(10, optionen(), zeichenSatz())
+{
+    PanelDatum->SetzeCaption(QStringLiteral("11.08.2017"));
+    const int W = Image1->width(), H = Image1->height();
+    Einheit = EinheitFuer(W, H);
+    const long double e = Einheit;
+    SeiteA = Runden(double(8 * e));
+    SeiteB = Runden(double(15 * e));
+    SeiteC = Runden(double(17 * e));
+    HoeheH = Runden(double(120.0L / 17 * e));
+    AbschnittP = Runden(double(64.0L / 17 * e));
+    AbschnittQ = Runden(double(225.0L / 17 * e));
+    D = HoeheH + 16;
+    U = Runden(double(SeiteB) * SeiteC / SeiteA);
+    V = Runden(double(SeiteA) * SeiteC / SeiteB);
+    X0 = U + (W - (U + SeiteC + V)) / 2;
+    Y0 = (H - 3 * HoeheH - 2 * SeiteC - 32) / 2 + 2 * HoeheH + SeiteC + 16;
+    PunkteFestlegen();
+
+    PanelSatzAnpassen((SpalteLinks - 16) / 3);
+    PanelSatz->move(16, Image1->height() / 2);
+    PanelBeiSchritt(PanelSatz, [](int s) { return s == 10; });
+    ErzeugungAbschliessen();
+}
+
+QString TFormErgaenzung1Echt::Titel() const
+{
+    return Deutsch ? QStringLiteral("Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)")
+                   : QStringLiteral("Proof of Pythagoras´ Theorem: By Adding Figures (1)");
+}
+
+void TFormErgaenzung1Echt::PunkteFestlegen()
+{
+    const int c = SeiteC, p = AbschnittP, q = AbschnittQ, h = HoeheH, d = D;
+    A = QPoint(X0, Y0);
+    B = QPoint(X0 + c, Y0);
+    C = QPoint(X0 + q, Y0 - h);
+    C1 = QPoint(X0 + c, Y0 + c);
+    C2 = QPoint(X0, Y0 + c);
+    B1 = QPoint(X0 - h, Y0 - q);
+    B2 = QPoint(X0 + q - h, Y0 - h - q);
+    A1 = QPoint(X0 + c + h, Y0 - p);
+    A2 = QPoint(X0 + q + h, Y0 - h - p);
+    const QPoint hoch(0, -d), runter(0, d);
+    Ao = A + hoch;
+    Bo = B + hoch;
+    Co = C + hoch;
+    A1o = A1 + hoch;
+    A2o = A2 + hoch;
+    B1o = B1 + hoch;
+    B2o = B2 + hoch;
+    Au = A + runter;
+    Bu = B + runter;
+    Cu = C + runter;
+    C1u = C1 + runter;
+    C2u = C2 + runter;
+    S = QPoint(X0 + q, Y0 - h - d - c);
+    Lo = QPoint(X0 - U, Y0 - d);
+    Ro = QPoint(X0 + c + V, Y0 - d);
+    Lu = QPoint(X0 - U, Y0 + c + d);
+    Ru = QPoint(X0 + c + V, Y0 + c + d);
+    Ql = QPoint(X0 - h, Y0 + d + p);
+    Qr = QPoint(X0 + c + h, Y0 + d + q);
+}
+
+void TFormErgaenzung1Echt::Dreieck()
+{
+    Z.ZeichneDreieck(A, B, C, 3, FarbeBeschriftung, FarbeAus(FarbeDreieck), clSchwarz, QStringLiteral("c"),
+                     QStringLiteral("b"), QStringLiteral("a"));
+}
+
+void TFormErgaenzung1Echt::Quadrate(bool verschoben, bool beschriftet)
+{
+    auto text = [&](const char *t) { return beschriftet ? QString::fromUtf8(t) : QString(); };
+    if (verschoben) {
+        Z.ZeichneViereck(Au, Bu, C1u, C2u, 3, FarbeAus(FarbeRot), clSchwarz, text("c²"));
+        Z.ZeichneViereck(Ao, B1o, B2o, Co, 3, FarbeAus(FarbeGruen), clSchwarz, text("b²"));
+        Z.ZeichneViereck(Bo, A1o, A2o, Co, 3, FarbeAus(FarbeBlau), clSchwarz, text("a²"));
+    } else {
+        Z.ZeichneViereck(A, B, C1, C2, 3, FarbeAus(FarbeRot), clSchwarz, text("c²"));
+        Z.ZeichneViereck(A, B1, B2, C, 3, FarbeAus(FarbeGruen), clSchwarz, text("b²"));
+        Z.ZeichneViereck(B, A1, A2, C, 3, FarbeAus(FarbeBlau), clSchwarz, text("a²"));
+    }
+}
+
+// The leg squares move up and the square on the hypotenuse down (richtung 1), or back (-1).
+void TFormErgaenzung1Echt::Schieben(int richtung, bool animiert)
+{
+    const int start = richtung > 0 ? 0 : D;
+    std::vector<TStueck> st = {
+        {{B + QPoint(0, -start), A1 + QPoint(0, -start), A2 + QPoint(0, -start), C + QPoint(0, -start)}, FarbeAus(FarbeBlau)},
+        {{A + QPoint(0, -start), B1 + QPoint(0, -start), B2 + QPoint(0, -start), C + QPoint(0, -start)}, FarbeAus(FarbeGruen)},
+        {{A + QPoint(0, start), B + QPoint(0, start), C1 + QPoint(0, start), C2 + QPoint(0, start)}, FarbeAus(FarbeRot)},
+    };
+    const std::vector<std::vector<QPoint>> anfang = {st[0].P, st[1].P, st[2].P};
+    const int n = TAnimator::SchritteStrecke(D, Tempo());
+    TBewegungsOptionen o;
+    o.Fest = [this] { Dreieck(); };
+    Anim.Bewegen(st, n, animiert, o, Warten120, [&](std::vector<TStueck> &s, double anteil) {
+        int c = Runden(anteil * D);
+        if (c > D)
+            c = D;
+        const int weg = richtung * c;
+        for (int j = 0; j < 3; ++j) {
+            const QPoint versatz(0, j < 2 ? -weg : weg);
+            for (size_t k = 0; k < s[j].P.size(); ++k)
+                s[j].P[k] = anfang[j][k] + versatz;
+        }
+    });
+}
+
+void TFormErgaenzung1Echt::HalbEinblenden(const std::vector<QPoint> &d1, const std::vector<QPoint> &d2, bool animiert)
+{
+    // Both triangles at once, 16 levels halfway to light blue, whatever the tempo.
+    auto stueck = [this](std::vector<QPoint> p) {
+        return TEinblendStueck{[this, p](TColor f) { Z.Polygon(p, f, clGrau, 3); }, FarbeHintergrund, FarbeHellblau};
+    };
+    TEinblendOptionen o;
+    o.Reihe = ReiheEinzeln;
+    o.KEnde = 16;
+    o.Warten = Warten40;
+    Anim.Einblenden({stueck(d1), stueck(d2)}, animiert, o);
+}
+
+void TFormErgaenzung1Echt::SchrittZeichnen(int n, bool animiert)
+{
+    PanelSatz->hide();
+    switch (n) {
+    case 0:
+        Z.Leeren(FarbeAus(FarbeHintergrund));
+        Dreieck();
+        break;
+    case 1:
+        Quadrate(false, true);
+        break;
+    case 2:
+        Schieben(1, animiert);
+        Quadrate(true, true);
+        break;
+    case 3:
+        HalbEinblenden({Co, S, B2o}, {C2u, Au, Ql}, animiert);
+        break;
+    case 4:
+        HalbEinblenden({Lo, Ao, B1o}, {Lu, C2u, Ql}, animiert);
+        break;
+    case 5:
+        HalbEinblenden({Co, S, A2o}, {C1u, Bu, Qr}, animiert);
+        break;
+    case 6:
+        HalbEinblenden({Ro, Bo, A1o}, {Ru, C1u, Qr}, animiert);
+        break;
+    case 7:
+        HalbEinblenden({Ao, Bo, Co}, {Au, Bu, Cu}, animiert);
+        break;
+    case 8: {
+        auto umrisse = [this](TColor f) {
+            Z.ZeichneUmriss(Lo, Ro, S, f);
+            Z.ZeichneUmriss(Lu, Ru, Cu, f);
+        };
+        umrisse(clPurpur);
+        if (animiert)
+            Anim.Blinken(umrisse, true);
+        Z.C.Pen.Breite = 1;
+        Z.C.Pen.Farbe = clSchwarz;
+        break;
+    }
+    case 9:
+        Z.Leeren(FarbeAus(FarbeHintergrund));
+        Dreieck();
+        Quadrate(true, true);
+        break;
+    case 10:
+        PanelSatz->show();
+        PanelSatz->raise();
+        Schieben(-1, animiert);
+        Quadrate(false, true);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,459 @@
+// The proof player on a small test window: the step engine's captions and visibility, its
+// options, run currency, and the animation loops' sub-steps and waits under the virtual clock.
+#include "testhilfe.h"
+
+#include "player/Beweisfenster.h"
+
+#include <cmath>
+
+namespace {
+
+// Five steps, one per loop kind, on a fixed figure.
+class TTestFenster : public TBeweisFenster {
+public:
+    explicit TTestFenster(const TEngineOptionen &o = {}) : TBeweisFenster(6, o)
+    {
+        PanelBeiSchritt(PanelSatz, [](int s) { return s >= 5; });
+        PanelSatzAnpassen(200);
+        ErzeugungAbschliessen();
+    }
+    QPoint A{100, 300}, B{300, 300}, C{100, 150};
+    std::vector<QPoint> quadrat;
+    int scherDx = 40;
+    std::vector<int> gezeichnet;
+
+protected:
+    QString Titel() const override { return Deutsch ? QStringLiteral("Test") : QStringLiteral("Test en"); }
+    void PunkteFestlegen() override { quadrat = {{400, 100}, {500, 100}, {500, 200}, {400, 200}}; }
+    void SchrittZeichnen(int n, bool animiert) override
+    {
+        gezeichnet.push_back(n);
+        switch (n) {
+        case 0:
+            Z.Leeren(FarbeAus(FarbeHintergrund));
+            Z.Polygon({A, B, C}, FarbeAus(FarbeDreieck));
+            break;
+        case 1: // fade of the square to red
+            Anim.Einblenden({{[this](TColor f) { Z.Polygon(quadrat, f); }, FarbeHintergrund, FarbeRot}}, animiert);
+            break;
+        case 2: { // quarter turn of the triangle about A
+            std::vector<TStueck> st = {{{A, B, C}, FarbeAus(FarbeGruen)}};
+            Anim.Drehen(st, A, M_PI / 2, animiert);
+            break;
+        }
+        case 3: { // shift of the square by 60 down
+            std::vector<TStueck> st = {{quadrat, FarbeAus(FarbeRot)}};
+            Anim.Verschieben(st, 0, 60, animiert);
+            quadrat = st[0].P;
+            break;
+        }
+        case 4: { // shear of one vertex
+            std::vector<TStueck> st = {{quadrat, FarbeAus(FarbeBlau)}};
+            Anim.Scheren(st, {2}, scherDx, 0, animiert);
+            break;
+        }
+        case 5:
+            Anim.Blinken([this](TColor f) { Z.ZeichneUmriss(A, B, C, f); }, animiert);
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+} // namespace
+
+class TestPlayer : public QObject {
+    Q_OBJECT
+
+    static void zeigen(TTestFenster &f)
+    {
+        f.show();
+        Ereignisse();
+    }
+
+private slots:
+    void init()
+    {
+        PythDatenInitialisieren();
+        MetrikenFuerMonitor(1024, 768);
+    }
+
+    void layout1024x768()
+    {
+        TTestFenster f;
+        QCOMPARE(f.BitBtnBeenden->geometry(), QRect(799, 575, 177, 105));
+        QCOMPARE(f.PanelSimulation->geometry(), QRect(799, 75, 177, 425));
+        QVERIFY(f.PanelSprache && !f.PanelSprache->isHidden());
+        QCOMPARE(f.Image1->geometry(), QRect(8, 8, 783, 672));
+        QVERIFY(f.PanelSatz->font().pixelSize() <= qRound(80 * 96.0 / 72));
+    }
+
+    void niedrigerBildschirm()
+    {
+        // So low that even at top 8 the gap stays below 72: the loop stops, the flags hide.
+        MetrikenFuerMonitor(1024, 600);
+        TTestFenster f;
+        QVERIFY(f.PanelSimulation->y() <= 8);
+        QVERIFY(f.BitBtnBeenden->y() - (f.PanelSimulation->y() + 425) <= 70);
+        QVERIFY(f.PanelSprache->isHidden());
+        TEngineOptionen o;
+        o.OhneHochschieben = true;
+        TTestFenster g(o);
+        QCOMPARE(g.PanelSimulation->y(), (g.BitBtnBeenden->y() - 425) / 2);
+    }
+
+    void formelSchriftSchrumpft()
+    {
+        TTestFenster f;
+        f.PanelSatzAnpassen(100000);
+        QCOMPARE(f.PanelSatz->font().pixelSize(), qRound(80 * 96.0 / 72));
+        f.PanelSatzAnpassen(300);
+        QVERIFY(f.PanelSatz->width() <= 300 + 16);
+        // Too narrow for any size: it stops at a readable minimum.
+        f.PanelSatzAnpassen(5);
+        QCOMPARE(f.PanelSatz->font().pixelSize(), qRound(TBeweisFenster::MinSatzSchrift * 96.0 / 72));
+    }
+
+    void ablauf_data()
+    {
+        QTest::addColumn<QString>("klicks"); // w next, z back, b beginning, e english, d german
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<QString>("weiter");
+        QTest::addColumn<bool>("weiterSichtbar");
+        QTest::addColumn<bool>("zurueckSichtbar");
+        QTest::addColumn<QString>("zaehler");
+        QTest::newRow("start") << "" << 0 << "erster &Schritt" << true << false << "Schritt  0 / 6";
+        QTest::newRow("one next") << "w" << 1 << "nächster &Schritt" << true << true << "Schritt  1 / 6";
+        QTest::newRow("last but one") << "wwwww" << 5 << "letzter &Schritt" << true << true << "Schritt  5 / 6";
+        QTest::newRow("at the end") << "wwwwww" << 6 << "nächster &Schritt" << false << true << "Schritt  6 / 6";
+        QTest::newRow("never above N") << "wwwwwwwww" << 6 << "nächster &Schritt" << false << true << "Schritt  6 / 6";
+        QTest::newRow("back") << "wwwz" << 2 << "nächster &Schritt" << true << true << "Schritt  2 / 6";
+        QTest::newRow("back at 0") << "z" << 0 << "erster &Schritt" << true << false << "Schritt  0 / 6";
+        QTest::newRow("beginning") << "wwwwb" << 0 << "erster &Schritt" << true << false << "Schritt  0 / 6";
+        QTest::newRow("english keeps the step") << "wwe" << 2 << "next &Step" << true << true << "Step  2 / 6";
+        QTest::newRow("english last") << "ewwwww" << 5 << "last &Step" << true << true << "Step  5 / 6";
+    }
+    void ablauf()
+    {
+        QFETCH(QString, klicks);
+        TTestFenster f;
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        for (QChar k : klicks) {
+            switch (k.unicode()) {
+            case 'w': QTest::mouseClick(f.Image1, Qt::LeftButton); break;
+            case 'z': f.BitBtn1Zurueck->isVisible() ? QTest::mouseClick(f.BitBtn1Zurueck, Qt::LeftButton) : f.BitBtn1ZurueckClick(); break;
+            case 'b': QTest::mouseClick(f.BitBtnzurueckzurueck, Qt::LeftButton); break;
+            case 'e': QTest::mouseClick(f.ImageEnglisch, Qt::LeftButton); break;
+            case 'd': QTest::mouseClick(f.ImageDeutsch, Qt::LeftButton); break;
+            }
+        }
+        QTEST(f.Schritt, "schritt");
+        QTEST(f.BitBtnWeiter->text(), "weiter");
+        QTEST(f.BitBtnWeiter->isVisible(), "weiterSichtbar");
+        QTEST(f.BitBtn1Zurueck->isVisible(), "zurueckSichtbar");
+        QTEST(f.BitBtnzurueckzurueck->isVisible(), "zurueckSichtbar");
+        QTEST(f.PanelSchrittNr->Caption(), "zaehler");
+        QCOMPARE(f.PanelSatz->isVisible(), f.Schritt >= 5);
+        QVERIFY(f.BitBtnWeiter->isEnabled() && !f.BitBtnStop->isEnabled());
+        Deutsch = true;
+    }
+
+    void zurueckBeiNullSetztNurAbbrechen()
+    {
+        TTestFenster f;
+        zeigen(f);
+        f.gezeichnet.clear();
+        Abbrechen = false;
+        f.BitBtn1ZurueckClick();
+        QVERIFY(Abbrechen);
+        QCOMPARE(f.Schritt, 0);
+        QVERIFY(f.gezeichnet.empty());
+    }
+
+    void zurueckSpieltOhneAnimationNach()
+    {
+        TTestFenster f;
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        for (int i = 0; i < 4; ++i)
+            f.BitBtnWeiterClick();
+        TVirtuelleUhrAktiv v;
+        f.TrackBarTempo->setValue(1);
+        f.gezeichnet.clear();
+        f.BitBtn1ZurueckClick();
+        QCOMPARE(f.gezeichnet, (std::vector<int>{0, 1, 2, 3}));
+        QVERIFY(v.uhr.Wartezeiten.empty());
+        // The square ended red after the fade and moved down by 60 in step 3.
+        QCOMPARE(Hex(f.Leinwand().Pixel(450, 200)), Hex(FarbeAus(FarbeRot)));
+    }
+
+    void schrittzahlenUndWartezeiten_data()
+    {
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<int>("tempo");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("warten");
+        QTest::newRow("fade tempo 3: 8 pictures") << 1 << 3 << 8 << 10;
+        QTest::newRow("fade tempo 1: 32 pictures") << 1 << 1 << 32 << 30;
+        QTest::newRow("fade tempo 2") << 1 << 2 << 16 << 20;
+        QTest::newRow("quarter turn tempo 3: 63 x 10 ms") << 2 << 3 << 63 << 10;
+        QTest::newRow("quarter turn tempo 1: 188 x 30 ms") << 2 << 1 << 188 << 30;
+        QTest::newRow("shift 60 tempo 3") << 3 << 3 << 10 << 30;
+        QTest::newRow("shift 60 tempo 1") << 3 << 1 << 30 << 90;
+        QTest::newRow("shear 40 tempo 2") << 4 << 2 << 10 << 60;
+        QTest::newRow("blink tempo 3: 5 cycles") << 5 << 3 << 10 << 50;
+        QTest::newRow("blink tempo 1: 13 cycles") << 5 << 1 << 26 << 150;
+        QTest::newRow("tempo 4 draws at once") << 2 << 4 << 0 << 0;
+    }
+    void schrittzahlenUndWartezeiten()
+    {
+        QFETCH(int, schritt);
+        QFETCH(int, tempo);
+        QFETCH(int, warten);
+        TTestFenster f;
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        for (int i = 1; i < schritt; ++i)
+            f.BitBtnWeiterClick();
+        f.TrackBarTempo->setValue(tempo);
+        TVirtuelleUhrAktiv v;
+        f.BitBtnWeiterClick();
+        QTEST(int(v.uhr.Wartezeiten.size()), "anzahl");
+        for (int w : v.uhr.Wartezeiten)
+            QCOMPARE(w, warten);
+    }
+
+    void kurzeScherungEinSchritt()
+    {
+        TTestFenster f;
+        f.scherDx = 2; // shorter than the tempo in pixels
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        for (int i = 0; i < 3; ++i)
+            f.BitBtnWeiterClick();
+        f.TrackBarTempo->setValue(3);
+        TVirtuelleUhrAktiv v;
+        f.BitBtnWeiterClick();
+        QCOMPARE(int(v.uhr.Wartezeiten.size()), 1);
+    }
+
+    void drehungEndetAufDemZiel()
+    {
+        TTestFenster f;
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        f.BitBtnWeiterClick();
+        f.TrackBarTempo->setValue(3);
+        TVirtuelleUhrAktiv v;
+        f.BitBtnWeiterClick();
+        // Turned a quarter counter-clockwise about A: B = A + (200, 0) lies at A + (0, -200),
+        // C = A + (0, -150) at A + (-150, 0).
+        QCOMPARE(Hex(f.Leinwand().Pixel(80, 250)), Hex(FarbeAus(FarbeGruen)));
+        QCOMPARE(Hex(f.Leinwand().Pixel(110, 120)), Hex(FarbeAus(FarbeHintergrund)));
+        QCOMPARE(Hex(f.Leinwand().Pixel(250, 290)), Hex(FarbeAus(FarbeHintergrund)));
+    }
+
+    void pauseHaeltDieAnimationAn()
+    {
+        TTestFenster f;
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        f.BitBtnWeiterClick();
+        f.TrackBarTempo->setValue(3);
+        TVirtuelleUhrAktiv v;
+        int pausenWarten = 0;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 5) {
+                QVERIFY(f.BitBtnStop->isEnabled());
+                QTest::mouseClick(f.BitBtnStop, Qt::LeftButton); // runs the pause loop inside this wait
+            } else if (Pausiert) {
+                QCOMPARE(f.BitBtnStop->text(), QStringLiteral("&weiter"));
+                if (++pausenWarten == 10)
+                    QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
+            }
+        };
+        f.BitBtnWeiterClick();
+        QCOMPARE(pausenWarten, 10);
+        QCOMPARE(f.BitBtnStop->text(), QStringLiteral("&unterbrechen"));
+        // 63 sub-steps of the turn plus the pause loop's waits in between.
+        QCOMPARE(int(std::count(v.uhr.Wartezeiten.begin(), v.uhr.Wartezeiten.end(), 10)), 63);
+    }
+
+    void pausiertVerlassenUndWiederOeffnen()
+    {
+        TTestFenster f;
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        f.BitBtnWeiterClick();
+        f.TrackBarTempo->setValue(3);
+        TVirtuelleUhrAktiv v;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 3)
+                QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
+            else if (i == 6)
+                QTest::mouseClick(f.BitBtnBeenden, Qt::LeftButton);
+        };
+        f.BitBtnWeiterClick();
+        QVERIFY(!f.isVisible());
+        QVERIFY(Abbrechen);
+        // The turn ended right after the pause loop let go: no further sub-steps.
+        QVERIFY(v.uhr.Wartezeiten.size() < 10);
+        v.uhr.BeiWarten = nullptr;
+        zeigen(f);
+        QCOMPARE(f.Schritt, 0);
+        QCOMPARE(f.PanelSchrittNr->Caption(), QStringLiteral("Schritt  0 / 6"));
+        QCOMPARE(f.BitBtnStop->text(), QStringLiteral("&unterbrechen"));
+        QVERIFY(!Pausiert);
+    }
+
+    void alterLaufMaltNichtUeber()
+    {
+        // Hidden and shown again while a fade (which ignores the abort flag) still waits:
+        // the old fade must not paint over the new step 0.
+        TTestFenster f;
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        f.TrackBarTempo->setValue(1);
+        TVirtuelleUhrAktiv v;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 2) {
+                f.hide();
+                f.show();
+                Ereignisse(); // activation draws step 0 inside this wait
+            }
+        };
+        f.BitBtnWeiterClick();
+        QCOMPARE(f.Schritt, 0);
+        QCOMPARE(Hex(f.Leinwand().Pixel(450, 150)), Hex(FarbeAus(FarbeHintergrund)));
+        QVERIFY(f.BitBtnWeiter->isEnabled());
+        QVERIFY(v.uhr.Wartezeiten.size() <= 3);
+    }
+
+    void schliessenWaehrendDrehung()
+    {
+        TTestFenster f;
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        f.BitBtnWeiterClick();
+        f.TrackBarTempo->setValue(1);
+        TVirtuelleUhrAktiv v;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 4)
+                f.close();
+        };
+        f.BitBtnWeiterClick();
+        QCOMPARE(int(v.uhr.Wartezeiten.size()), 5);
+        QVERIFY(Abbrechen && !f.isVisible());
+    }
+
+    void eigeneFlags()
+    {
+        TEngineOptionen o;
+        o.EigeneFlags = true;
+        TTestFenster f(o);
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        f.BitBtnWeiterClick();
+        f.TrackBarTempo->setValue(1);
+        Abbrechen = false;
+        TVirtuelleUhrAktiv v;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 2)
+                Abbrechen = true; // the shared flag does not reach this window's loops
+        };
+        f.BitBtnWeiterClick();
+        QCOMPARE(int(v.uhr.Wartezeiten.size()), 188);
+        f.BitBtnBeendenClick();
+        QVERIFY(f.EigenesAbbrechen);
+    }
+
+    void abbruchBeimBeginnStopptSchrittNull_data()
+    {
+        QTest::addColumn<bool>("loescht");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("abort flag kept: the first sub-step only") << false << 1;
+        QTest::newRow("drawing clears the abort flag: all sub-steps") << true << 63;
+    }
+    void abbruchBeimBeginnStopptSchrittNull()
+    {
+        // A window whose step 0 turns a piece: after "to the beginning" the abort flag is set.
+        class TDrehNull : public TTestFenster {
+        public:
+            using TTestFenster::TTestFenster;
+            void SchrittZeichnen(int n, bool animiert) override
+            {
+                if (n != 0)
+                    return TTestFenster::SchrittZeichnen(n, animiert);
+                std::vector<TStueck> st = {{{A, B, C}, FarbeAus(FarbeGruen)}};
+                Anim.Drehen(st, A, M_PI / 2, animiert);
+            }
+        };
+        QFETCH(bool, loescht);
+        TEngineOptionen o;
+        o.ZeichneLoeschtAbbruch = loescht;
+        TDrehNull f(o);
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        f.BitBtnWeiterClick();
+        f.TrackBarTempo->setValue(3);
+        TVirtuelleUhrAktiv v;
+        f.BitBtnzurueckzurueckClick();
+        QTEST(int(v.uhr.Wartezeiten.size()), "anzahl");
+    }
+
+    void ohneFlaggenUndOhnePause()
+    {
+        TEngineOptionen o;
+        o.OhneSprache = true;
+        o.OhnePause = true;
+        TTestFenster f(o);
+        QVERIFY(!f.PanelSprache && !f.ImageDeutsch);
+        zeigen(f);
+        QVERIFY(!f.PanelSimulation2->isVisible());
+        f.BitBtnWeiterClick();
+        QCOMPARE(f.Schritt, 1);
+    }
+
+    void tempoVerzoegerung()
+    {
+        TEngineOptionen o;
+        o.TempoVerzoegerung = true;
+        TTestFenster f(o);
+        f.TrackBarTempo->setValue(1);
+        QCOMPARE(f.Verzoegerung, 45);
+        QCOMPARE(f.UpDownTempo->Position(), 1);
+        QTest::mouseClick(f.UpDownTempo->Rechts, Qt::LeftButton);
+        QCOMPARE(f.TrackBarTempo->value(), 2);
+        QCOMPARE(f.Verzoegerung, 30);
+        QVERIFY(f.Animieren);
+        f.TrackBarTempo->setValue(4);
+        QVERIFY(!f.Animieren);
+    }
+
+    void flaggenGrauWaehrendDesZeichnens()
+    {
+        TTestFenster f;
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        f.TrackBarTempo->setValue(3);
+        TVirtuelleUhrAktiv v;
+        bool geprueft = false;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 0) {
+                geprueft = true;
+                QVERIFY(!f.ImageDeutsch->isVisible() && f.ImageDeutschGrau->isVisible());
+                QVERIFY(!f.BitBtnWeiter->isEnabled() && f.BitBtnStop->isEnabled());
+                QTest::mouseClick(f.Image1, Qt::LeftButton); // ignored while drawing
+            }
+        };
+        f.BitBtnWeiterClick();
+        QVERIFY(geprueft);
+        QCOMPARE(f.Schritt, 1);
+        QVERIFY(f.ImageDeutsch->isVisible());
+    }
+};
+
+PYTH_TEST_MAIN(TestPlayer, 1024, 768)
+#include "test_player.moc"
