@@ -270,7 +270,7 @@ void TRichEdit::Leeren()
 {
     clear();
     leer = true;
-    einzugLinks = einzugErste = 0;
+    einzugLinks = einzugErste = einzugRechts = 0;
 }
 
 void TRichEdit::SetzeHintergrund(TColor c)
@@ -288,10 +288,11 @@ void TRichEdit::SetzeStandard(TColor farbe, int punkte, bool fett, const QString
     stdName = name;
 }
 
-void TRichEdit::SetzeEinzug(int links, int ersteZeile)
+void TRichEdit::SetzeEinzug(int links, int ersteZeile, int rechts)
 {
     einzugLinks = links;
     einzugErste = ersteZeile;
+    einzugRechts = rechts;
 }
 
 void TRichEdit::NeuerAbsatz()
@@ -301,6 +302,7 @@ void TRichEdit::NeuerAbsatz()
     QTextBlockFormat bf;
     bf.setLeftMargin(einzugLinks);
     bf.setTextIndent(einzugErste);
+    bf.setRightMargin(einzugRechts);
     if (leer) {
         c.setBlockFormat(bf);
         leer = false;

@@ -123,8 +123,9 @@ public:
     // Adds text to the current paragraph in the given attributes.
     void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett);
     void NeuerAbsatz();
-    // Left indent of the paragraphs that follow, and the extra indent of their first line (pixels).
-    void SetzeEinzug(int links, int ersteZeile = 0);
+    // Left indent of the paragraphs that follow, the extra indent of their first line and the
+    // right indent (pixels).
+    void SetzeEinzug(int links, int ersteZeile = 0, int rechts = 0);
     void NachOben();
     int Absatzzahl() const;
 
@@ -139,7 +140,7 @@ private:
     int stdPunkte = 12;
     bool stdFett = false;
     QString stdName = QStringLiteral("Comic Sans MS");
-    int einzugLinks = 0, einzugErste = 0;
+    int einzugLinks = 0, einzugErste = 0, einzugRechts = 0;
     bool leer = true;
 };
 
