@@ -100,10 +100,25 @@ const QImage &TCanvas::Bild() const
     return bild;
 }
 
-void TCanvas::gemalt()
+void TCanvas::gemalt(const QRect &bereich)
 {
     if (Geaendert)
-        Geaendert();
+        Geaendert(bereich);
+}
+
+QRect TCanvas::umPunkte(const std::vector<QPoint> &punkte) const
+{
+    if (punkte.empty())
+        return QRect();
+    int l = punkte[0].x(), r = l, o = punkte[0].y(), u = o;
+    for (const QPoint &p : punkte) {
+        l = qMin(l, p.x());
+        r = qMax(r, p.x());
+        o = qMin(o, p.y());
+        u = qMax(u, p.y());
+    }
+    const int rand = Pen.Breite / 2 + 2;
+    return QRect(QPoint(l - rand, o - rand), QPoint(r + rand, u + rand));
 }
 
 static void einrichten(QPainter &p, const TStift &pen, const TPinsel &brush)
@@ -215,8 +230,9 @@ void TCanvas::LineTo(int x, int y)
             p.drawLine(PenPos, ziel);
         }
     }
+    const QPoint start = PenPos;
     PenPos = ziel;
-    gemalt();
+    gemalt(umPunkte({start, ziel}));
 }
 
 void TCanvas::Polyline(const std::vector<QPoint> &punkte)
@@ -262,7 +278,7 @@ void TCanvas::Polygon(const std::vector<QPoint> &punkte)
             p.drawPolygon(poly);
         }
     }
-    gemalt();
+    gemalt(umPunkte(punkte));
 }
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2)
@@ -273,7 +289,7 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2)
         QPainter p(&bild);
         p.fillRect(r, QFarbe(Brush.Farbe));
     }
-    gemalt();
+    gemalt(r);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -306,7 +322,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         }
         PenPos = alt;
     }
-    gemalt();
+    gemalt(QRect(QPoint(l, o), QPoint(r, u)));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -316,7 +332,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     einrichten(p, Pen, Brush);
     QRect r(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2) - 1, qMax(y1, y2) - 1));
     p.drawEllipse(r);
-    gemalt();
+    gemalt(r.adjusted(-Pen.Breite, -Pen.Breite, Pen.Breite, Pen.Breite));
 }
 
 void TCanvas::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, bool torte)
@@ -338,7 +354,7 @@ void TCanvas::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
         p.drawPie(r, s, w);
     else
         p.drawArc(r, s, w);
-    gemalt();
+    gemalt(r.toAlignedRect().adjusted(-Pen.Breite - 1, -Pen.Breite - 1, Pen.Breite + 1, Pen.Breite + 1));
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
@@ -393,7 +409,7 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     p.setPen(QFarbe(Font.Farbe));
     p.drawText(QPoint(x, y + fm.ascent()), t);
     PenPos = QPoint(x + w, y);
-    gemalt();
+    gemalt(QRect(x - 2, y - 2, w + 4 + fm.maxWidth() / 2, fm.height() + 4));
 }
 
 TColor TCanvas::Pixel(int x, int y) const
@@ -409,5 +425,5 @@ void TCanvas::SetzePixel(int x, int y, TColor c)
     sicherstellen();
     if (x >= 0 && y >= 0 && x < bild.width() && y < bild.height())
         bild.setPixel(x, y, QFarbe(c).rgb());
-    gemalt();
+    gemalt(QRect(x, y, 1, 1));
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -52,8 +53,9 @@ public:
     QImage &Bild();
     const QImage &Bild() const;
 
-    // Called after every drawing operation (the widget schedules a merged repaint).
-    std::function<void()> Geaendert;
+    // Called after every drawing operation with the area it touched (the widget schedules a
+    // merged repaint of just that area).
+    std::function<void(const QRect &)> Geaendert;
 
     TStift Pen;
     TPinsel Brush;
@@ -87,7 +89,8 @@ private:
     QSize groesse;
     QImage bild;
     void sicherstellen();
-    void gemalt();
+    void gemalt(const QRect &bereich);
+    QRect umPunkte(const std::vector<QPoint> &punkte) const;
     void linie1(QPoint a, QPoint b);
     void plot(int x, int y, TColor c);
     void bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, bool torte);

@@ -196,7 +196,7 @@ void TBitBtn::mouseReleaseEvent(QMouseEvent *e)
 TBild::TBild(QWidget *eltern) : QWidget(eltern)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas.Geaendert = [this] { update(); };
+    canvas.Geaendert = [this](const QRect &r) { update(r); };
 }
 
 TCanvas &TBild::Canvas()
