@@ -1,9 +1,30 @@
 // Start: shared globals, then every window in the fixed order, then the event loop.
 #include "core/Fenster.h"
+#include "core/UnitMain.h"
 #include "core/UnitPythDaten.h"
 #include "platform/Plattform.h"
 
 #include <QApplication>
+
+namespace {
+
+// With PYTHAGORAS_MESSUNG_START=1 in the environment the program ends right after the start
+// window's first paint, so that the start-up time and memory can be measured as a whole
+// process (for example with /usr/bin/time -v).
+class TStartMessung : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o == FormMain && !fertig) {
+            fertig = true;
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+    bool fertig = false;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -11,6 +32,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     PlattformStarten();
+    TStartMessung messung;
+    if (qEnvironmentVariableIntValue("PYTHAGORAS_MESSUNG_START") == 1)
+        app.installEventFilter(&messung);
     FensterErzeugen();
     return app.exec();
 }

@@ -141,6 +141,7 @@ void TFormMain::FormCreate()
     Label2->setText(QStringLiteral("580 - 496 v.Chr."));
 
     PanelPythagorasLeben->hide();
+    PanelPythagorasLeben->SetzeFarbe(FarbeAus(FarbePanel));
     RichEditLebenslauf->document()->setDocumentMargin(4);
     BitBtnLoeschen->setFont(SchriftPixel(13));
     BitBtnLoeschen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_loeschen.png")).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
