@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End to end: the real program under Xvfb at 1280 x 1024 without a window manager.
-# The start window fills the screen, the picture ends in its final colours, the panels
-# stand where the layout puts them, Enter and Escape act, Escape ends with exit code 0.
+#   start window: fills the screen, the picture ends in its final colours, panels in place
+#   Enter -> menu -> entry 1 (Alt+1) -> next step (click on the picture) -> Escape -> menu,
+#   whose entry now shows the visited glyph -> Escape -> start window -> "Info zum Programm"
+#   (Alt+P) -> back (Escape) -> Escape ends the program with exit code 0.
 set -u
 programm="$1"
 arbeit=$(mktemp -d)
@@ -14,45 +16,80 @@ export DISPLAY=$anzeige QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$programm" &
+"$programm" 2>/dev/null &
 prog=$!
 
 fehler=0
 pruefe() { # name expected actual
   if [ "$2" = "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected $2, got $3"; fehler=1; fi
 }
-pixel() { convert "$arbeit/bild.png" -format "%[pixel:p{$1,$2}]" info: | sed 's/srgba\?(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/'; }
+bild() { import -window root "$arbeit/$1.png"; }
+pixel() { convert "$arbeit/$1.png" -format "%[pixel:p{$2,$3}]" info: | sed 's/srgba\?(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/'; }
+# number of pixels of one colour in a screenshot
+anzahl() { convert "$arbeit/$1.png" -format %c histogram:info:- | grep -F "($2)" | awk '{s+=$1} END {print s+0}'; }
+sichtbar() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+warte_auf() { for _ in $(seq 60); do [ -n "$(sichtbar "$1")" ] && return 0; sleep 0.1; done; return 1; }
+taste() { xdotool key --clearmodifiers "$@" 2>/dev/null; sleep 0.6; }
 
-fenster=""
-for _ in $(seq 100); do
-  fenster=$(xdotool search --onlyvisible --name "Satz des Pythagoras" 2>/dev/null | head -n1)
-  [ -n "$fenster" ] && break
-  sleep 0.1
-done
-[ -n "$fenster" ] || { echo "FAIL the start window did not appear"; exit 1; }
+warte_auf "Satz des Pythagoras" || { echo "FAIL the start window did not appear"; exit 1; }
+fenster=$(sichtbar "Satz des Pythagoras")
 
 # The picture animation takes about three seconds.
 sleep 5
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 pruefe "window fills the screen" "1280x1024" "${WIDTH}x${HEIGHT}"
-import -window root "$arbeit/bild.png"
-[ -n "${E2E_BILD:-}" ] && cp "$arbeit/bild.png" "$E2E_BILD"
+bild start
+[ -n "${E2E_BILD:-}" ] && cp "$arbeit/start.png" "$E2E_BILD"
+pruefe "window background" "223,255,159" "$(pixel start 8 500)"
+pruefe "picture panel at (32, 134)" "191,255,159" "$(pixel start 42 144)"
+pruefe "button panel at (1063, 72)" "191,255,159" "$(pixel start 1236 272)"
+pruefe "picture background" "223,255,159" "$(pixel start 395 156)"
+pruefe "square on the hypotenuse, end colour" "255,63,63" "$(pixel start 572 569)"
+pruefe "triangle, end colour" "223,255,63" "$(pixel start 710 491)"
 
-pruefe "window background" "223,255,159" "$(pixel 8 500)"
-pruefe "picture panel at (32, 134)" "191,255,159" "$(pixel 42 144)"
-pruefe "button panel at (1063, 72)" "191,255,159" "$(pixel 1236 272)"
-pruefe "picture background" "223,255,159" "$(pixel 395 156)"
-pruefe "square on the hypotenuse, end colour" "255,63,63" "$(pixel 572 569)"
-pruefe "triangle, end colour" "223,255,63" "$(pixel 710 491)"
-
-# Enter: the start button (the menu is not part of this build, so the window stays).
+# Enter: the proof menu (its selection panel is $49FE96).
 xdotool windowfocus --sync "$fenster" 2>/dev/null
-xdotool key --window "$fenster" Return
-sleep 0.5
-kill -0 $prog 2>/dev/null && echo "ok   Enter keeps the program running" || { echo "FAIL Enter ended the program"; fehler=1; }
+taste Return
+bild menue1
+[ "$(anzahl menue1 150,254,73)" -gt 100000 ] && echo "ok   Enter opens the menu" || { echo "FAIL Enter did not open the menu"; fehler=1; }
+
+# Entry 1 by its accelerator, then one step by a click on the picture.
+taste alt+1
+if warte_auf "Ergänzungsleichheit"; then
+  echo "ok   Alt+1 opens proof 1"
+  sleep 0.5
+  bild beweis0
+  xdotool mousemove 640 500 click 1; sleep 1
+  bild beweis1
+  pruefe "step 1 draws the red square" "1" "$([ "$(anzahl beweis1 255,63,63)" -gt "$(anzahl beweis0 255,63,63)" ] && echo 1 || echo 0)"
+else
+  echo "FAIL Alt+1 did not open proof 1"; fehler=1
+fi
+
+# Escape: back to the menu; the visited entry shows the bright glyph (a small change only).
+taste Escape
+pruefe "proof window hidden" "" "$(sichtbar "Ergänzungsleichheit")"
+bild menue2
+unterschied=$(compare -metric AE "$arbeit/menue1.png" "$arbeit/menue2.png" null: 2>&1 | cut -d' ' -f1)
+if [ "${unterschied%.*}" -gt 0 ] && [ "${unterschied%.*}" -lt 5000 ]; then
+  echo "ok   the visited entry's glyph changed ($unterschied pixels)"
+else
+  echo "FAIL the menu should differ only by the visited glyph, $unterschied pixels differ"; fehler=1
+fi
+
+# Escape: the start window again, which replays its picture.
+taste Escape
+bild start2
+[ "$(anzahl start2 150,254,73)" -lt 1000 ] && echo "ok   Escape closes the menu" || { echo "FAIL the menu is still shown"; fehler=1; }
+
+# Information on the program (Alt+P), then back with Escape.
+taste alt+p
+if warte_auf "Info zur Geschichte"; then echo "ok   Alt+P opens the information window"; else echo "FAIL no information window"; fehler=1; fi
+taste Escape
+pruefe "information window hidden" "" "$(sichtbar "Info zur Geschichte")"
 
 # Escape: the exit button ends the program with exit code 0.
-xdotool key --window "$fenster" Escape 2>/dev/null
+taste Escape
 for _ in $(seq 50); do kill -0 $prog 2>/dev/null || break; sleep 0.1; done
 if kill -0 $prog 2>/dev/null; then
   echo "FAIL Escape did not end the program"; fehler=1

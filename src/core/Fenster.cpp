@@ -2,6 +2,8 @@
 
 #include "core/UnitMain.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
+#include "windows/UnitAuswahl4.h"
+#include "windows/UnitInformation.h"
 
 #include <QHash>
 
@@ -25,8 +27,8 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
 {
     static const std::vector<TFensterEintrag> liste = {
         {"TFormMain", fabrik<TFormMain>()},
-        {"TFormAuswahl4", {}},
-        {"TFormInformation", {}},
+        {"TFormAuswahl4", fabrik<TFormAuswahl4>()},
+        {"TFormInformation", fabrik<TFormInformation>()},
         {"TFormErgaenzung1Echt", fabrik<TFormErgaenzung1Echt>()},
         {"TFormErgaenzung2", {}},
         {"TFormErgaenzung3", {}},

@@ -367,11 +367,16 @@ void TFormMain::FormActivate()
 {
     Waehlesprache(Deutsch);
     PanelPythagorasLeben->hide();
+    // Enter starts: the start button holds the focus when the window is shown.
+    BitBtnStart->setFocus();
     Zeichne();
 }
 
 void TFormMain::Aufgedeckt()
 {
+    // The window above may have changed the language.
+    Waehlesprache(Deutsch);
+    BitBtnStart->setFocus();
     Zeichne();
 }
 

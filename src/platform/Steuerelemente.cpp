@@ -418,8 +418,12 @@ void TForm::hideEvent(QHideEvent *e)
         if (Vorgaenger && Vorgaenger->isVisible()) {
             TForm *v = Vorgaenger;
             QMetaObject::invokeMethod(v, [v] {
-                if (v->isVisible())
+                if (v->isVisible()) {
+                    // The window beneath becomes the active one again (also without a window manager).
+                    v->raise();
+                    v->activateWindow();
                     v->Aufgedeckt();
+                }
             }, Qt::QueuedConnection);
         }
     }

@@ -1,0 +1,52 @@
+// The information window: three text pages (history of the theorem, kinds of proof,
+// this program) chosen by InfoSeite and by three page buttons with book glyphs, the
+// language flags, and a picture of the Pythagoras sculpture at Chartres with a caption.
+#pragma once
+
+#include "core/UnitPythDaten.h"
+#include "platform/Steuerelemente.h"
+
+class TFormInformation : public TForm {
+    Q_OBJECT
+public:
+    TFormInformation();
+
+    TPanel *PanelTitel, *PanelInfo, *PanelButtons, *PanelPythagoras, *PanelSprache, *PanelChartres, *PanelDatum;
+    TPanel *PanelInfoSatz1, *PanelInfoSatz2, *PanelInfoBeweis1, *PanelInfoBeweis2, *PanelInfoProgramm1,
+        *PanelInfoProgramm2;
+    TRichEdit *RichEditInfo, *RichEditChartres;
+    TBild *Image2, *ImageDeutsch, *ImageEnglisch, *ImageChartres;
+    TBitBtn *BitBtnInfoSatz, *BitBtnInfoBeweis, *BitBtnInfoProgramm, *BitBtnBuchOffen, *BitBtnBuchZu,
+        *BitBtnZurueck, *BitBtnLoeschen;
+
+    // Glyphs per page and language written, and the page the window shows.
+    void Initial();
+    void SchreibeDeutschEnglisch();
+    void SchreibeInfoSatz();
+    void SchreibeInfoBeweis();
+    void SchreibeInfoProgramm();
+    void SchreibeChartres();
+
+    void FormActivate() override;
+
+    void BitBtnInfoClick(int seite);
+    void ImageDeutschClick();
+    void ImageEnglischClick();
+    void Image2Click();
+    void BitBtnLoeschenClick();
+    void BitBtnZurueckClick();
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    void FormCreate();
+    void seitenAnfang();
+    void abstand(int pixel);
+    void ueberschrift(const QString &text, int punkte);
+    void seitenEnde();
+    int angezeigteSeite = -1;
+    bool angezeigtDeutsch = true;
+};
+
+extern TFormInformation *FormInformation;
