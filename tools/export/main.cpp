@@ -1,8 +1,10 @@
 // pythagoras-export: plays a window's steps without animation on a chosen monitor size and
 // language and writes what its drawing surface shows (or the whole window) as PNG.
 //
-//   pythagoras-export [--screen WxH] [--lang de|en] [--step N | --all] [--whole-window] WINDOW OUT
+//   pythagoras-export [--screen WxH] [--lang de|en] [--step N | --all] [--whole-window] [--page 1|2|3] WINDOW OUT
 //   pythagoras-export --list
+//
+// --page chooses the page the information window opens on.
 //
 // WINDOW is a window's class name (TFormErgaenzung1Echt ...); OUT a PNG file, or with --all a
 // folder that receives one PNG per step. It uses the program's own windows and drawing.
@@ -26,7 +28,7 @@ int fehler(const QString &text)
 }
 
 const char *hilfe =
-    "usage: pythagoras-export [--screen WxH] [--lang de|en] [--step N | --all] [--whole-window] WINDOW OUT\n"
+    "usage: pythagoras-export [--screen WxH] [--lang de|en] [--step N | --all] [--whole-window] [--page 1|2|3] WINDOW OUT\n"
     "       pythagoras-export --list\n";
 
 void ereignisse()
@@ -39,7 +41,7 @@ void ereignisse()
 
 int main(int argc, char **argv)
 {
-    int breite = 1920, hoehe = 1080, schritt = -1;
+    int breite = 1920, hoehe = 1080, schritt = -1, seite = 0;
     bool alle = false, ganz = false, liste = false, deutsch = true;
     QStringList frei;
     for (int i = 1; i < argc; ++i) {
@@ -61,6 +63,10 @@ int main(int argc, char **argv)
             schritt = wert().toInt(&ok);
             if (!ok || schritt < 0)
                 return fehler(QStringLiteral("--step needs a step number"));
+        } else if (a == QLatin1String("--page")) {
+            seite = wert().toInt();
+            if (seite < 1 || seite > 3)
+                return fehler(QStringLiteral("--page is 1, 2 or 3"));
         } else if (a == QLatin1String("--all")) {
             alle = true;
         } else if (a == QLatin1String("--whole-window")) {
@@ -110,6 +116,7 @@ int main(int argc, char **argv)
     FensterErzeugen(false);
     QFile::remove(konfig);
     Deutsch = deutsch;
+    InfoSeite = quint8(seite);
 
     TForm *fenster = Fenster(klasse);
     auto *beweis = qobject_cast<TBeweisFenster *>(fenster);
