@@ -11,7 +11,7 @@ namespace {
 // Five steps, one per loop kind, on a fixed figure.
 class TTestFenster : public TBeweisFenster {
 public:
-    explicit TTestFenster(const TEngineOptionen &o = {}) : TBeweisFenster(6, o)
+    explicit TTestFenster(const TEngineOptionen &o = {}) : TBeweisFenster(7, o)
     {
         PanelBeiSchritt(PanelSatz, [](int s) { return s >= 5; });
         PanelSatzAnpassen(200);
@@ -54,6 +54,9 @@ protected:
         }
         case 5:
             Anim.Blinken([this](TColor f) { Z.ZeichneUmriss(A, B, C, f); }, animiert);
+            break;
+        case 6:
+            Anim.PaarBlinken({A, B, C}, quadrat, FarbeAus(FarbeGruen), animiert);
             break;
         default:
             break;
@@ -123,16 +126,16 @@ private slots:
         QTest::addColumn<bool>("weiterSichtbar");
         QTest::addColumn<bool>("zurueckSichtbar");
         QTest::addColumn<QString>("zaehler");
-        QTest::newRow("start") << "" << 0 << "erster &Schritt" << true << false << "Schritt  0 / 6";
-        QTest::newRow("one next") << "w" << 1 << "nächster &Schritt" << true << true << "Schritt  1 / 6";
-        QTest::newRow("last but one") << "wwwww" << 5 << "letzter &Schritt" << true << true << "Schritt  5 / 6";
-        QTest::newRow("at the end") << "wwwwww" << 6 << "nächster &Schritt" << false << true << "Schritt  6 / 6";
-        QTest::newRow("never above N") << "wwwwwwwww" << 6 << "nächster &Schritt" << false << true << "Schritt  6 / 6";
-        QTest::newRow("back") << "wwwz" << 2 << "nächster &Schritt" << true << true << "Schritt  2 / 6";
-        QTest::newRow("back at 0") << "z" << 0 << "erster &Schritt" << true << false << "Schritt  0 / 6";
-        QTest::newRow("beginning") << "wwwwb" << 0 << "erster &Schritt" << true << false << "Schritt  0 / 6";
-        QTest::newRow("english keeps the step") << "wwe" << 2 << "next &Step" << true << true << "Step  2 / 6";
-        QTest::newRow("english last") << "ewwwww" << 5 << "last &Step" << true << true << "Step  5 / 6";
+        QTest::newRow("start") << "" << 0 << "erster &Schritt" << true << false << "Schritt  0 / 7";
+        QTest::newRow("one next") << "w" << 1 << "nächster &Schritt" << true << true << "Schritt  1 / 7";
+        QTest::newRow("last but one") << "wwwwww" << 6 << "letzter &Schritt" << true << true << "Schritt  6 / 7";
+        QTest::newRow("at the end") << "wwwwwww" << 7 << "nächster &Schritt" << false << true << "Schritt  7 / 7";
+        QTest::newRow("never above N") << "wwwwwwwwww" << 7 << "nächster &Schritt" << false << true << "Schritt  7 / 7";
+        QTest::newRow("back") << "wwwz" << 2 << "nächster &Schritt" << true << true << "Schritt  2 / 7";
+        QTest::newRow("back at 0") << "z" << 0 << "erster &Schritt" << true << false << "Schritt  0 / 7";
+        QTest::newRow("beginning") << "wwwwb" << 0 << "erster &Schritt" << true << false << "Schritt  0 / 7";
+        QTest::newRow("english keeps the step") << "wwe" << 2 << "next &Step" << true << true << "Step  2 / 7";
+        QTest::newRow("english last") << "ewwwwww" << 6 << "last &Step" << true << true << "Step  6 / 7";
     }
     void ablauf()
     {
@@ -206,6 +209,7 @@ private slots:
         QTest::newRow("blink tempo 3: 5 cycles") << 5 << 3 << 10 << 50;
         QTest::newRow("blink tempo 1: 13 cycles") << 5 << 1 << 26 << 150;
         QTest::newRow("tempo 4 draws at once") << 2 << 4 << 0 << 0;
+        QTest::newRow("pair flash tempo 3: 3 flashes") << 6 << 3 << 6 << -1;
     }
     void schrittzahlenUndWartezeiten()
     {
@@ -221,6 +225,13 @@ private slots:
         TVirtuelleUhrAktiv v;
         f.BitBtnWeiterClick();
         QTEST(int(v.uhr.Wartezeiten.size()), "anzahl");
+        if (warten < 0) {
+            // Pair flash of 3 at tempo 3: lit 36*i div 3 + 18, dark 54 - 36*i div 3; each flash 72 ms.
+            QCOMPARE(v.uhr.Wartezeiten, (std::vector<int>{30, 42, 42, 30, 54, 18}));
+            QCOMPARE(Hex(f.Leinwand().Pixel(150, 250)), Hex(FarbeAus(FarbeGruen)));
+            QCOMPARE(Hex(f.Leinwand().Pixel(450, 250)), Hex(FarbeAus(FarbeRot)));
+            return;
+        }
         for (int w : v.uhr.Wartezeiten)
             QCOMPARE(w, warten);
     }
@@ -303,7 +314,7 @@ private slots:
         v.uhr.BeiWarten = nullptr;
         zeigen(f);
         QCOMPARE(f.Schritt, 0);
-        QCOMPARE(f.PanelSchrittNr->Caption(), QStringLiteral("Schritt  0 / 6"));
+        QCOMPARE(f.PanelSchrittNr->Caption(), QStringLiteral("Schritt  0 / 7"));
         QCOMPARE(f.BitBtnStop->text(), QStringLiteral("&unterbrechen"));
         QVERIFY(!Pausiert);
     }

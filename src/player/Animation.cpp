@@ -179,3 +179,49 @@ void TAnimator::Blinken(const std::function<void(TColor)> &zeichnen, bool animie
         zeichnen(o.Dunkel);
     }
 }
+
+void TAnimator::Blitzen(int z, const std::function<void()> &hell, const std::function<int(int, int)> &hellMs,
+                        const std::function<void()> &dunkel, const std::function<int(int, int)> &dunkelMs, bool animiert,
+                        bool abbruchTesten)
+{
+    if (!animiert)
+        return;
+    const int lauf = K.AktuellerLauf();
+    for (int i = 1; i <= z; ++i) {
+        hell();
+        WartenPruefen(hellMs(i, z), lauf);
+        dunkel();
+        WartenPruefen(dunkelMs(i, z), lauf);
+        if (abbruchTesten && K.AbbruchGesetzt())
+            break;
+    }
+}
+
+void TAnimator::PaarBlinken(const std::vector<QPoint> &stueck, const std::vector<QPoint> &platz, TColor farbe,
+                            bool animiert)
+{
+    auto fuellen = [this](const std::vector<QPoint> &p, TColor f) {
+        Canvas->Pen.Stil = TStiftStil::Solid;
+        Canvas->Pen.Farbe = 0;
+        Canvas->Pen.Breite = 3;
+        Canvas->Brush.Stil = TPinselStil::Solid;
+        Canvas->Brush.Farbe = f;
+        Canvas->Polygon(p);
+    };
+    // z is fixed when the loop starts; each wait reads the current tempo.
+    const int z = 12 - 3 * K.Tempo();
+    Blitzen(
+        z,
+        [&] {
+            fuellen(stueck, farbe);
+            fuellen(platz, FarbeAus(FarbeRot));
+        },
+        [this](int i, int n) { return (4 - K.Tempo()) * ((36 * i) / n + 18); },
+        [&] {
+            fuellen(stueck, FarbeAus(FarbeHellblau));
+            fuellen(platz, FarbeAus(FarbeHellblau));
+        },
+        [this](int i, int n) { return (4 - K.Tempo()) * (54 - (36 * i) / n); }, animiert && z > 0, true);
+    fuellen(platz, FarbeAus(FarbeRot));
+    fuellen(stueck, farbe);
+}

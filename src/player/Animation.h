@@ -106,6 +106,16 @@ public:
     void Drehen(std::vector<TStueck> &stuecke, QPoint Z, double alpha, bool animiert, const TBewegungsOptionen &o = {});
     // Flashes outlines: the callback draws them in the colour it gets; they end in the dark colour.
     void Blinken(const std::function<void(TColor)> &zeichnen, bool animiert, const TBlinkOptionen &o = {});
+    // A general flash of z cycles: hell() draws the lit picture and waits hellMs(i, z), dunkel()
+    // the dark one and waits dunkelMs(i, z), for i = 1..z; optionally ends early on the abort flag.
+    // Without animation nothing is drawn (the caller draws the end picture).
+    void Blitzen(int z, const std::function<void()> &hell, const std::function<int(int, int)> &hellMs,
+                 const std::function<void()> &dunkel, const std::function<int(int, int)> &dunkelMs, bool animiert,
+                 bool abbruchTesten);
+    // A piece and its place flashing together: the piece in its colour and the place in red, then
+    // both light blue; 12 - 3 * tempo flashes whose lit phase grows while the dark one shrinks.
+    // Finally, also without animation or after an early end, the place red and the piece in its colour.
+    void PaarBlinken(const std::vector<QPoint> &stueck, const std::vector<QPoint> &platz, TColor farbe, bool animiert);
 
     // The general eased loop: position(i, n) places every piece for sub-step i of n.
     void Bewegen(std::vector<TStueck> &stuecke, int n, bool animiert, const TBewegungsOptionen &o,
