@@ -81,15 +81,16 @@ TFormMain::TFormMain()
     RichEditLebenslauf = new TRichEdit(PanelPythagorasLeben);
     BitBtnLoeschen = new TBitBtn(PanelPythagorasLeben);
     PanelButtons = neuesPanel(this, TBevel::Gesenkt, TBevel::Erhoben, 1);
-    BitBtnInfoSatz = new TBitBtn(PanelButtons);
-    BitBtnInfoBeweis = new TBitBtn(PanelButtons);
-    BitBtnInfoProgramm = new TBitBtn(PanelButtons);
-    PanelInfoSatz1 = new TPanel(PanelButtons);
-    PanelInfoSatz2 = new TPanel(PanelButtons);
-    PanelInfoBeweis1 = new TPanel(PanelButtons);
-    PanelInfoBeweis2 = new TPanel(PanelButtons);
-    PanelInfoProgramm1 = new TPanel(PanelButtons);
-    PanelInfoProgramm2 = new TPanel(PanelButtons);
+    Info = new TInfoKnoepfe(PanelButtons, this, [this](int seite) { BitBtnInfoClick(seite); });
+    BitBtnInfoSatz = Info->Knopf[0];
+    BitBtnInfoBeweis = Info->Knopf[1];
+    BitBtnInfoProgramm = Info->Knopf[2];
+    PanelInfoSatz1 = Info->Zeile[0][0];
+    PanelInfoSatz2 = Info->Zeile[0][1];
+    PanelInfoBeweis1 = Info->Zeile[1][0];
+    PanelInfoBeweis2 = Info->Zeile[1][1];
+    PanelInfoProgramm1 = Info->Zeile[2][0];
+    PanelInfoProgramm2 = Info->Zeile[2][1];
     ImageDeutsch = new TBild(PanelButtons);
     ImageEnglisch = new TBild(PanelButtons);
     BitBtnStart = new TBitBtn(PanelButtons);
@@ -147,31 +148,10 @@ void TFormMain::FormCreate()
     BitBtnLoeschen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_loeschen.png")).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     PanelButtons->setFont(SchriftPixel(19, true));
-    const QPixmap glyphen[3] = {QPixmap(QStringLiteral(":/bilder/glyph_info_satz.png")),
-                                QPixmap(QStringLiteral(":/bilder/glyph_info_beweis.png")),
-                                QPixmap(QStringLiteral(":/bilder/glyph_info_programm.png"))};
-    TBitBtn *info[3] = {BitBtnInfoSatz, BitBtnInfoBeweis, BitBtnInfoProgramm};
-    TPanel *texte[3][2] = {{PanelInfoSatz1, PanelInfoSatz2},
-                           {PanelInfoBeweis1, PanelInfoBeweis2},
-                           {PanelInfoProgramm1, PanelInfoProgramm2}};
-    for (int i = 0; i < 3; ++i) {
-        info[i]->setGeometry(8, 9 + 72 * i, 161, 64);
-        info[i]->SetzeGlyph(glyphen[i]);
-        info[i]->Rand = 8;
-        for (int z = 0; z < 2; ++z) {
-            TPanel *p = texte[i][z];
-            p->SetzeBevel(TBevel::Keine, TBevel::Keine, 1);
-            p->Ausrichtung = Qt::AlignLeft;
-            p->setGeometry(64, 16 + 72 * i + 24 * z, 89, 25);
-            p->Durchsichtig = true;
-            p->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-            p->setCursor(Qt::PointingHandCursor);
-            p->setFont(PanelButtons->font());
-            p->raise();
-            connect(p, &TPanel::Klick, info[i], &QAbstractButton::click);
-        }
-        connect(info[i], &QAbstractButton::clicked, this, [this, i] { BitBtnInfoClick(i + 1); });
-    }
+    Info->Anordnen(TInfoKnopfMasse{}, PanelButtons->font());
+    BitBtnInfoSatz->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_info_satz.png")));
+    BitBtnInfoBeweis->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_info_beweis.png")));
+    BitBtnInfoProgramm->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_info_programm.png")));
     ImageDeutsch->setGeometry(16, 240, 62, 47);
     ImageEnglisch->setGeometry(96, 240, 62, 47);
     ImageDeutsch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch.png")));
@@ -251,22 +231,7 @@ void TFormMain::Waehlesprache(bool deutsch)
     PanelTitel->SetzeCaption(d ? QStringLiteral("Satz des Pythagoras: Bilder und wenig oder keine Worte")
                                : QStringLiteral("Theorem Of Pythagoras: Pictures And A Few Or No Words"));
     Label1->setText(d ? QStringLiteral("Pythagoras von Samos") : QStringLiteral("Pythagoras of Samos"));
-    PanelInfoSatz1->SetzeCaption(d ? QStringLiteral("Info zum") : QStringLiteral("Info to the"));
-    PanelInfoSatz2->SetzeCaption(d ? QStringLiteral("&Satz") : QStringLiteral("&Theorem"));
-    PanelInfoBeweis1->SetzeCaption(d ? QStringLiteral("Info zu den") : QStringLiteral("Info to the"));
-    PanelInfoBeweis2->SetzeCaption(d ? QStringLiteral("&Beweisen") : QStringLiteral("&Proofs"));
-    PanelInfoProgramm1->SetzeCaption(d ? QStringLiteral("Info zum") : QStringLiteral("Info to the"));
-    PanelInfoProgramm2->SetzeCaption(d ? QStringLiteral("&Programm") : QStringLiteral("P&rogram"));
-    // The caption panels lie over their buttons; the buttons carry the accelerators.
-    BitBtnInfoSatz->setShortcut(QKeySequence::mnemonic(PanelInfoSatz2->Caption()));
-    BitBtnInfoBeweis->setShortcut(QKeySequence::mnemonic(PanelInfoBeweis2->Caption()));
-    BitBtnInfoProgramm->setShortcut(QKeySequence::mnemonic(PanelInfoProgramm2->Caption()));
-    // A caption wider than its 89 pixels grows up to the inner edge of its button instead of being cut.
-    for (TPanel *p : {PanelInfoSatz1, PanelInfoSatz2, PanelInfoBeweis1, PanelInfoBeweis2, PanelInfoProgramm1, PanelInfoProgramm2}) {
-        QString t = p->Caption();
-        t.remove(QLatin1Char('&'));
-        p->resize(qBound(89, QFontMetrics(p->font()).horizontalAdvance(t) + 6, 8 + 161 - 4 - 64), 25);
-    }
+    Info->Beschriften();
     BitBtnStart->setText(d ? QStringLiteral("&Auf geht´s") : QStringLiteral("Let´s &start"));
     BitBtnBeenden->setText(d ? QStringLiteral("&Ende") : QStringLiteral("&Exit"));
     BitBtnLoeschen->setText(d ? QStringLiteral("l&öschen") : QStringLiteral("clear"));

@@ -2,6 +2,7 @@
 // picture, the information buttons, the language flags, the start and the exit button.
 #pragma once
 
+#include "core/InfoKnoepfe.h"
 #include "core/UnitPythDaten.h"
 #include "platform/Steuerelemente.h"
 
@@ -35,6 +36,8 @@ public:
     void BitBtnStartClick();
     void BitBtnBeendenClick();
     void BitBtnInfoClick(int seite);
+
+    TInfoKnoepfe *Info = nullptr;
     void ImageFotoClick();
     void ImageDeutschClick();
     void ImageEnglischClick();

@@ -414,9 +414,9 @@ void TBeweisFenster::UpDownTempoClick()
     TrackBarTempo->setValue(UpDownTempo->Position());
 }
 
-void TBeweisFenster::ImageDeutschClick()
+void TBeweisFenster::SpracheWaehlen(bool deutsch)
 {
-    Deutsch = true;
+    Deutsch = deutsch;
     NeuerLauf();
     CaptionsDeutschEnglisch();
     if (!O.SpracheOhneReplay) {
@@ -427,15 +427,12 @@ void TBeweisFenster::ImageDeutschClick()
     ZeigeButtons();
 }
 
+void TBeweisFenster::ImageDeutschClick()
+{
+    SpracheWaehlen(true);
+}
+
 void TBeweisFenster::ImageEnglischClick()
 {
-    Deutsch = false;
-    NeuerLauf();
-    CaptionsDeutschEnglisch();
-    if (!O.SpracheOhneReplay) {
-        FigurZuruecksetzen();
-        for (int i = 0; i <= Schritt; ++i)
-            Zeichne(i, false);
-    }
-    ZeigeButtons();
+    SpracheWaehlen(false);
 }

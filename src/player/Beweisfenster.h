@@ -89,6 +89,9 @@ public:
     void UpDownTempoClick();
     void ImageDeutschClick();
     void ImageEnglischClick();
+    // Switches the language and replays steps 0..Schritt without animation, so that canvas
+    // texts follow (unless the window does not replay).
+    void SpracheWaehlen(bool deutsch);
 
     // The abort and pause flags this window uses (its own or the shared ones).
     bool &AbbruchFlag() { return O.EigeneFlags ? EigenesAbbrechen : Abbrechen; }

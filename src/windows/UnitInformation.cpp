@@ -37,15 +37,16 @@ TFormInformation::TFormInformation()
     PanelButtons = neuesPanel(this, TBevel::Keine, TBevel::Erhoben, 1);
     PanelPythagoras = neuesPanel(PanelButtons, TBevel::Gesenkt, TBevel::Erhoben, 1);
     Image2 = new TBild(PanelPythagoras);
-    BitBtnInfoSatz = new TBitBtn(PanelButtons);
-    BitBtnInfoBeweis = new TBitBtn(PanelButtons);
-    BitBtnInfoProgramm = new TBitBtn(PanelButtons);
-    PanelInfoSatz1 = new TPanel(PanelButtons);
-    PanelInfoSatz2 = new TPanel(PanelButtons);
-    PanelInfoBeweis1 = new TPanel(PanelButtons);
-    PanelInfoBeweis2 = new TPanel(PanelButtons);
-    PanelInfoProgramm1 = new TPanel(PanelButtons);
-    PanelInfoProgramm2 = new TPanel(PanelButtons);
+    Info = new TInfoKnoepfe(PanelButtons, this, [this](int seite) { BitBtnInfoClick(seite); });
+    BitBtnInfoSatz = Info->Knopf[0];
+    BitBtnInfoBeweis = Info->Knopf[1];
+    BitBtnInfoProgramm = Info->Knopf[2];
+    PanelInfoSatz1 = Info->Zeile[0][0];
+    PanelInfoSatz2 = Info->Zeile[0][1];
+    PanelInfoBeweis1 = Info->Zeile[1][0];
+    PanelInfoBeweis2 = Info->Zeile[1][1];
+    PanelInfoProgramm1 = Info->Zeile[2][0];
+    PanelInfoProgramm2 = Info->Zeile[2][1];
     BitBtnBuchOffen = new TBitBtn(this);
     BitBtnBuchZu = new TBitBtn(this);
     BitBtnZurueck = new TBitBtn(this);
@@ -90,28 +91,16 @@ void TFormInformation::FormCreate()
     BitBtnBuchOffen->hide();
     BitBtnBuchZu->hide();
 
-    const QFont seitenSchrift = SchriftPixel(15, true);
-    TBitBtn *knoepfe[3] = {BitBtnInfoSatz, BitBtnInfoBeweis, BitBtnInfoProgramm};
-    TPanel *texte[3][2] = {{PanelInfoSatz1, PanelInfoSatz2},
-                           {PanelInfoBeweis1, PanelInfoBeweis2},
-                           {PanelInfoProgramm1, PanelInfoProgramm2}};
-    for (int i = 0; i < 3; ++i) {
-        // 8 pixels above the panel's lower edge, as on its sides.
-        knoepfe[i]->setGeometry(8, 241 + 56 * i, 177, 48);
-        knoepfe[i]->Rand = 8;
-        for (int z = 0; z < 2; ++z) {
-            TPanel *p = texte[i][z];
-            p->SetzeBevel(TBevel::Keine, TBevel::Keine, 1);
-            p->Ausrichtung = Qt::AlignLeft;
-            p->Durchsichtig = true;
-            p->setFont(seitenSchrift);
-            p->setGeometry(64, knoepfe[i]->y() + 6 + 18 * z, 89, 17);
-            p->setCursor(Qt::PointingHandCursor);
-            p->raise();
-            connect(p, &TPanel::Klick, knoepfe[i], &QAbstractButton::click);
-        }
-        connect(knoepfe[i], &QAbstractButton::clicked, this, [this, i] { BitBtnInfoClick(i + 1); });
-    }
+    // 8 pixels above the panel's lower edge, as on its sides.
+    TInfoKnopfMasse masse;
+    masse.Oben = 241;
+    masse.Abstand = 56;
+    masse.Breite = 177;
+    masse.Hoehe = 48;
+    masse.ZeileOben = 6;
+    masse.ZeileAbstand = 18;
+    masse.ZeileHoehe = 17;
+    Info->Anordnen(masse, SchriftPixel(15, true));
 
     QPixmap zurueck(QStringLiteral(":/bilder/glyph_zurueck.png"));
     if (zurueck.isNull())
@@ -213,22 +202,7 @@ void TFormInformation::SchreibeDeutschEnglisch()
     default:
         break;
     }
-    PanelInfoSatz1->SetzeCaption(d ? QStringLiteral("Info zum") : QStringLiteral("Info to the"));
-    PanelInfoSatz2->SetzeCaption(d ? QStringLiteral("&Satz") : QStringLiteral("&Theorem"));
-    PanelInfoBeweis1->SetzeCaption(d ? QStringLiteral("Info zu den") : QStringLiteral("Info to the"));
-    PanelInfoBeweis2->SetzeCaption(d ? QStringLiteral("&Beweisen") : QStringLiteral("&Proofs"));
-    PanelInfoProgramm1->SetzeCaption(d ? QStringLiteral("Info zum") : QStringLiteral("Info to the"));
-    PanelInfoProgramm2->SetzeCaption(d ? QStringLiteral("&Programm") : QStringLiteral("P&rogram"));
-    // The caption panels lie over their buttons; the buttons carry the accelerators.
-    BitBtnInfoSatz->setShortcut(QKeySequence::mnemonic(PanelInfoSatz2->Caption()));
-    BitBtnInfoBeweis->setShortcut(QKeySequence::mnemonic(PanelInfoBeweis2->Caption()));
-    BitBtnInfoProgramm->setShortcut(QKeySequence::mnemonic(PanelInfoProgramm2->Caption()));
-    // A caption wider than its 89 pixels grows up to the inner edge of its button.
-    for (TPanel *p : {PanelInfoSatz1, PanelInfoSatz2, PanelInfoBeweis1, PanelInfoBeweis2, PanelInfoProgramm1, PanelInfoProgramm2}) {
-        QString t = p->Caption();
-        t.remove(QLatin1Char('&'));
-        p->resize(qBound(89, QFontMetrics(p->font()).horizontalAdvance(t) + 6, 8 + 177 - 4 - 64), 17);
-    }
+    Info->Beschriften();
     BitBtnZurueck->setText(d ? QStringLiteral("&zurück zur Titelseite") : QStringLiteral("&back to first page"));
     BitBtnLoeschen->setText(d ? QStringLiteral("l&öschen") : QStringLiteral("c&lear"));
 

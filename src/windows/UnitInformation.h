@@ -3,6 +3,7 @@
 // language flags, and a picture of the Pythagoras sculpture at Chartres with a caption.
 #pragma once
 
+#include "core/InfoKnoepfe.h"
 #include "core/UnitPythDaten.h"
 #include "platform/Steuerelemente.h"
 
@@ -12,6 +13,7 @@ public:
     TFormInformation();
 
     TPanel *PanelTitel, *PanelInfo, *PanelButtons, *PanelPythagoras, *PanelSprache, *PanelChartres, *PanelDatum;
+    TInfoKnoepfe *Info = nullptr;
     TPanel *PanelInfoSatz1, *PanelInfoSatz2, *PanelInfoBeweis1, *PanelInfoBeweis2, *PanelInfoProgramm1,
         *PanelInfoProgramm2;
     TRichEdit *RichEditInfo, *RichEditChartres;
