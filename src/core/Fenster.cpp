@@ -2,6 +2,10 @@
 
 #include "core/UnitMain.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
+#include "proofs/calculation/UnitZirivaro2.h"
+#include "proofs/calculation/UnitZivovove.h"
+#include "proofs/similarity/UnitRavoze2.h"
+#include "proofs/similarity/UnitZizevedi2.h"
 #include "windows/UnitAuswahl4.h"
 #include "windows/UnitInformation.h"
 
@@ -46,15 +50,15 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormRedazo", {}},
         {"TFormRizav", {}},
         {"TFormZirivaro1", {}},
-        {"TFormRavoze2", {}},
-        {"TFormZizevedi2", {}},
+        {"TFormRavoze2", fabrik<TFormRavoze2>()},
+        {"TFormZizevedi2", fabrik<TFormZizevedi2>()},
         {"TFormZedeviv", {}},
         {"TFormZizoz", {}},
         {"TFormTangenten", {}},
-        {"TFormZirivaro2", {}},
+        {"TFormZirivaro2", fabrik<TFormZirivaro2>()},
         {"TFormZirivaroVar1", {}},
         {"TFormZirivaroVar2", {}},
-        {"TFormZivovove", {}},
+        {"TFormZivovove", fabrik<TFormZivovove>()},
         {"TFormWurzel", {}},
         {"TFormVedavuz", {}},
         {"TFormAnnDevaze", {}},

@@ -1,0 +1,248 @@
+#include "player/Gleichung.h"
+
+#include "platform/Canvas.h"
+#include "platform/Steuerelemente.h"
+
+TGleichung::TGleichung() = default;
+
+TGleichung::TGleichung(int x, int y) : start(QPoint(x, y)) {}
+
+TGleichung &TGleichung::Groesse(int punkte)
+{
+    stil.Groesse = punkte;
+    return *this;
+}
+
+TGleichung &TGleichung::Fett(bool fett)
+{
+    stil.Fett = fett;
+    return *this;
+}
+
+TGleichung &TGleichung::Farbe(TColor farbe)
+{
+    stil.Farbe = farbe;
+    return *this;
+}
+
+TGleichung &TGleichung::Kasten(TColor farbe)
+{
+    stil.Kasten = farbe;
+    return *this;
+}
+
+TGleichung &TGleichung::OhneKasten()
+{
+    stil.Kasten.reset();
+    return *this;
+}
+
+TGleichung &TGleichung::Hoehe(int dy)
+{
+    stil.Dy = dy;
+    return *this;
+}
+
+TGleichung &TGleichung::teil(TArt art, const QString &a, int wert, int wert2)
+{
+    TTeil t;
+    t.Art = art;
+    t.A = a;
+    t.Wert = wert;
+    t.Wert2 = wert2;
+    t.Stil = stil;
+    teile.push_back(t);
+    return *this;
+}
+
+TGleichung &TGleichung::Text(const QString &text)
+{
+    return teil(TArt::Text, text);
+}
+
+TGleichung &TGleichung::Zeichen(const QString &zeichen)
+{
+    return teil(TArt::Zeichen, zeichen);
+}
+
+TGleichung &TGleichung::Hoch(const QString &text, int kleiner, int anheben)
+{
+    return teil(TArt::Hoch, text, kleiner, anheben);
+}
+
+TGleichung &TGleichung::Tief(const QString &text, int kleiner, int senken)
+{
+    return teil(TArt::Tief, text, kleiner, senken);
+}
+
+TGleichung &TGleichung::Bruch(const QString &zaehler, const QString &nenner, const TBruchStil &bruch)
+{
+    teil(TArt::Bruch, zaehler);
+    teile.back().B = nenner;
+    teile.back().Bruch = bruch;
+    return *this;
+}
+
+TGleichung &TGleichung::Luecke(int dx)
+{
+    return teil(TArt::Luecke, {}, dx);
+}
+
+TGleichung &TGleichung::Spalte(int x)
+{
+    return teil(TArt::Spalte, {}, x);
+}
+
+TGleichung &TGleichung::EndetBei(int x)
+{
+    return teil(TArt::EndetBei, {}, x);
+}
+
+TGleichung &TGleichung::Merke(const QString &name)
+{
+    return teil(TArt::Merke, name);
+}
+
+TGleichungsErgebnis TGleichung::Schreiben(TCanvas &c, bool sichtbar) const
+{
+    return lauf(c, true, sichtbar);
+}
+
+TGleichungsErgebnis TGleichung::Messen(TCanvas &c) const
+{
+    return lauf(c, false, true);
+}
+
+TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) const
+{
+    const TSchrift altSchrift = c.Font;
+    const TPinsel altPinsel = c.Brush;
+    const TStift altStift = c.Pen;
+    const TColor hintergrund = FarbeAus(FarbeHintergrund);
+    const QPoint anfang = start.value_or(c.PenPos);
+    int x = anfang.x();
+    const int zeile = anfang.y();
+    int stiftY = zeile;
+    std::optional<int> endeBei;
+
+    TGleichungsErgebnis e;
+    e.Links = x;
+    e.Rechts = x;
+
+    auto schrift = [&](const TStil &s, bool symbol, int kleiner) {
+        c.Font.Name = symbol ? QStringLiteral("Symbol") : QStringLiteral("Comic Sans MS");
+        c.Font.Groesse = qMax(1, (s.Groesse > 0 ? s.Groesse : SchriftNormal) - kleiner);
+        c.Font.Fett = s.Fett;
+        c.Font.Kursiv = false;
+    };
+    // Writes one text at (tx, ty) in the current font, on the piece's box or transparent.
+    auto ausgeben = [&](const TStil &s, int tx, int ty, const QString &text) {
+        if (!zeichnen)
+            return;
+        if (sichtbar) {
+            c.Font.Farbe = s.Farbe;
+            c.Brush.Stil = s.Kasten ? TPinselStil::Solid : TPinselStil::Leer;
+            c.Brush.Farbe = s.Kasten.value_or(0);
+        } else {
+            c.Font.Farbe = hintergrund;
+            c.Brush.Stil = TPinselStil::Solid;
+            c.Brush.Farbe = hintergrund;
+        }
+        c.TextOut(tx, ty, text);
+    };
+
+    for (const TTeil &t : teile) {
+        switch (t.Art) {
+        case TArt::Luecke: x += t.Wert; break;
+        case TArt::Spalte: x = t.Wert; break;
+        case TArt::EndetBei: endeBei = t.Wert; break;
+        case TArt::Merke: e.Marken.insert(t.A, x); break;
+        case TArt::Text:
+        case TArt::Zeichen:
+        case TArt::Hoch:
+        case TArt::Tief: {
+            const bool symbol = t.Art == TArt::Zeichen;
+            const int kleiner = (t.Art == TArt::Hoch || t.Art == TArt::Tief) ? t.Wert : 0;
+            schrift(t.Stil, symbol, kleiner);
+            const QSize s = c.TextExtent(t.A);
+            if (endeBei) {
+                x = *endeBei - s.width();
+                endeBei.reset();
+            }
+            int ty = zeile + t.Stil.Dy;
+            if (t.Art == TArt::Hoch)
+                ty -= t.Wert2;
+            else if (t.Art == TArt::Tief)
+                ty += t.Wert2;
+            ausgeben(t.Stil, x, ty, t.A);
+            x += s.width();
+            // An exponent or index leaves the pen on its line.
+            stiftY = (t.Art == TArt::Hoch || t.Art == TArt::Tief) ? zeile + t.Stil.Dy : ty;
+            e.Hoehe = qMax(e.Hoehe, s.height());
+            break;
+        }
+        case TArt::Bruch: {
+            const TBruchStil &b = t.Bruch;
+            schrift(t.Stil, false, 0);
+            const int w = qMax(c.TextExtent(t.A).width(), c.TextExtent(t.B).width());
+            const int halb = w / 2 + b.Rand;
+            if (endeBei) {
+                x = *endeBei - 2 * halb;
+                endeBei.reset();
+            }
+            const int y = zeile + t.Stil.Dy;
+            if (zeichnen) {
+                c.Pen.Stil = TStiftStil::Solid;
+                c.Pen.Modus = TStiftModus::Kopie;
+                c.Pen.Breite = b.Stift;
+                c.Pen.Farbe = sichtbar ? t.Stil.Farbe : hintergrund;
+                c.MoveTo(x, y + b.Balken);
+                c.LineTo(x + 2 * halb, y + b.Balken);
+            }
+            TStil teilStil = t.Stil;
+            teilStil.Groesse = b.Groesse > 0 ? b.Groesse : SchriftGross - 2;
+            schrift(teilStil, false, 0);
+            const QSize z = c.TextExtent(t.A), n = c.TextExtent(t.B);
+            const int h = z.height();
+            ausgeben(teilStil, x + halb - z.width() / 2, y - h / 2, t.A);
+            ausgeben(teilStil, x + halb - n.width() / 2, y + h / 2, t.B);
+            e.Rechts = qMax(e.Rechts, x + 2 * halb);
+            e.Hoehe = qMax(e.Hoehe, h / 2 + n.height());
+            x += 2 * halb + b.Nachlauf;
+            stiftY = y;
+            break;
+        }
+        }
+        e.Rechts = qMax(e.Rechts, x);
+    }
+    e.Ende = QPoint(x, stiftY);
+
+    if (zeichnen) {
+        c.PenPos = e.Ende;
+        c.Font.Name = altSchrift.Name;
+        c.Font.Fett = altSchrift.Fett;
+        c.Font.Kursiv = altSchrift.Kursiv;
+        c.Brush.Stil = altPinsel.Stil;
+        c.Pen.Stil = altStift.Stil;
+    } else {
+        c.Font = altSchrift;
+        c.Brush = altPinsel;
+    }
+    return e;
+}
+
+int FormelpanelAnpassen(TLabel *test, TPanel *panel, int start, bool fett, const std::function<bool(int)> &zuBreit)
+{
+    constexpr int minimum = 10;
+    int groesse = start;
+    test->setFont(SchriftPunkte(groesse, fett));
+    test->SetzeCaption(panel->Caption());
+    while (zuBreit(test->width()) && groesse - 2 >= minimum) {
+        groesse -= 2;
+        test->setFont(SchriftPunkte(groesse, fett));
+        test->SetzeCaption(panel->Caption());
+    }
+    panel->setFont(SchriftPunkte(groesse, fett));
+    panel->resize(test->width() + 16, test->height() + 16);
+    return groesse;
+}
