@@ -14,7 +14,7 @@ Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$anzeige QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$programm" 2>/dev/null &
 prog=$!
@@ -28,14 +28,25 @@ pixel() { convert "$arbeit/$1.png" -format "%[pixel:p{$2,$3}]" info: | sed 's/sr
 # number of pixels of one colour in a screenshot
 anzahl() { convert "$arbeit/$1.png" -format %c histogram:info:- | grep -F "($2)" | awk '{s+=$1} END {print s+0}'; }
 sichtbar() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-warte_auf() { for _ in $(seq 60); do [ -n "$(sichtbar "$1")" ] && return 0; sleep 0.1; done; return 1; }
-taste() { xdotool key --clearmodifiers "$@" 2>/dev/null; sleep 0.6; }
+# waits up to 30 s: a busy machine can be slow to start
+warte_auf() { for _ in $(seq 300); do [ -n "$(sichtbar "$1")" ] && return 0; sleep 0.1; done; return 1; }
+taste() { xdotool key --clearmodifiers "$@" 2>/dev/null; sleep 0.3; }
+# repeats a check for up to 20 s (a busy machine can be slow to react)
+bis() { for _ in $(seq 40); do "$@" && return 0; sleep 0.5; done; return 1; }
+menue_sichtbar() { bild "$1"; [ "$(anzahl "$1" 150,254,73)" -gt 100000 ]; }
+menue_weg() { bild "$1"; [ "$(anzahl "$1" 150,254,73)" -lt 1000 ]; }
+unsichtbar() { [ -z "$(sichtbar "$1")" ]; }
 
 warte_auf "Satz des Pythagoras" || { echo "FAIL the start window did not appear"; exit 1; }
 fenster=$(sichtbar "Satz des Pythagoras")
 
-# The picture animation takes about three seconds.
-sleep 5
+# The picture animation takes about three seconds; wait until the red square has its end colour.
+for _ in $(seq 60); do
+  bild start
+  [ "$(pixel start 572 569)" = "255,63,63" ] && break
+  sleep 0.5
+done
+sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 pruefe "window fills the screen" "1280x1024" "${WIDTH}x${HEIGHT}"
 bild start
@@ -50,25 +61,28 @@ pruefe "triangle, end colour" "223,255,63" "$(pixel start 710 491)"
 # Enter: the proof menu (its selection panel is $49FE96).
 xdotool windowfocus --sync "$fenster" 2>/dev/null
 taste Return
+bis menue_sichtbar menue1 && echo "ok   Enter opens the menu" || { echo "FAIL Enter did not open the menu"; fehler=1; }
+sleep 0.5
 bild menue1
-[ "$(anzahl menue1 150,254,73)" -gt 100000 ] && echo "ok   Enter opens the menu" || { echo "FAIL Enter did not open the menu"; fehler=1; }
 
 # Entry 1 by its accelerator, then one step by a click on the picture.
 taste alt+1
 if warte_auf "Ergänzungsleichheit"; then
   echo "ok   Alt+1 opens proof 1"
-  sleep 0.5
+  sleep 1
   bild beweis0
-  xdotool mousemove 640 500 click 1; sleep 1
-  bild beweis1
-  pruefe "step 1 draws the red square" "1" "$([ "$(anzahl beweis1 255,63,63)" -gt "$(anzahl beweis0 255,63,63)" ] && echo 1 || echo 0)"
+  xdotool mousemove 640 500 click 1
+  mehr_rot() { bild beweis1; [ "$(anzahl beweis1 255,63,63)" -gt "$(anzahl beweis0 255,63,63)" ]; }
+  bis mehr_rot && echo "ok   step 1 draws the red square" || { echo "FAIL step 1 drew no red square"; fehler=1; }
 else
   echo "FAIL Alt+1 did not open proof 1"; fehler=1
 fi
 
 # Escape: back to the menu; the visited entry shows the bright glyph (a small change only).
 taste Escape
-pruefe "proof window hidden" "" "$(sichtbar "Ergänzungsleichheit")"
+bis unsichtbar "Ergänzungsleichheit" && echo "ok   proof window hidden" || { echo "FAIL the proof window is still shown"; fehler=1; }
+bis menue_sichtbar menue2
+sleep 0.5
 bild menue2
 unterschied=$(compare -metric AE "$arbeit/menue1.png" "$arbeit/menue2.png" null: 2>&1 | cut -d' ' -f1)
 if [ "${unterschied%.*}" -gt 0 ] && [ "${unterschied%.*}" -lt 5000 ]; then
@@ -79,18 +93,17 @@ fi
 
 # Escape: the start window again, which replays its picture.
 taste Escape
-bild start2
-[ "$(anzahl start2 150,254,73)" -lt 1000 ] && echo "ok   Escape closes the menu" || { echo "FAIL the menu is still shown"; fehler=1; }
+bis menue_weg start2 && echo "ok   Escape closes the menu" || { echo "FAIL the menu is still shown"; fehler=1; }
 
 # Information on the program (Alt+P), then back with Escape.
 taste alt+p
 if warte_auf "Info zur Geschichte"; then echo "ok   Alt+P opens the information window"; else echo "FAIL no information window"; fehler=1; fi
 taste Escape
-pruefe "information window hidden" "" "$(sichtbar "Info zur Geschichte")"
+bis unsichtbar "Info zur Geschichte" && echo "ok   information window hidden" || { echo "FAIL the information window is still shown"; fehler=1; }
 
 # Escape: the exit button ends the program with exit code 0.
 taste Escape
-for _ in $(seq 50); do kill -0 $prog 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 200); do kill -0 $prog 2>/dev/null || break; sleep 0.1; done
 if kill -0 $prog 2>/dev/null; then
   echo "FAIL Escape did not end the program"; fehler=1
 else

@@ -2,6 +2,9 @@
 
 #include "core/UnitMain.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
+#include "proofs/area/UnitRedazo.h"
+#include "proofs/area/UnitZidudor.h"
+#include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitZirivaro2.h"
 #include "proofs/calculation/UnitZivovove.h"
 #include "proofs/similarity/UnitRavoze2.h"
@@ -41,15 +44,15 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZerlegung2", {}},
         {"TFormZerlegung3", {}},
         {"TFormRavoze1", {}},
-        {"TFormZidudor", {}},
+        {"TFormZidudor", fabrik<TFormZidudor>()},
         {"TFormPark", {}},
         {"TFormZeziduv", {}},
         {"TFormVurev", {}},
         {"TFormDrehen", {}},
         {"TFormDodoviv", {}},
-        {"TFormRedazo", {}},
+        {"TFormRedazo", fabrik<TFormRedazo>()},
         {"TFormRizav", {}},
-        {"TFormZirivaro1", {}},
+        {"TFormZirivaro1", fabrik<TFormZirivaro1>()},
         {"TFormRavoze2", fabrik<TFormRavoze2>()},
         {"TFormZizevedi2", fabrik<TFormZizevedi2>()},
         {"TFormZedeviv", {}},

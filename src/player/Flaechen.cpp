@@ -1,0 +1,161 @@
+#include "player/Flaechen.h"
+
+#include "player/Beweisfenster.h"
+
+#include <cmath>
+
+void ZeichneSchnitte(TZeichner &Z, const TSchnitte &s)
+{
+    TCanvas &c = Z.C;
+    c.Pen.Stil = TStiftStil::Solid;
+    c.Pen.Farbe = s.Farbe;
+    c.Pen.Breite = s.Breite;
+    for (const auto &linie : s.Linien) {
+        if (linie.empty())
+            continue;
+        c.MoveTo(linie[0]);
+        for (size_t i = 1; i < linie.size(); ++i)
+            c.LineTo(linie[i]);
+    }
+}
+
+void ZeichneFlaeche(TZeichner &Z, const std::vector<QPoint> &P, TColor fuell, TColor stift, const QString &text,
+                    TColor textfarbe, int breite, int schrift)
+{
+    Z.Polygon(P, fuell, stift, breite);
+    if (text.isEmpty() || P.size() < 3)
+        return;
+    TCanvas &c = Z.C;
+    c.Font.Groesse = schrift;
+    c.Font.Fett = true;
+    c.Font.Farbe = textfarbe;
+    const QSize s = c.TextExtent(text);
+    c.TextOut((P[0].x() + P[2].x()) / 2 - s.width() / 2, (P[0].y() + P[2].y()) / 2 - s.height() / 2, text);
+}
+
+void FlaechenUmfaerben(TBeweisFenster &f, const std::vector<TUmfaerbung> &stuecke, bool animiert,
+                       const TUmfaerbOptionen &o)
+{
+    std::vector<TEinblendStueck> teile;
+    for (const TUmfaerbung &u : stuecke) {
+        std::function<void(TColor)> zeichnen = u.Zeichnen;
+        if (!zeichnen) {
+            const std::vector<QPoint> P = u.P;
+            zeichnen = [&f, P, o](TColor fuell) { f.Z.Polygon(P, fuell, o.Stift, o.Breite); };
+        }
+        teile.push_back({zeichnen, u.Von, u.Nach});
+    }
+    if (o.Danach) // drawn last in every sub-step; its colour does not matter
+        teile.push_back({[d = o.Danach](TColor) { d(); }, FarbeHintergrund, FarbeHintergrund});
+    TEinblendOptionen e;
+    e.Reihe = o.Reihe;
+    e.Warten = o.Warten;
+    e.AbbruchTesten = o.AbbruchTesten;
+    f.Anim.Einblenden(teile, animiert, e);
+}
+
+void FlaecheUmfaerben(TBeweisFenster &f, const std::vector<QPoint> &P, const TFarbe &basis, const TFarbe &ziel,
+                      bool animiert, const TUmfaerbOptionen &o)
+{
+    FlaechenUmfaerben(f, {{P, basis, ziel, {}}}, animiert, o);
+}
+
+QPoint BegegnungsWeg(const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2)
+{
+    if (Q1.empty() || Q2.empty())
+        return {};
+    return QPoint((Q2[0].x() - Q1[0].x()) / 2, (Q2[0].y() - Q1[0].y()) / 2);
+}
+
+int BegegnungsSchritte(const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2, int tempo)
+{
+    const QPoint d = BegegnungsWeg(Q1, Q2);
+    return TAnimator::SchritteStrecke(std::sqrt(double(d.x()) * d.x() + double(d.y()) * d.y()), tempo);
+}
+
+int AnimBegegnung(TBeweisFenster &f, const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2, bool animiert,
+                  const TBegegnungOptionen &o)
+{
+    const int lauf = f.LaufNr();
+    const TColor hintergrund = FarbeAus(FarbeHintergrund);
+    const TColor farbe = o.Farbe >= 0 ? o.Farbe : FarbeAus(FarbeHellrot);
+    const QPoint d = BegegnungsWeg(Q1, Q2);
+    const int n = BegegnungsSchritte(Q1, Q2, f.Tempo());
+    std::vector<QPoint> kopie1 = Q1, kopie2 = Q2;
+
+    auto loeschen = [&] {
+        f.Z.Polygon(kopie1, hintergrund, hintergrund, 3);
+        f.Z.Polygon(kopie2, hintergrund, hintergrund, 3);
+    };
+    auto versatz = [&](int j, int weg) {
+        return o.Geglaettet ? Runden(Glaettung(double(j) / n) * weg) : Runden(double(j) * weg / n);
+    };
+
+    int j = 0;
+    do {
+        j = animiert ? j + 1 : n;
+        loeschen();
+        int ox = versatz(j, d.x()), oy = versatz(j, d.y());
+        if (std::abs(ox) > std::abs(d.x())) {
+            ox = d.x();
+            j = n;
+        }
+        if (std::abs(oy) > std::abs(d.y())) {
+            oy = d.y();
+            j = n;
+        }
+        for (size_t i = 0; i < Q1.size(); ++i)
+            kopie1[i] = Q1[i] + QPoint(ox, oy);
+        for (size_t i = 0; i < Q2.size(); ++i)
+            kopie2[i] = Q2[i] - QPoint(ox, oy);
+        if (o.Szene)
+            o.Szene();
+        f.Z.Polygon(kopie1, farbe, clSchwarz, o.Breite);
+        f.Z.Polygon(kopie2, farbe, clSchwarz, o.Breite);
+        if (animiert)
+            f.Anim.WartenPruefen(o.Warten.Millisekunden(f.Tempo()), lauf);
+    } while (j < n && !f.AbbruchGesetzt());
+
+    if (animiert)
+        f.Anim.WartenPruefen(o.Pause.Millisekunden(f.Tempo()), lauf);
+    if (o.Loeschen)
+        loeschen();
+    if (o.Szene)
+        o.Szene();
+    return n;
+}
+
+void AnimZusammensetzen(TBeweisFenster &f, std::vector<TStueck> &stuecke, const std::vector<QPoint> &wege, int n,
+                        bool animiert, const TBewegungsOptionen &o)
+{
+    std::vector<std::vector<QPoint>> start;
+    for (const TStueck &s : stuecke)
+        start.push_back(s.P);
+    f.Anim.Bewegen(stuecke, n, animiert, o, o.Warten.value_or(Warten120), [&](std::vector<TStueck> &st, double anteil) {
+        for (size_t j = 0; j < st.size(); ++j) {
+            const QPoint w = j < wege.size() ? wege[j] : QPoint();
+            int ox = Runden(anteil * w.x()), oy = Runden(anteil * w.y());
+            if (std::abs(ox) > std::abs(w.x()))
+                ox = w.x();
+            if (std::abs(oy) > std::abs(w.y()))
+                oy = w.y();
+            for (size_t k = 0; k < st[j].P.size(); ++k)
+                st[j].P[k] = start[j][k] + QPoint(ox, oy);
+        }
+    });
+}
+
+void SatzPanelEinpassen(TBeweisFenster &f, int &groesse, int erlaubt)
+{
+    const QString text = f.PanelSatz->Caption();
+    groesse = qMax(groesse, TBeweisFenster::MinSatzSchrift);
+    f.LabelTest->setFont(SchriftPunkte(groesse, false));
+    f.LabelTest->SetzeCaption(text);
+    while (f.LabelTest->width() > erlaubt && groesse - 2 >= TBeweisFenster::MinSatzSchrift) {
+        groesse -= 2;
+        f.LabelTest->setFont(SchriftPunkte(groesse, false));
+        f.LabelTest->SetzeCaption(text);
+    }
+    f.PanelSatz->setFont(SchriftPunkte(groesse, false));
+    f.PanelSatz->resize(f.LabelTest->width() + 16, f.LabelTest->height() + 16);
+}

@@ -1,0 +1,90 @@
+// Routines the area proofs share: the cut lines of a dissected figure, colour changes of
+// pieces (one or several at once, optionally with the cut lines drawn over them), a labelled
+// polygon, two congruent copies that move towards each other and meet halfway, and several
+// pieces that move together, each by its own vector, onto the triangle.
+#pragma once
+
+#include "player/Animation.h"
+#include "player/Zeichnen.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class TBeweisFenster;
+
+// The cut lines of a dissection: open polylines (two points make a line) in one pen.
+struct TSchnitte {
+    std::vector<std::vector<QPoint>> Linien;
+    TColor Farbe = clSchwarz;
+    int Breite = 2;
+};
+
+// Draws the cut lines; the pen keeps their colour and width afterwards.
+void ZeichneSchnitte(TZeichner &Z, const TSchnitte &s);
+
+// A filled polygon with an optional label centred on the midpoint of its first and third
+// corner (bold, on a box of the fill colour). Drawn entirely in the background colour it
+// erases itself, label included.
+void ZeichneFlaeche(TZeichner &Z, const std::vector<QPoint> &P, TColor fuell, TColor stift, const QString &text = {},
+                    TColor textfarbe = 0, int breite = 3, int schrift = 32);
+
+// One piece of a colour change: the polygon P, or what Zeichnen draws in the given fill.
+struct TUmfaerbung {
+    std::vector<QPoint> P;
+    TFarbe Von;
+    TFarbe Nach;
+    std::function<void(TColor)> Zeichnen;
+};
+
+struct TUmfaerbOptionen {
+    TFadeReihe Reihe = ReiheStandard;
+    TWarteFormel Warten = Warten40;
+    bool AbbruchTesten = false;   // ends early when the window's abort flag is set
+    TColor Stift = clSchwarz;
+    int Breite = 3;
+    std::function<void()> Danach; // drawn over the pieces in each sub-step (the cut lines)
+};
+
+// Changes the colour of all pieces together, level by level (k = s, 2s, ..., 32 with s from
+// the fade row and the tempo); without animation only the last level is drawn.
+void FlaechenUmfaerben(TBeweisFenster &f, const std::vector<TUmfaerbung> &stuecke, bool animiert,
+                       const TUmfaerbOptionen &o = {});
+// The same for one polygon.
+void FlaecheUmfaerben(TBeweisFenster &f, const std::vector<QPoint> &P, const TFarbe &basis, const TFarbe &ziel,
+                      bool animiert, const TUmfaerbOptionen &o = {});
+
+struct TBegegnungOptionen {
+    std::function<void()> Szene;       // the figure beneath the copies, redrawn in each sub-step
+    TColor Farbe = -1;                 // fill of the copies; -1: FarbeHellrot
+    int Breite = 3;                    // pen width of the copies' black outline
+    bool Loeschen = false;             // erase the copies at the end
+    bool Geglaettet = true;            // eased by Glaettung, or linear
+    TWarteFormel Warten{40, 10};       // after each sub-step: (4 - tempo) * 10 ms
+    TWarteFormel Pause{600, 150};      // once after the move: (4 - tempo) * 150 ms
+};
+
+// Two copies, one of Q1 and one of Q2 (congruent, Q2 is Q1 shifted, first corners
+// corresponding), move towards each other and meet halfway: the copy of Q1 by +(ox, oy), the
+// copy of Q2 by -(ox, oy), with (dx, dy) = (Q2[0] - Q1[0]) / 2 (toward zero) and
+// n = rounded(length * 0.5 / tempo) sub-steps, at least 1. Each sub-step erases both copies,
+// draws the scene, then the copies; the loop ends early on the abort flag. After the move it
+// pauses once (when animating), erases the copies if asked, and draws the scene once more.
+// Returns n.
+int AnimBegegnung(TBeweisFenster &f, const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2, bool animiert,
+                  const TBegegnungOptionen &o);
+// The half shift of AnimBegegnung and its sub-step count at a tempo.
+QPoint BegegnungsWeg(const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2);
+int BegegnungsSchritte(const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2, int tempo);
+
+// Several pieces move together with one eased counter, piece i by wege[i]; n sub-steps (at
+// least 1). Each sub-step erases all pieces, draws the fixed figure (o.Fest), the pieces in
+// their order and o.Danach, then waits (o.Warten, default 120 - 30 * tempo); the loop ends
+// early on the abort flag. The pieces keep the places where the loop left them.
+void AnimZusammensetzen(TBeweisFenster &f, std::vector<TStueck> &stuecke, const std::vector<QPoint> &wege, int n,
+                        bool animiert, const TBewegungsOptionen &o = {});
+
+// Sizes the formula panel from the font size groesse (points) downward in steps of 2 while
+// the measuring label is wider than erlaubt, never below a readable size. groesse keeps the
+// size reached, so a window may start the next search from there.
+void SatzPanelEinpassen(TBeweisFenster &f, int &groesse, int erlaubt);

@@ -1,0 +1,340 @@
+#include "proofs/area/UnitZidudor.h"
+
+namespace {
+
+TZeichenSatz zeichenSatz()
+{
+    TZeichenSatz s;
+    s.Luecke = {2, 2, 0, 0, 0, 1, 1, 1, 1, 0}; // a gap of 2 left and right of the anchor
+    s.WinkelRadius = 32;
+    return s;
+}
+
+TEngineOptionen optionen()
+{
+    TEngineOptionen o;
+    o.EigeneFlags = true;
+    o.ZeichneLoeschtAbbruch = true;
+    o.AnfangszustandVorTest = true;
+    return o;
+}
+
+// The pen width of the pieces, their places and the copies: that of the cut lines.
+constexpr int StueckBreite = 2;
+
+} // namespace
+
+TFormZidudor::TFormZidudor() : TBeweisFenster(10, optionen(), zeichenSatz())
+{
+    // The biography above the figure; the portrait in its frame is centred at the right.
+    PanelZidudor = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zidudor.jpg"), QStringLiteral("Zurod Zidudor"));
+    const int breite = Minimum(SpalteLinks - 16, 1000);
+    const int hoehe = ((Image1->height() - 40) / 5) * 4;
+    PanelZidudor->setGeometry((SpalteLinks - breite) / 2, 40, breite, hoehe);
+    PanelZidudor->Panel2->setGeometry(breite - 129 - 8, (hoehe - 161) / 2, 129, 161);
+    PanelZidudor->Image2->setGeometry(4, 4, 119, 153);
+    PanelZidudor->RichEdit->setGeometry(8, 8, breite - 129 - 24, hoehe - 16);
+    PanelZidudor->Panel3->setGeometry(PanelZidudor->Panel2->x(), PanelZidudor->Panel2->y() + 161 + 8, 129, 25);
+
+    Anfangszustand();
+
+    int schrift = 40;
+    SatzPanelEinpassen(*this, schrift, X0 - 64);
+    PanelSatz->move((X0 - PanelSatz->width()) / 2, Y0 + SeiteC / 4);
+
+    PanelBeiSchritt(PanelSatz, [](int s) { return s > 8; });
+    PanelBeiSchritt(PanelZidudor, [](int s) { return s == 10; });
+    ErzeugungAbschliessen();
+}
+
+QString TFormZidudor::Titel() const
+{
+    return Deutsch ? QStringLiteral("Beweis des Satzes des Pythagoras: nach Zurod Zidudor")
+                   : QStringLiteral("Proof of Pythagoras´ Theorem: By Zurod Zidudor");
+}
+
+int TFormZidudor::EinheitFuer(int w, int h)
+{
+    // High: altitude + c + the part of the b-square above the triangle, (60 + 169 + 144) / 13
+    // units, with 48 pixels to spare. Wide: 2 altitudes + c, (120 + 169) / 13 units.
+    return qMax(1, Minimum(13 * (h - 48) / 373, 13 * w / 289));
+}
+
+void TFormZidudor::Anfangszustand()
+{
+    const int W = Image1->width(), Hh = Image1->height();
+    Einheit = EinheitFuer(W, Hh);
+    SeiteA = VerhA * Einheit;
+    SeiteB = VerhB * Einheit;
+    SeiteC = VerhC * Einheit;
+    const double a = VerhA, b = VerhB, c = VerhC;
+    HoeheH = Runden(a * b / c * Einheit);
+    AbschnittP = Runden(a * a / c * Einheit);
+    AbschnittQ = Runden(b * b / c * Einheit);
+    const int rand = (Hh - (SeiteC + HoeheH + AbschnittQ)) / 2;
+    X0 = ((W - (2 * HoeheH + SeiteC)) / 4) * 3 + HoeheH;
+    Y0 = rand + AbschnittQ + HoeheH - 16;
+    PunkteFestlegen();
+}
+
+void TFormZidudor::PunkteFestlegen()
+{
+    const int c = SeiteC, h = HoeheH, p = AbschnittP, q = AbschnittQ;
+    dA = Runden((SeiteB - SeiteA) / 2.0 * SeiteA / SeiteC);
+    dB = Runden((SeiteB - SeiteA) / 2.0 * SeiteB / SeiteC);
+    A = QPoint(X0, Y0);
+    B = QPoint(X0 + c, Y0);
+    C = QPoint(X0 + q, Y0 - h);
+    F = QPoint(X0 - h, Y0 - q);
+    G = QPoint(C.x() - h, C.y() - q);
+    E = QPoint(X0, Y0 + c);
+    H = QPoint(B.x() + h, Y0 - p);
+    K = QPoint(C.x() + h, C.y() - p);
+    D = QPoint(B.x(), Y0 + c);
+    M = QPoint((A.x() + G.x()) / 2, (A.y() + G.y()) / 2);
+    SU = QPoint(M.x(), A.y() - dA);
+    SO = QPoint(M.x(), Y0 - c - dA);
+    SL = QPoint(F.x() + dA, M.y());
+    SR = QPoint(SL.x() + c, M.y());
+    MO = QPoint(X0 + c / 2, Y0);
+    ML = QPoint(X0, Y0 + c / 2);
+    MU = QPoint(X0 + c / 2, Y0 + c);
+    MR = QPoint(X0 + c, Y0 + c / 2);
+    KR = QPoint(MR.x() - dB, MR.y() + dA);
+    KO = QPoint(MO.x() + dA, MO.y() + dB);
+    KL = QPoint(ML.x() + dB, ML.y() - dA);
+    KU = QPoint(MU.x() - dA, MU.y() - dB);
+    Stueck = {std::vector<QPoint>{F, SL, M, SO}, {SO, M, SR, G}, {M, SU, C, SR}, {SL, A, SU, M}};
+    Platz = {std::vector<QPoint>{KU, MU, D, MR}, {ML, E, MU, KL}, {A, ML, KO, MO}, {MO, KR, MR, B}};
+    Schnitte.Linien = {{SU, SO}, {SL, SR}, {MO, KR}, {ML, KO}, {MU, KL}, {MR, KU}};
+    Schnitte.Farbe = clSchwarz;
+    Schnitte.Breite = 2;
+}
+
+void TFormZidudor::TexteSchreiben()
+{
+    TGeschichtsPanel &g = *PanelZidudor;
+    const bool d = Deutsch;
+    auto absatz = [&](const QString &t) { g.RichEdit->Absatz(t, clKastanie, SchriftNormal, false); };
+    g.Beginnen(0, 8, 8);
+    g.Text(d ? QStringLiteral("Diesen Beweis fand im Jahr 1873 der Engländer")
+             : QStringLiteral("This proof was found in 1873 by the english"));
+    absatz(QStringLiteral("   Zurod Zidudor (1801 - 1898)"));
+    g.Abstand();
+    absatz(d ? QStringLiteral("Er fand ihn, als er sich mit der Quadratur des Kreises beschäftigte, also mit der "
+                              "Aufgabe, mit Zirkel und Lineal ein Quadrat zu konstruieren, das denselben "
+                              "Flächeninhalt hat wie ein gegebener Kreis.")
+             : QStringLiteral("He found it while he was working on squaring the circle, that is, constructing "
+                              "with compass and ruler a square of the same area as a given circle."));
+    absatz(d ? QStringLiteral("(Im Jahr 1882 bewies der Mathematiker Ridorediv, dass diese Aufgabe unlösbar ist; "
+                              "der Grund liegt in einer besonderen Eigenschaft der Kreiszahl π.)")
+             : QStringLiteral("(In 1882 the mathematician Ridorediv proved that this is impossible.)"));
+    g.Abstand();
+    absatz(d ? QStringLiteral("Zidudor war kein Berufsmathematiker. Er übte verschiedene Tätigkeiten aus, bis er "
+                              "mit Mitte vierzig Buchhalter in der Buchhandlung eines Freundes wurde.")
+             : QStringLiteral("Zidudor was no professional mathematician. He had various jobs until, in his "
+                              "mid-forties, he became a bookkeeper at a friend's bookshop."));
+    absatz(d ? QStringLiteral("Mit 87 (!) Jahren ging er in den Ruhestand, um mehr Zeit für wissenschaftliche "
+                              "Forschungen zu haben.")
+             : QStringLiteral("He retired at the age of 87 (!), to devote more time to scientific research."));
+    g.Beenden();
+}
+
+void TFormZidudor::Bei(QPoint P, QPoint Q, const QString &text, TLage lage, int groesse, bool loeschen)
+{
+    Z.SchreibeBei(P, Q, text, loeschen ? FarbeAus(FarbeHintergrund) : FarbeBeschriftung, lage, groesse);
+}
+
+void TFormZidudor::Viereck(const std::vector<QPoint> &P, const TFarbe &fuell, const QString &text, int breite)
+{
+    ZeichneFlaeche(Z, P, FarbeAus(fuell), clSchwarz, text, FarbeText, breite);
+}
+
+void TFormZidudor::DreieckMitWinkel(bool beschriftet, int radius)
+{
+    if (beschriftet)
+        Z.ZeichneDreieck(A, B, C, 3, FarbeBeschriftung, FarbeAus(FarbeDreieck), clSchwarz, QStringLiteral("c"),
+                         QStringLiteral("b"), QStringLiteral("a"));
+    else
+        Z.Polygon({A, B, C}, FarbeAus(FarbeDreieck), clSchwarz, 3);
+    Z.ZeichneRechterWinkel(A, C, B, clSchwarz, radius);
+}
+
+// The ten "c/2" labels: six beside the square on c (aussen), four on the cuts in the square
+// on b (innen).
+void TFormZidudor::Halbe(bool loeschen, bool aussen, bool innen)
+{
+    const QString t = QStringLiteral("c/2");
+    if (aussen) {
+        Bei(A, ML, t, 0, 20, loeschen);
+        Bei(E, ML, t, 0, 20, loeschen);
+        Bei(B, MR, t, 1, 20, loeschen);
+        Bei(D, MR, t, 1, 20, loeschen);
+        Bei(E, MU, t, 3, 20, loeschen);
+        Bei(D, MU, t, 3, 20, loeschen);
+    }
+    if (innen) {
+        Bei(SL, M, t, 2, 20, loeschen);
+        Bei(M, SR, t, 2, 20, loeschen);
+        Bei(SU, M, t, 1, 20, loeschen);
+        Bei(M, SO, t, 1, 20, loeschen);
+    }
+}
+
+// The labels beside the squares that the moving copies may pass over on their way; the
+// scenes redraw the figure, not these.
+void TFormZidudor::AussenBeschriften()
+{
+    Halbe(false, true, false);
+    const QString a = QStringLiteral("a");
+    Bei(B, H, a, 6, SchriftNormal);
+    Bei(H, K, a, 8, SchriftNormal);
+    Bei(C, K, a, 5, SchriftNormal);
+}
+
+void TFormZidudor::ZeichneStandbildTeile(int paar)
+{
+    DreieckMitWinkel(true, 32);
+    Viereck({A, B, D, E}, FarbeHellblau);
+    Viereck({A, F, G, C}, FarbeHellblau);
+    ZeichneSchnitte(Z, Schnitte);
+    // The pair that moves, then the pairs already shown.
+    Viereck(Platz[paar], FarbeRot, {}, StueckBreite);
+    Viereck(Stueck[paar], FarbeGruen, {}, StueckBreite);
+    for (int k = 0; k < paar; ++k) {
+        Viereck(Platz[k], FarbeRot, {}, StueckBreite);
+        Viereck(Stueck[k], FarbeGruen, {}, StueckBreite);
+    }
+}
+
+void TFormZidudor::ZeichneStandbildQuadrat()
+{
+    DreieckMitWinkel(false, 32);
+    Viereck({A, B, D, E}, FarbeRot);
+    Viereck({A, F, G, C}, FarbeGruen);
+    Viereck({B, H, K, C}, FarbeBlau);
+    ZeichneSchnitte(Z, Schnitte);
+}
+
+void TFormZidudor::ZeichneSchlussbild()
+{
+    PunkteFestlegen();
+    Z.Leeren(FarbeAus(FarbeHintergrund));
+    DreieckMitWinkel(false, 20);
+    Viereck({A, B, D, E}, FarbeRot);
+    Viereck({A, F, G, C}, FarbeGruen);
+    Viereck({B, H, K, C}, FarbeBlau);
+    ZeichneSchnitte(Z, Schnitte);
+}
+
+void TFormZidudor::QuadrateAufhellen(bool animiert)
+{
+    TUmfaerbOptionen o;
+    o.Warten = Warten120;
+    o.Breite = StueckBreite;
+    o.Danach = [this] { ZeichneSchnitte(Z, Schnitte); };
+    FlaechenUmfaerben(*this,
+                      {{{A, B, D, E}, FarbeRot, FarbeHellblau, {}},
+                       {{A, F, G, C}, FarbeGruen, FarbeHellblau, {}},
+                       {{B, H, K, C}, FarbeBlau, FarbeHellblau, {}}},
+                      animiert, o);
+}
+
+void TFormZidudor::PaarMarkieren(const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2, bool animiert)
+{
+    TUmfaerbOptionen o;
+    o.Warten = Warten120;
+    o.Breite = StueckBreite;
+    o.Danach = [this] { ZeichneSchnitte(Z, Schnitte); };
+    FlaechenUmfaerben(*this, {{Q1, FarbeHellblau, FarbeHellrot, {}}, {Q2, FarbeHellblau, FarbeHellrot, {}}}, animiert, o);
+}
+
+void TFormZidudor::SchrittZeichnen(int n, bool animiert)
+{
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c");
+    switch (n) {
+    case 0:
+        Z.Leeren(FarbeAus(FarbeHintergrund));
+        DreieckMitWinkel(true, 32);
+        break;
+    case 1:
+        Viereck({A, B, D, E}, FarbeRot, QStringLiteral("c²"));
+        Bei(E, D, c, 3, SchriftNormal);
+        Bei(B, D, c, 1, SchriftNormal);
+        Bei(A, E, c, 0, SchriftNormal);
+        Viereck({A, F, G, C}, FarbeGruen, QStringLiteral("b²"));
+        Bei(A, F, b, 7, SchriftNormal);
+        Bei(F, G, b, 5, SchriftNormal);
+        Bei(C, G, b, 8, SchriftNormal);
+        Viereck({B, H, K, C}, FarbeBlau, QStringLiteral("a²"));
+        Bei(B, H, a, 6, SchriftNormal);
+        Bei(H, K, a, 8, SchriftNormal);
+        Bei(C, K, a, 5, SchriftNormal);
+        break;
+    case 2:
+        Viereck({A, B, D, E}, FarbeRot);
+        Bei(E, D, c, 3, SchriftNormal, true);
+        Bei(B, D, c, 1, SchriftNormal, true);
+        Bei(A, E, c, 0, SchriftNormal, true);
+        Viereck({A, F, G, C}, FarbeGruen);
+        Bei(A, F, b, 7, SchriftNormal, true);
+        Bei(F, G, b, 5, SchriftNormal, true);
+        Bei(C, G, b, 8, SchriftNormal, true);
+        Viereck({B, H, K, C}, FarbeBlau, QStringLiteral("a²"));
+        ZeichneSchnitte(Z, Schnitte);
+        Halbe(false, true, true);
+        Bei(KR, KO, a, 7, 20);
+        Bei(KL, KU, a, 8, 20);
+        Bei(KO, KL, a, 6, 20);
+        break;
+    case 3:
+        QuadrateAufhellen(animiert);
+        Halbe(false, false, true);
+        break;
+    case 4:
+    case 5:
+    case 6:
+    case 7: {
+        const int paar = n - 4;
+        PaarMarkieren(Platz[paar], Stueck[paar], animiert);
+        TBegegnungOptionen o;
+        o.Szene = [this, paar] { ZeichneStandbildTeile(paar); };
+        o.Breite = StueckBreite;
+        AnimBegegnung(*this, Platz[paar], Stueck[paar], animiert, o);
+        AussenBeschriften();
+        break;
+    }
+    case 8: {
+        // The hole and the square on a: KR-H, KO-K, KL-C, KU-B correspond.
+        PaarMarkieren({KR, KO, KL, KU}, {B, C, K, H}, animiert);
+        TBegegnungOptionen o;
+        o.Szene = [this] { ZeichneStandbildQuadrat(); };
+        o.Breite = StueckBreite;
+        o.Loeschen = true;
+        AnimBegegnung(*this, {KR, KO, KL, KU}, {H, K, C, B}, animiert, o);
+        AussenBeschriften();
+        break;
+    }
+    case 9:
+        Halbe(true, true, true);
+        Viereck({A, B, D, E}, FarbeRot, QStringLiteral("c²"));
+        Viereck({A, F, G, C}, FarbeGruen, QStringLiteral("b²"));
+        Viereck({B, H, K, C}, FarbeBlau, QStringLiteral("a²"));
+        Bei(E, D, c, 3, SchriftNormal);
+        Bei(F, G, b, 5, SchriftNormal);
+        Bei(B, H, a, 6, SchriftNormal, true);
+        Bei(C, K, a, 5, SchriftNormal, true);
+        PanelSatz->move(PanelSatz->x(), Y0 + SeiteC / 4);
+        PanelSatz->show();
+        PanelSatz->raise();
+        break;
+    case 10:
+        ZeichneSchlussbild();
+        PanelSatz->move(PanelSatz->x(), Y0 + SeiteC / 4);
+        PanelSatz->show();
+        PanelZidudor->raise(); // the biography lies above the formula
+        break;
+    default:
+        break;
+    }
+}

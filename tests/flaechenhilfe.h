@@ -1,0 +1,99 @@
+// Helpers of the area proof tests: playing a proof window to a step, pictures of its drawing
+// surface, and the comparison of the pictures of animated play, replay and step back.
+#pragma once
+
+#include "testhilfe.h"
+
+#include "player/Beweisfenster.h"
+
+#include <QImage>
+#include <cmath>
+#include <vector>
+
+// From the beginning to step n without animation, then the tempo for what follows.
+inline void BisSchritt(TBeweisFenster &f, int n, int tempo = 4)
+{
+    f.TrackBarTempo->setValue(4);
+    f.BitBtnzurueckzurueckClick();
+    for (int i = 1; i <= n; ++i)
+        f.BitBtnWeiterClick();
+    f.TrackBarTempo->setValue(tempo);
+}
+
+inline QImage Bild(TBeweisFenster &f)
+{
+    return f.Leinwand().Bild().copy();
+}
+
+inline TColor PixelBei(TBeweisFenster &f, QPoint p)
+{
+    return f.Leinwand().Pixel(p.x(), p.y());
+}
+
+// Number of pixels in which two pictures differ.
+inline int Abweichung(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++n;
+    return n;
+}
+
+inline QPoint Schwerpunkt(const std::vector<QPoint> &P)
+{
+    int x = 0, y = 0;
+    for (const QPoint &p : P) {
+        x += p.x();
+        y += p.y();
+    }
+    const int n = int(P.size());
+    return QPoint(x / n, y / n);
+}
+
+// The colour a fade from a to b ends with (its steps are truncated to whole numbers).
+inline TColor FadeEnde(const TFarbe &a, const TFarbe &b)
+{
+    TFarbe s;
+    FarbeSchritt(a, b, s);
+    return FarbeStufe(a, s, 32);
+}
+
+// The pictures of all steps played forward without animation.
+inline std::vector<QImage> Referenz(TBeweisFenster &f)
+{
+    std::vector<QImage> bilder;
+    BisSchritt(f, 0);
+    bilder.push_back(Bild(f));
+    for (int i = 1; i <= f.SchrittZahl; ++i) {
+        f.BitBtnWeiterClick();
+        bilder.push_back(Bild(f));
+    }
+    return bilder;
+}
+
+// Plays every step at the tempo under the virtual clock and compares each end picture with
+// the reference; then goes back step by step and compares again. Reports the first difference.
+inline QString AlleSchritteVergleichen(TBeweisFenster &f, const std::vector<QImage> &referenz, int tempo)
+{
+    TVirtuelleUhrAktiv v;
+    BisSchritt(f, 0, tempo);
+    for (int i = 1; i <= f.SchrittZahl; ++i) {
+        f.BitBtnWeiterClick();
+        if (f.Schritt != i)
+            return QStringLiteral("tempo %1: at step %2 after next").arg(tempo).arg(f.Schritt);
+        if (const int d = Abweichung(Bild(f), referenz[i]))
+            return QStringLiteral("tempo %1, step %2 played: %3 pixels differ").arg(tempo).arg(i).arg(d);
+    }
+    for (int i = f.SchrittZahl - 1; i >= 0; --i) {
+        f.BitBtn1ZurueckClick();
+        if (f.Schritt != i)
+            return QStringLiteral("tempo %1: at step %2 after back").arg(tempo).arg(f.Schritt);
+        if (const int d = Abweichung(Bild(f), referenz[i]))
+            return QStringLiteral("tempo %1, back to step %2: %3 pixels differ").arg(tempo).arg(i).arg(d);
+    }
+    return {};
+}
