@@ -62,6 +62,8 @@ void TAnimator::Einblenden(const std::vector<TEinblendStueck> &stuecke, bool ani
                                         : FarbeStufe(stuecke[i].Von, schritte[i], k);
             stuecke[i].Zeichnen(f);
         }
+        if (o.Danach)
+            o.Danach();
         if (animiert) {
             WartenPruefen(o.Warten.Millisekunden(K.Tempo()), lauf);
             if (o.AbbruchTesten && K.AbbruchGesetzt())

@@ -59,6 +59,7 @@ struct TEinblendOptionen {
     int KEnde = 32;              // 16 for a half fade
     bool AbbruchTesten = false;
     bool Zwischen = false;       // colours by FarbeZwischen (exact end colour) instead of FarbeStufe
+    std::function<void()> Danach; // drawn over the pieces in every sub-step (cut lines, for example)
 };
 
 // A polygon that moves; drawn by its own routine or as a plain filled polygon.
@@ -94,6 +95,9 @@ struct TBlinkOptionen {
 class TAnimator {
 public:
     explicit TAnimator(TAnimationsKontext &k) : K(k) {}
+    // The tempo of the window (1 slow .. 4 without animation), read at each use.
+    int Tempo() const { return K.Tempo(); }
+    bool AbbruchGesetzt() const { return K.AbbruchGesetzt(); }
 
     // Fades all pieces together from their start to their end colour.
     void Einblenden(const std::vector<TEinblendStueck> &stuecke, bool animiert, const TEinblendOptionen &o = {});

@@ -190,19 +190,25 @@ void TBeweisFenster::Layout()
 
 void TBeweisFenster::PanelSatzAnpassen(int erlaubt)
 {
-    // 8: the formula panel's font shrinks from 80 points in steps of 2 until it fits,
-    // but never below a readable size.
-    QFont f = SchriftPunkte(80, false);
-    int groesse = 80;
-    LabelTest->setFont(f);
-    LabelTest->SetzeCaption(PanelSatz->Caption());
-    while (LabelTest->width() > erlaubt && groesse - 2 >= MinSatzSchrift) {
-        groesse -= 2;
-        LabelTest->setFont(SchriftPunkte(groesse, false));
+    PanelSatzAnpassen([erlaubt](int breite) { return breite > erlaubt; }, 80, false);
+}
+
+int TBeweisFenster::PanelSatzAnpassen(const std::function<bool(int)> &zuBreit, int start, bool fett)
+{
+    // The formula panel's font shrinks in steps of 2 until it fits, but never below a readable size.
+    int groesse = qMax(start, MinSatzSchrift);
+    auto messen = [&] {
+        LabelTest->setFont(SchriftPunkte(groesse, fett));
         LabelTest->SetzeCaption(PanelSatz->Caption());
+    };
+    messen();
+    while (zuBreit(LabelTest->width()) && groesse - 2 >= MinSatzSchrift) {
+        groesse -= 2;
+        messen();
     }
-    PanelSatz->setFont(SchriftPunkte(groesse, false));
+    PanelSatz->setFont(SchriftPunkte(groesse, fett));
     PanelSatz->resize(LabelTest->width() + 16, LabelTest->height() + 16);
+    return groesse;
 }
 
 void TBeweisFenster::ErzeugungAbschliessen()
@@ -221,9 +227,19 @@ void TBeweisFenster::ErzeugungAbschliessen()
     }
 }
 
-void TBeweisFenster::PanelBeiSchritt(QWidget *panel, std::function<bool(int)> sichtbar)
+void TBeweisFenster::PanelBeiSchritt(QWidget *panel, std::function<bool(int)> sichtbar, bool erstGezeichnet)
 {
-    panelRegeln.emplace_back(panel, std::move(sichtbar));
+    panelRegeln.push_back({panel, std::move(sichtbar), erstGezeichnet});
+}
+
+void TBeweisFenster::panelsAnwenden()
+{
+    for (const TPanelRegel &r : panelRegeln) {
+        const bool zeigen = r.Sichtbar(Schritt) && (!r.ErstGezeichnet || GezeichneterSchritt >= Schritt);
+        r.Panel->setVisible(zeigen);
+        if (zeigen)
+            r.Panel->raise();
+    }
 }
 
 bool TBeweisFenster::AbbruchGesetzt() const
@@ -252,11 +268,7 @@ void TBeweisFenster::ZeigeButtons()
     BitBtnzurueckzurueck->setVisible(Schritt != 0);
     PanelSchrittNr->SetzeCaption((d ? QStringLiteral("Schritt  ") : QStringLiteral("Step  ")) + QString::number(Schritt) +
                                  QStringLiteral(" / ") + QString::number(SchrittZahl));
-    for (auto &[panel, sichtbar] : panelRegeln) {
-        panel->setVisible(sichtbar(Schritt));
-        if (panel->isVisible())
-            panel->raise();
-    }
+    panelsAnwenden();
 }
 
 void TBeweisFenster::ButtonsBeimZeichnen(bool zeichnet)
@@ -296,14 +308,20 @@ void TBeweisFenster::Zeichne(int n, bool animiert)
         animiert = false;
     ButtonsBeimZeichnen(true);
     const int lauf = LaufNr();
+    if (n == 0)
+        GezeichneterSchritt = -1;
     try {
-        if (n >= 0 && n <= SchrittZahl)
+        if (n >= 0 && n <= SchrittZahl) {
             SchrittZeichnen(n, animiert);
+            GezeichneterSchritt = n;
+        }
     } catch (const TLaufVeraltet &) {
         // A newer run of this window took over; nothing more of this step is drawn.
     }
-    if (lauf == LaufNr())
+    if (lauf == LaufNr()) {
         ButtonsBeimZeichnen(false);
+        panelsAnwenden();
+    }
 }
 
 void TBeweisFenster::FormActivate()
@@ -419,7 +437,7 @@ void TBeweisFenster::SpracheWaehlen(bool deutsch)
     Deutsch = deutsch;
     NeuerLauf();
     CaptionsDeutschEnglisch();
-    if (!O.SpracheOhneReplay) {
+    if (!O.SpracheOhneReplay && Schritt < O.SpracheOhneReplayAb) {
         FigurZuruecksetzen();
         for (int i = 0; i <= Schritt; ++i)
             Zeichne(i, false);

@@ -24,6 +24,7 @@ struct TEngineOptionen {
     bool AnfangszustandVorTest = false;   // step back resets the figure before testing for step 0
     bool ZurueckOhnePunkte = false;       // step back does not recompute the points
     bool SpracheOhneReplay = false;       // a language switch does not replay the steps
+    int SpracheOhneReplayAb = 1 << 30;    // ... nor from this step on
     bool AktivierungAnimiert = false;     // step 0 is always drawn animated on activation
     bool Schritt0BeiErzeugung = false;    // step 0 is drawn once at creation; activation resumes
     bool TempoVerzoegerung = false;       // the tempo bar also sets a delay of (4 - position) * 15 ms
@@ -103,10 +104,18 @@ public:
     bool AbbruchGesetzt() const override;
     int AktuellerLauf() const override { return LaufNr(); }
 
-    // Shows the panel at the steps for which the rule holds (applied by ZeigeButtons).
-    void PanelBeiSchritt(QWidget *panel, std::function<bool(int)> sichtbar);
+    // Shows the panel at the steps for which the rule holds (applied by ZeigeButtons and after
+    // each drawn step). With erstGezeichnet the panel appears only once the step's drawing has
+    // finished (a panel that the step shows at its end), also after a replay.
+    void PanelBeiSchritt(QWidget *panel, std::function<bool(int)> sichtbar, bool erstGezeichnet = false);
     // Sizes the formula panel: its font shrinks from 80 points by 2 while wider than erlaubt.
     void PanelSatzAnpassen(int erlaubt);
+    // The general form: from start points down in steps of 2 while zuBreit(width of the caption)
+    // holds, never below MinSatzSchrift; the panel takes that font and the label's size + 16.
+    // Returns the size reached.
+    int PanelSatzAnpassen(const std::function<bool(int)> &zuBreit, int start, bool fett = false);
+    // The last step whose drawing finished in the current run (-1 while none).
+    int GezeichneterSchritt = -1;
     // Convenience for scripts.
     void MoveToP(QPoint p) { Z.MoveToP(p); }
     void LineToP(QPoint p) { Z.LineToP(p); }
@@ -129,5 +138,11 @@ protected:
 
 private:
     void Layout();
-    std::vector<std::pair<QWidget *, std::function<bool(int)>>> panelRegeln;
+    struct TPanelRegel {
+        QWidget *Panel;
+        std::function<bool(int)> Sichtbar;
+        bool ErstGezeichnet;
+    };
+    std::vector<TPanelRegel> panelRegeln;
+    void panelsAnwenden();
 };

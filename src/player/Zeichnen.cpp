@@ -116,7 +116,7 @@ void TZeichner::ZeichneDreieck(QPoint P1, QPoint P2, QPoint P3, int stiftbreite,
         c12 = AussenCode(P1, P2, P3);
         break;
     }
-    const int beiGroesse = Satz.DreieckSchrift > 0 ? Satz.DreieckSchrift : 0;
+    const int beiGroesse = groesse; // the triangle's own label size, whatever SchreibeBei's default
     const bool fett = Satz.BeiFett;
     Satz.BeiFett = Satz.DreieckFett;
     if (!t23.isEmpty())
@@ -131,14 +131,14 @@ void TZeichner::ZeichneDreieck(QPoint P1, QPoint P2, QPoint P3, int stiftbreite,
 }
 
 void TZeichner::ZeichneViereck(QPoint P1, QPoint P2, QPoint P3, QPoint P4, int stiftbreite, TColor fuell, TColor stift,
-                               const QString &text)
+                               const QString &text, TColor textFarbe)
 {
     Polygon({P1, P2, P3, P4}, fuell, stift, stiftbreite);
     if (text.isEmpty())
         return;
     C.Font.Groesse = Satz.ViereckSchrift;
     C.Font.Fett = Satz.ViereckFett;
-    C.Font.Farbe = FarbeText;
+    C.Font.Farbe = textFarbe >= 0 ? textFarbe : FarbeText;
     const QSize s = C.TextExtent(text);
     C.TextOut((P1.x() + P3.x()) / 2 - s.width() / 2, (P1.y() + P3.y()) / 2 - s.height() / 2, text);
 }

@@ -63,8 +63,9 @@ public:
     void SchreibeBei(QPoint P, QPoint Q, QString text, TColor farbe, TLage lage, int groesse = 0);
     void ZeichneDreieck(QPoint P1, QPoint P2, QPoint P3, int stiftbreite, TColor beschriftung, TColor fuell,
                         TColor stift, const QString &t12, const QString &t13, const QString &t23);
+    // The label is centred on the diagonal P1-P3 in FarbeText, or in textFarbe (to erase it, for example).
     void ZeichneViereck(QPoint P1, QPoint P2, QPoint P3, QPoint P4, int stiftbreite, TColor fuell, TColor stift,
-                        const QString &text);
+                        const QString &text, TColor textFarbe = -1);
     void ZeichneRechterWinkel(QPoint P1, QPoint S, QPoint P2, TColor farbe, int radius = 0);
     void ZeichneHilfslinie(QPoint P, QPoint Q, TColor farbe);
     void ZeichneUmriss(QPoint P1, QPoint P2, QPoint P3, TColor farbe);
