@@ -285,18 +285,18 @@ private slots:
     void satzPanelEinpassen()
     {
         int groesse = 40;
-        SatzPanelEinpassen(*f, groesse, 10000);
+        groesse = f->PanelSatzAnpassen(groesse, false, [&](int w) { return w > 10000; });
         QCOMPARE(groesse, 40);
         const int breit = f->PanelSatz->width();
-        SatzPanelEinpassen(*f, groesse, breit / 2);
+        groesse = f->PanelSatzAnpassen(groesse, false, [&](int w) { return w > breit / 2; });
         QVERIFY(groesse < 40 && groesse % 2 == 0);
         QVERIFY(f->PanelSatz->width() - 16 <= breit / 2);
         // The next search starts at the size reached: with more room it does not grow back.
         const int erreicht = groesse;
-        SatzPanelEinpassen(*f, groesse, 10000);
+        groesse = f->PanelSatzAnpassen(groesse, false, [&](int w) { return w > 10000; });
         QCOMPARE(groesse, erreicht);
         // No room at all: it stops at a readable size.
-        SatzPanelEinpassen(*f, groesse, 1);
+        groesse = f->PanelSatzAnpassen(groesse, false, [&](int w) { return w > 1; });
         QCOMPARE(groesse, TBeweisFenster::MinSatzSchrift);
         QCOMPARE(f->PanelSatz->font(), SchriftPunkte(TBeweisFenster::MinSatzSchrift, false));
     }

@@ -190,10 +190,10 @@ void TBeweisFenster::Layout()
 
 void TBeweisFenster::PanelSatzAnpassen(int erlaubt)
 {
-    PanelSatzAnpassen([erlaubt](int breite) { return breite > erlaubt; }, 80, false);
+    PanelSatzAnpassen(80, false, [erlaubt](int breite) { return breite > erlaubt; });
 }
 
-int TBeweisFenster::PanelSatzAnpassen(const std::function<bool(int)> &zuBreit, int start, bool fett)
+int TBeweisFenster::PanelSatzAnpassen(int start, bool fett, const std::function<bool(int)> &zuBreit)
 {
     // The formula panel's font shrinks in steps of 2 until it fits, but never below a readable size.
     int groesse = qMax(start, MinSatzSchrift);

@@ -113,7 +113,7 @@ public:
     // The general form: from start points down in steps of 2 while zuBreit(width of the caption)
     // holds, never below MinSatzSchrift; the panel takes that font and the label's size + 16.
     // Returns the size reached.
-    int PanelSatzAnpassen(const std::function<bool(int)> &zuBreit, int start, bool fett = false);
+    int PanelSatzAnpassen(int start, bool fett, const std::function<bool(int)> &zuBreit);
     // The last step whose drawing finished in the current run (-1 while none).
     int GezeichneterSchritt = -1;
     // Convenience for scripts.

@@ -145,17 +145,3 @@ void AnimZusammensetzen(TBeweisFenster &f, std::vector<TStueck> &stuecke, const 
     });
 }
 
-void SatzPanelEinpassen(TBeweisFenster &f, int &groesse, int erlaubt)
-{
-    const QString text = f.PanelSatz->Caption();
-    groesse = qMax(groesse, TBeweisFenster::MinSatzSchrift);
-    f.LabelTest->setFont(SchriftPunkte(groesse, false));
-    f.LabelTest->SetzeCaption(text);
-    while (f.LabelTest->width() > erlaubt && groesse - 2 >= TBeweisFenster::MinSatzSchrift) {
-        groesse -= 2;
-        f.LabelTest->setFont(SchriftPunkte(groesse, false));
-        f.LabelTest->SetzeCaption(text);
-    }
-    f.PanelSatz->setFont(SchriftPunkte(groesse, false));
-    f.PanelSatz->resize(f.LabelTest->width() + 16, f.LabelTest->height() + 16);
-}

@@ -83,8 +83,3 @@ int BegegnungsSchritte(const std::vector<QPoint> &Q1, const std::vector<QPoint> 
 // early on the abort flag. The pieces keep the places where the loop left them.
 void AnimZusammensetzen(TBeweisFenster &f, std::vector<TStueck> &stuecke, const std::vector<QPoint> &wege, int n,
                         bool animiert, const TBewegungsOptionen &o = {});
-
-// Sizes the formula panel from the font size groesse (points) downward in steps of 2 while
-// the measuring label is wider than erlaubt, never below a readable size. groesse keeps the
-// size reached, so a window may start the next search from there.
-void SatzPanelEinpassen(TBeweisFenster &f, int &groesse, int erlaubt);

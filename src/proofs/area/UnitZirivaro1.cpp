@@ -237,7 +237,8 @@ void TFormZirivaro1::Zusammensetzen(bool animiert)
     SpitzeBewegt = st[1].P[4];
 
     // The search for the panel's font starts where the last one ended.
-    SatzPanelEinpassen(*this, SatzSchrift, SpalteLinks - 32 - SpitzeBewegt.x());
+    const int erlaubt = SpalteLinks - 32 - SpitzeBewegt.x();
+    SatzSchrift = PanelSatzAnpassen(SatzSchrift, false, [erlaubt](int breite) { return breite > erlaubt; });
     PanelSatz->move(SpitzeBewegt.x(), Maximum(0, SpitzeBewegt.y() - HoeheH - PanelSatz->height()));
 }
 

@@ -65,9 +65,9 @@ TFormZirivaro2::TFormZirivaro2() : TBeweisFenster(14, optionen(), zeichenSatz())
     PunkteFestlegen();
 
     // The formula panel keeps its designed size; its font is the largest that fits it.
-    FormelpanelAnpassen(LabelTest, PanelSatz, 80, false, [](int w) { return w + 16 > 307; });
+    PanelSatzAnpassen(80, false, [](int w) { return w + 16 > 307; });
     PanelSatz->resize(307, 72);
-    PanelBeiSchritt(PanelSatz, [this](int s) { return s >= 13 && fertig >= 13; });
+    PanelBeiSchritt(PanelSatz, [this](int s) { return s >= 13 && GezeichneterSchritt >= 13; });
 
     PanelZirivaro = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zirivaro.jpg"), QStringLiteral("Zirivaro"));
     const int breite = Minimum(SpalteLinks - 64, 800), hoehe = Minimum(BildHoehe - 56, 700);
@@ -188,8 +188,6 @@ void TFormZirivaro2::SchrittZeichnen(int n, bool animiert)
             if (l.Schritt == schritt)
                 Z.SchreibeBei(l.P, l.Q, l.Text, l.AufQuadrat ? clBlau : beschr, l.Lage);
     };
-    if (n == 0)
-        fertig = -1;
     switch (n) {
     case 0:
         Z.Leeren(FarbeAus(FarbeHintergrund));
@@ -308,7 +306,6 @@ void TFormZirivaro2::SchrittZeichnen(int n, bool animiert)
         // Right of the sign, but never beyond the drawing area.
         const int links = Minimum(e.Ende.x() + 24, SpalteLinks - 8 - PanelSatz->width());
         PanelSatz->move(links, e.Ende.y());
-        fertig = 13;
         PanelSatz->show();
         PanelSatz->raise();
         break;
@@ -316,7 +313,6 @@ void TFormZirivaro2::SchrittZeichnen(int n, bool animiert)
     default:
         break;
     }
-    fertig = n;
 }
 
 void TFormZirivaro2::TexteSchreiben()

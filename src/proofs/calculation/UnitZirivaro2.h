@@ -36,7 +36,6 @@ protected:
     void TexteSchreiben() override;
 
 private:
-    int fertig = -1;
     void SchreibeZirivaro();
     void Quadrat(QPoint a, QPoint b, QPoint c, QPoint d, TColor fuell, const QString &text, int groesse, bool fett);
     void Einblenden(QPoint a, QPoint b, QPoint c, TFarbe von, bool animiert);

@@ -73,7 +73,7 @@ TFormZivovove::TFormZivovove() : TBeweisFenster(12, optionen(), zeichenSatz())
     Y0 = SeiteA / 2;
     PunkteFestlegen();
 
-    PanelBeiSchritt(PanelSatz, [this](int s) { return s >= 11 && fertig >= 11; });
+    PanelBeiSchritt(PanelSatz, [this](int s) { return s >= 11 && GezeichneterSchritt >= 11; });
 
     PanelZivovove = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zivovove.jpg"), QStringLiteral("Zizur A. Zivovove"));
     // At most 777 high, and never taller than the window.
@@ -181,8 +181,6 @@ void TFormZivovove::SchrittZeichnen(int n, bool)
 {
     TCanvas &c = Leinwand();
     const int Zh = Zeilenhoehe;
-    if (n == 0)
-        fertig = -1;
     switch (n) {
     case 0: {
         Z.Leeren(FarbeAus(FarbeHintergrund));
@@ -314,11 +312,10 @@ void TFormZivovove::SchrittZeichnen(int n, bool)
         TGleichung().Hoehe(6).Groesse(SchriftNormal - 2).Text(QStringLiteral("    |-2ab")).Schreiben(c);
         const TGleichungsErgebnis p = Pfeil(Zh + Zh / 2, SchriftGross);
         Pfeile[2] = QPoint(TextLinks, TextZeile - 4);
-        FormelpanelAnpassen(LabelTest, PanelSatz, 32, false, [this](int w) {
+        PanelSatzAnpassen(32, false, [this](int w) {
             return w > (SpalteLinks - 16) / 3 || w > SpalteLinks - TextLinks - 32;
         });
         PanelSatz->move(p.Ende.x() + 24, p.Ende.y() - 4);
-        fertig = 11;
         PanelSatz->show();
         PanelSatz->raise();
         break;
@@ -326,7 +323,6 @@ void TFormZivovove::SchrittZeichnen(int n, bool)
     default:
         break;
     }
-    fertig = n;
 }
 
 void TFormZivovove::TexteSchreiben()

@@ -43,7 +43,6 @@ private:
     TTextBedarf TextBedarf();
     static QString SatzRot();
     static QString SatzTrapez();
-    int fertig = -1;
     void SchreibeZivovove();
     void Dreieck(QPoint a, QPoint b, QPoint c, TColor fuell);
     void Rechtwinklig(QPoint p, QPoint s, QPoint q);

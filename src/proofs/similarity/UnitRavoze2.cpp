@@ -41,7 +41,7 @@ TFormRavoze2::TFormRavoze2() : TBeweisFenster(10, optionen(), zeichenSatz())
     PunkteFestlegen();
 
     // The formula panel is sized at step 8.
-    PanelBeiSchritt(PanelSatz, [this](int s) { return (s == 8 || s == 9) && fertig >= 8; });
+    PanelBeiSchritt(PanelSatz, [this](int s) { return (s == 8 || s == 9) && GezeichneterSchritt >= 8; });
 
     PanelRavoze = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_ravoze.jpg"), QStringLiteral("Tahib ibn Rurev"));
     const int breite = Minimum(785, SpalteLinks - 32);
@@ -51,7 +51,7 @@ TFormRavoze2::TFormRavoze2() : TBeweisFenster(10, optionen(), zeichenSatz())
     PanelRavoze->Panel2->setGeometry(breite - 145, 48, 133, qMin(165, hoehe - 90));
     PanelRavoze->Image2->setGeometry(4, 4, 125, PanelRavoze->Panel2->height() - 8);
     PanelRavoze->Panel3->setGeometry(breite - 145, PanelRavoze->Panel2->y() + PanelRavoze->Panel2->height() + 35, 133, 25);
-    PanelBeiSchritt(PanelRavoze, [this](int s) { return s == 10 && fertig >= 10; });
+    PanelBeiSchritt(PanelRavoze, [this](int s) { return s == 10 && GezeichneterSchritt >= 10; });
     ErzeugungAbschliessen();
 }
 
@@ -483,8 +483,6 @@ void TFormRavoze2::SchrittZeichnen(int n, bool animiert)
     TCanvas &c = Leinwand();
     const auto y = TextY();
     const int lauf = AktuellerLauf();
-    if (n == 0)
-        fertig = -1;
     switch (n) {
     case 0:
         Z.Leeren(FarbeAus(FarbeHintergrund));
@@ -535,11 +533,10 @@ void TFormRavoze2::SchrittZeichnen(int n, bool animiert)
     }
     case 8: {
         const int x = ZeileSchritt(8).Schreiben(c).Ende.x();
-        FormelpanelAnpassen(LabelTest, PanelSatz, 40, false, [this, x](int w) {
+        PanelSatzAnpassen(40, false, [this, x](int w) {
             return w > SpalteLinks - 32 - x || w > Image1->width() / 2;
         });
         PanelSatz->move(x + 24, y[8]);
-        fertig = 8;
         PanelSatz->show();
         PanelSatz->raise();
         break;
@@ -562,14 +559,12 @@ void TFormRavoze2::SchrittZeichnen(int n, bool animiert)
     case 10:
         for (int z = 0; z < 3; ++z)
             ZeileSchritt(9, z).Schreiben(c, false);
-        fertig = 10;
         PanelRavoze->show();
         PanelRavoze->raise();
         break;
     default:
         break;
     }
-    fertig = n;
 }
 
 void TFormRavoze2::TexteSchreiben()

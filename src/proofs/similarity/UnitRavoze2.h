@@ -43,7 +43,6 @@ protected:
     void TexteSchreiben() override;
 
 private:
-    int fertig = -1;
     void SchreibeRavoze();
     void Bogen(QPoint P, QPoint S, QPoint R, bool sichtbar, TColor farbe, const QString &buchstabe);
     void Punkt(QPoint P, const QString &text, TLage lage, TColor farbe, bool sichtbar = true);

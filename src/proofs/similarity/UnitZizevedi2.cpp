@@ -68,11 +68,11 @@ TFormZizevedi2::TFormZizevedi2() : TBeweisFenster(9, optionen(), zeichenSatz())
     PanelSatz->SetzeFarbe(clSilber);
     PanelSatz->setFont(SchriftPunkte(24, true));
     PanelSatz->resize(260, 60);
-    PanelBeiSchritt(PanelSatz, [this](int s) { return s >= 8 && fertig >= 8; });
+    PanelBeiSchritt(PanelSatz, [this](int s) { return s >= 8 && GezeichneterSchritt >= 8; });
 
     PanelZizevedi = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zizevedi.jpg"), QStringLiteral("Ruzavu Zizevedi"));
     PanelZizevedi->Panel3->hide();
-    PanelBeiSchritt(PanelZizevedi, [this](int s) { return s == 9 && fertig >= 9; });
+    PanelBeiSchritt(PanelZizevedi, [this](int s) { return s == 9 && GezeichneterSchritt >= 9; });
     ErzeugungAbschliessen();
 }
 
@@ -229,8 +229,6 @@ void TFormZizevedi2::SchrittZeichnen(int n, bool animiert)
     TCanvas &c = Leinwand();
     const int y7 = Maximum(Y0, 6 * Zh);
     const int y8 = y7 + 2 * Zh + 2 * Zeilenhoehe125;
-    if (n == 0)
-        fertig = -1;
     switch (n) {
     case 0:
         Z.Leeren(FarbeAus(FarbeHintergrund));
@@ -287,7 +285,7 @@ void TFormZizevedi2::SchrittZeichnen(int n, bool animiert)
         break;
     case 8: {
         Zeile(y8, QStringLiteral("und daraus folgt"), QStringLiteral("therefore"));
-        FormelpanelAnpassen(LabelTest, PanelSatz, 40, true, [this](int w) { return w > A1.x() - 48; });
+        PanelSatzAnpassen(40, true, [this](int w) { return w > A1.x() - 48; });
         PanelSatz->move((A1.x() + 32 - PanelSatz->width()) / 2, y8 + Zh + Zh / 2);
         PanelSatz->show();
         PanelSatz->raise();
@@ -308,7 +306,6 @@ void TFormZizevedi2::SchrittZeichnen(int n, bool animiert)
         PanelZizevedi->RichEdit->setGeometry(8, 8, breite - rahmenB - 24, hoehe - 16);
         PanelZizevedi->Panel2->setGeometry(breite - rahmenB - 8, (hoehe - rahmenH) / 2, rahmenB, rahmenH);
         PanelZizevedi->Image2->setGeometry(3, 4, 117, 157);
-        fertig = 9;
         PanelZizevedi->show();
         PanelZizevedi->raise();
         break;
@@ -316,7 +313,6 @@ void TFormZizevedi2::SchrittZeichnen(int n, bool animiert)
     default:
         break;
     }
-    fertig = n;
 }
 
 void TFormZizevedi2::TexteSchreiben()

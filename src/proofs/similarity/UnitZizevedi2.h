@@ -38,7 +38,6 @@ protected:
     void TexteSchreiben() override;
 
 private:
-    int fertig = -1; // the last step drawn to its end
     void SchreibeZizevedi();
     void DreieckABC(bool marken);
     void MarkenABC(TColor farbe);
