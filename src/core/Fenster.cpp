@@ -5,10 +5,13 @@
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
+#include "proofs/calculation/UnitDavoze.h"
 #include "proofs/calculation/UnitZirivaro2.h"
 #include "proofs/calculation/UnitZivovove.h"
 #include "proofs/similarity/UnitRavoze2.h"
 #include "proofs/similarity/UnitZizevedi2.h"
+#include "proofs/thought/UnitTrigonom.h"
+#include "proofs/thought/UnitVedavuz.h"
 #include "windows/UnitAuswahl4.h"
 #include "windows/UnitInformation.h"
 
@@ -63,7 +66,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZirivaroVar2", {}},
         {"TFormZivovove", fabrik<TFormZivovove>()},
         {"TFormWurzel", {}},
-        {"TFormVedavuz", {}},
+        {"TFormVedavuz", fabrik<TFormVedavuz>()},
         {"TFormAnnDevaze", {}},
         {"TFormRuzadeduderad1", {}},
         {"TFormRuzadeduderad2", {}},
@@ -75,12 +78,12 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormDizur", {}},
         {"TFormDizurVariation", {}},
         {"TFormDuvavidu", {}},
-        {"TFormDavoze", {}},
+        {"TFormDavoze", fabrik<TFormDavoze>()},
         {"TFormRuvRud", {}},
         {"TFormInkreis2", {}},
         {"TFormLotZuHypot", {}},
         {"TFormMalSeiten", {}},
-        {"TFormTrigonom", {}},
+        {"TFormTrigonom", fabrik<TFormTrigonom>()},
         {"TFormZured", {}},
         {"TFormDedudedi", {}},
         {"TFormAbulDavi", {}},

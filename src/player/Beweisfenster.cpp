@@ -334,6 +334,10 @@ void TBeweisFenster::FormActivate()
         UpDownTempo->SetzePosition(TrackBarTempo->value());
         return;
     }
+    // A window with the shared animate flag takes it from its own tempo bar again; another
+    // window may have changed it meanwhile.
+    if (O.GemeinsamesAnimieren && !O.OhnePause)
+        AnimierenGemeinsam = TrackBarTempo->value() < 4;
     CaptionsDeutschEnglisch();
     Schritt = 0;
     ZeigeButtons();

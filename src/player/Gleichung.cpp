@@ -231,18 +231,3 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
     return e;
 }
 
-int FormelpanelAnpassen(TLabel *test, TPanel *panel, int start, bool fett, const std::function<bool(int)> &zuBreit)
-{
-    constexpr int minimum = 10;
-    int groesse = start;
-    test->setFont(SchriftPunkte(groesse, fett));
-    test->SetzeCaption(panel->Caption());
-    while (zuBreit(test->width()) && groesse - 2 >= minimum) {
-        groesse -= 2;
-        test->setFont(SchriftPunkte(groesse, fett));
-        test->SetzeCaption(panel->Caption());
-    }
-    panel->setFont(SchriftPunkte(groesse, fett));
-    panel->resize(test->width() + 16, test->height() + 16);
-    return groesse;
-}

@@ -20,8 +20,6 @@
 #include <vector>
 
 class TCanvas;
-class TLabel;
-class TPanel;
 
 // A stacked fraction: a bar Balken pixels below the line's top, numerator and denominator
 // centred over and under it.
@@ -111,7 +109,3 @@ inline QString DeEn(const QString &de, const QString &en)
     return Deutsch ? de : en;
 }
 
-// Sizes the formula panel to its caption: the test label measures the caption from start
-// points down in steps of 2 while zuBreit(width) holds, but not below 10 points; the panel
-// takes that font, the label's width + 16 and height + 16. Returns the size in points.
-int FormelpanelAnpassen(TLabel *test, TPanel *panel, int start, bool fett, const std::function<bool(int)> &zuBreit);

@@ -1,0 +1,283 @@
+#include "proofs/thought/UnitVedavuz.h"
+
+#include <cmath>
+
+namespace {
+
+TZeichenSatz zeichenSatz()
+{
+    TZeichenSatz s; // labels in SchriftNormal bold, the usual gaps, three characters
+    s.WinkelStift = 2;
+    s.WinkelRadius = 32;
+    return s;
+}
+
+TEngineOptionen optionen()
+{
+    TEngineOptionen o;
+    o.GemeinsamesAnimieren = true;
+    o.ZeichneLoeschtAbbruch = true;
+    o.ZurueckOhnePunkte = true;
+    o.TempoVerzoegerung = true;
+    return o;
+}
+
+QString SatzHalbkreis()
+{
+    return DeEn(QStringLiteral("Zeichne um B einen Halbkreis mit Radius c:"),
+                QStringLiteral("Draw a half-circle with radius c around B:"));
+}
+
+QString SatzRechtwinklig()
+{
+    return DeEn(QStringLiteral("Das Dreieck AED ist rechtwinklig!"), QStringLiteral("The triangle AED is right-angled!"));
+}
+
+QString SatzWarum()
+{
+    return DeEn(QStringLiteral("Warum?"), QStringLiteral("Why?"));
+}
+
+} // namespace
+
+int TFormVedavuz::EinheitFuer(int spalteLinks, int textBreite, int hoehe)
+{
+    // The figure is c + a = 25 units wide. The margin of 96 keeps the text column's left edge
+    // (a third of what is left) at least 32 pixels wide, so that E, that far short of the
+    // control column, stays on the drawing surface with its label.
+    return qMax(1, Minimum((spalteLinks - textBreite - 96) / 25, (hoehe / 3) / 17));
+}
+
+TFormVedavuz::TFormVedavuz() : TBeweisFenster(8, optionen(), zeichenSatz())
+{
+    PunktStil.Fett = true;
+    PunktStil.Luecke = {QPoint(2, 0), QPoint(2, 0), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0),
+                        QPoint(1, 1), QPoint(1, 1), QPoint(1, 2), QPoint(1, 1), QPoint(0, 0)};
+
+    // The width of the text column, measured on its first sentence.
+    TextBreite = TGleichung(0, 0).Text(QStringLiteral("Das Dreieck AED ist rechtwinklig!")).Messen(Leinwand()).Breite();
+    Einheit = EinheitFuer(SpalteLinks, TextBreite, Image1->height());
+    SeiteA = VerhA * Einheit;
+    SeiteB = VerhB * Einheit;
+    SeiteC = VerhC * Einheit;
+    WinkelB = std::asin(double(SeiteB) / SeiteC);
+    TextLinks = (SpalteLinks - TextBreite - SeiteC - SeiteA) / 3;
+    const int a = SeiteA, b = SeiteB, c = SeiteC;
+    A = QPoint(TextBreite + 2 * TextLinks, Runden(1.1 * b) + SchriftGross);
+    B = QPoint(A.x() + c, A.y());
+    C = QPoint(A.x() + Runden(double(b) * b / c), A.y() - Runden(double(a) * b / c));
+    D = QPoint(B.x() - a, A.y() - b);
+    E = QPoint(B.x() + a, A.y() + b);
+
+    PanelSatzAnpassen(32, false, [this](int w) { return w > (SpalteLinks - 16) / 3 || w > A.x() - 64; });
+    PanelSatz->move((A.x() - 32 - PanelSatz->width()) / 2, A.y());
+
+    PanelVedavuz = new TPanel(this);
+    PanelVedavuz->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
+    PanelVedavuz->SetzeFarbe(FarbeAus(FarbePanel));
+    RichEditVedavuz = new TRichEdit(PanelVedavuz);
+    // 601 x 225, its bottom level with the back button; narrower where the window is narrow.
+    const int breite = Minimum(601, SpalteLinks - 32);
+    PanelVedavuz->setGeometry(SpalteLinks - 16 - breite, BitBtnBeenden->y() + BitBtnBeenden->height() - 225, breite, 225);
+    RichEditVedavuz->setGeometry(8, 8, breite - 16, 209);
+    PanelVedavuz->hide();
+
+    // The formula panel is declared last, so that it stays in front where the two overlap.
+    PanelBeiSchritt(PanelVedavuz, [](int s) { return s == 8; }, true);
+    PanelBeiSchritt(PanelSatz, [](int s) { return s > 6; }, true);
+    ErzeugungAbschliessen();
+}
+
+QString TFormVedavuz::Titel() const
+{
+    return DeEn(QStringLiteral("Beweis des Satzes des Pythagoras nach Dazeveriz Redozuvo Vedavuz"),
+                QStringLiteral("Proof of Pythagoras´ Theorem by Dazeveriz Redozuvo Vedavuz"));
+}
+
+void TFormVedavuz::TexteSchreiben()
+{
+    SchreibeVedavuz();
+}
+
+void TFormVedavuz::SchreibeVedavuz()
+{
+    TRichEdit *r = RichEditVedavuz;
+    r->SetzeHintergrund(0xBFFFFF);
+    r->Leeren();
+    r->SetzeStandard(0xA05066, SchriftNormal, false);
+    r->Absatz(DeEn(QStringLiteral("Dieser elegante Beweis wird"), QStringLiteral("This elegant proof is said to originate to")));
+    r->Absatz(QStringLiteral("Dazeveriz Zuvuvur Vedavuz (1646 - 1716)"), clKastanie, SchriftNormal, true);
+    r->Absatz(DeEn(QStringLiteral("dem letzten Universalgelehrten (er war Mathematiker, Naturforscher, Philosoph, Politiker, "
+                                  "Historiker, ...) zugeschrieben."),
+                   QStringLiteral("the last universally educated scholar: he was mathematician, scientist, philosopher, "
+                                  "statesman, diplomat, historian, ...")),
+              clKastanie, SchriftNormal, true);
+    r->NachOben();
+}
+
+int TFormVedavuz::SchritteUnten(int tempo) const
+{
+    return qMax(1, Runden((M_PI - WinkelB) * 30 * (TrackBarTempo->maximum() - tempo + 1)));
+}
+
+int TFormVedavuz::SchritteOben(int tempo) const
+{
+    return qMax(1, Runden(WinkelB * 30 * (TrackBarTempo->maximum() - tempo + 1)));
+}
+
+void TFormVedavuz::Punkt(QPoint P, const QString &text, TLage lage, TColor farbe)
+{
+    SchreibePunkt(Leinwand(), P, text, lage, farbe, true, PunktStil, SchriftGross);
+}
+
+void TFormVedavuz::ZeichneDreieckABC()
+{
+    TCanvas &c = Leinwand();
+    c.Pen.Breite = 3;
+    Z.Polygon({A, B, C}, FarbeAus(FarbeDreieck), clRot, 3);
+    Z.SchreibeBei(B, C, QStringLiteral("a"), FarbeBeschriftung, 8);
+    Z.SchreibeBei(A, C, QStringLiteral("b"), FarbeBeschriftung, 5);
+    Z.SchreibeBei(A, B, QStringLiteral("c"), FarbeBeschriftung, 3);
+    Z.ZeichneRechterWinkel(A, C, B, clRot, 32);
+    Punkt(A, QStringLiteral("A"), 0, clRot);
+    Punkt(B, QStringLiteral("B"), 1, clRot);
+    Punkt(C, QStringLiteral("C"), 2, clRot);
+    c.Brush.Stil = TPinselStil::Solid;
+}
+
+void TFormVedavuz::ZeichneDreieckAED()
+{
+    Z.Linie(A, E, clBlau, 3);
+    Z.LineToP(D);
+    Z.LineToP(A);
+    Z.ZeichneRechterWinkel(E, A, D, clBlau, 32);
+}
+
+// One arc of the half circle about B from A, through winkel radians, below AB (richtung 1) or
+// above it (-1). While animating, a thin radius from B to the arc's end shows in each sub-step;
+// it is drawn with the XOR pen and removed by drawing exactly the same line again.
+void TFormVedavuz::Bogen(double winkel, int richtung, bool animiert)
+{
+    TCanvas &c = Leinwand();
+    const int lauf = LaufNr();
+    const int r = SeiteC;
+    const int m = richtung > 0 ? SchritteUnten(Tempo()) : SchritteOben(Tempo());
+    auto silber = [&c] {
+        c.Pen.Modus = TStiftModus::Kopie;
+        c.Pen.Stil = TStiftStil::Solid;
+        c.Pen.Breite = 3;
+        c.Pen.Farbe = clSilber;
+    };
+    silber();
+    MoveToP(A);
+    for (int i = 1; i <= m; ++i) {
+        const double theta = Glaettung(double(i) / m) * winkel;
+        const QPoint P(B.x() - Runden(r * std::cos(theta)), B.y() + richtung * Runden(r * std::sin(theta)));
+        LineToP(P);
+        if (animiert) {
+            c.Pen.Modus = TStiftModus::Xor;
+            c.Pen.Farbe = FarbeAus(FarbeHintergrund) ^ clSilber;
+            c.Pen.Breite = 1;
+            MoveToP(P);
+            LineToP(B);
+            Anim.WartenPruefen(Verzoegerung, lauf);
+            MoveToP(P);
+            LineToP(B);
+            silber();
+            MoveToP(P);
+        }
+        if (AbbruchGesetzt())
+            break;
+    }
+}
+
+void TFormVedavuz::ZeichneHalbkreisUmB(bool animiert)
+{
+    TCanvas &c = Leinwand();
+    c.Pen.Modus = TStiftModus::Kopie;
+    Z.Linie(D, E, clSilber, 3);
+    Bogen(M_PI - WinkelB, 1, animiert); // below AB from A to E
+    Z.SchreibeBei(B, E, QStringLiteral("c"), FarbeBeschriftung, 8);
+    Punkt(E, QStringLiteral("E"), 3, clBlau);
+    if (animiert)
+        Anim.WartenPruefen(20 * Verzoegerung, LaufNr());
+    Bogen(WinkelB, -1, animiert); // above AB from A to D
+    c.Pen.Modus = TStiftModus::Kopie;
+    Punkt(D, QStringLiteral("D"), 2, clBlau);
+    Z.SchreibeBei(D, C, QStringLiteral("c-a"), FarbeBeschriftung, 8);
+}
+
+void TFormVedavuz::SchrittZeichnen(int n, bool animiert)
+{
+    TCanvas &c = Leinwand();
+    const int Zh = Zeilenhoehe;
+    auto zeile = [&](int y, const QString &text, int groesse = 0, bool sichtbar = true) {
+        return TGleichung(TextLinks, y).Groesse(groesse > 0 ? groesse : SchriftNormal).Text(text).Schreiben(c, sichtbar);
+    };
+    auto dreiZeilen = [&](const QString &z1, const QString &z2, const QString &z3) {
+        zeile(TextZeile, z1);
+        zeile(TextZeile + Zh, z2);
+        zeile(TextZeile + 2 * Zh, z3);
+    };
+    switch (n) {
+    case 0:
+        Z.Leeren(FarbeAus(FarbeHintergrund));
+        c.Pen.Breite = 3;
+        ZeichneDreieckABC();
+        break;
+    case 1:
+        TextZeile = Zh;
+        zeile(TextZeile, SatzHalbkreis());
+        ZeichneHalbkreisUmB(animiert);
+        break;
+    case 2:
+        zeile(TextZeile, SatzHalbkreis(), 0, false);
+        zeile(TextZeile, SatzRechtwinklig(), SchriftGross);
+        zeile(TextZeile + Zh + Zh / 2, SatzWarum());
+        ZeichneDreieckAED();
+        break;
+    case 3:
+        zeile(TextZeile + Zh + Zh / 2, SatzWarum(), 0, false);
+        TextZeile += Zh + Zh / 2;
+        dreiZeilen(DeEn(QStringLiteral("Weil A auf dem Kreis mit"), QStringLiteral("Because A is located on a")),
+                   DeEn(QStringLiteral("dem Durchmesser DE liegt."), QStringLiteral("circle, DE being its diameter.")),
+                   DeEn(QStringLiteral("(Satz des Thales)"), QStringLiteral("(Thales´ Theorem)")));
+        break;
+    case 4:
+        TextZeile += 4 * Zh;
+        dreiZeilen(DeEn(QStringLiteral("AC = b ist Höhe in diesem Dreieck,"), QStringLiteral("AC is the altitude of this triangle")),
+                   DeEn(QStringLiteral("die Hypotenusenabschnitte sind "), QStringLiteral("dividing the hypotenuse into")),
+                   DeEn(QStringLiteral("DC = c - a und EC = c + a."), QStringLiteral("the sections CE = c - a and EC = c + a.")));
+        break;
+    case 5:
+        Z.Linie(D, A, clBlau, 3);
+        Z.LineToP(E);
+        TextZeile += 4 * Zh;
+        zeile(TextZeile, DeEn(QStringLiteral("Nach dem Höhensatz gilt somit:"), QStringLiteral("Ruviro´s (Altitude-)Theorem maintains:")));
+        TGleichung(TextLinks + 40, TextZeile + Zh).Groesse(SchriftGross).Text(QStringLiteral("b² = (c + a)·(c - a)")).Schreiben(c);
+        break;
+    case 6: {
+        TextZeile += 5 * SchriftGross;
+        const TGleichungsErgebnis e = TGleichung(TextLinks, TextZeile)
+                                          .Groesse(SchriftGross)
+                                          .Zeichen(QStringLiteral("Û"))
+                                          .Luecke(40)
+                                          .Text(QStringLiteral("b² = c² - a²"))
+                                          .Schreiben(c);
+        FormelEnde = e.Ende.x() + 40;
+        break;
+    }
+    case 7: {
+        ZeichneDreieckABC();
+        TextZeile += 2 * Zh;
+        const TGleichungsErgebnis e = TGleichung(FormelEnde, TextZeile).Zeichen(QStringLiteral("Û")).Schreiben(c);
+        // The formula follows the arrow on its line (at the arrow's own place it would cover it),
+        // but stays clear of the control column.
+        const int links = Minimum(Image1->x() + e.Rechts + 16, SpalteLinks - 16 - PanelSatz->width());
+        PanelSatz->move(links, Image1->y() + TextZeile + e.Hoehe / 2 - PanelSatz->height() / 2);
+        break;
+    }
+    default:
+        break;
+    }
+}
