@@ -1,7 +1,7 @@
 // The similarity proofs of Zizevedi and of Ravoze ibn Rurev on the default screen (drawing
 // surface 802 x 684): figure numbers, sub-steps and waits, colours at computed points,
 // panels, stepping back, language and the window's own abort and pause flags.
-#include "testhilfe.h"
+#include "beweishilfe.h"
 
 #include "proofs/similarity/UnitRavoze2.h"
 #include "proofs/similarity/UnitZizevedi2.h"
@@ -10,45 +10,16 @@
 
 namespace {
 
-void bis(TBeweisFenster *f, int n, int tempo = 4)
-{
-    f->TrackBarTempo->setValue(4);
-    f->BitBtnzurueckzurueckClick();
-    for (int i = 1; i <= n; ++i)
-        f->BitBtnWeiterClick();
-    f->TrackBarTempo->setValue(tempo);
-}
-
-QImage bild(TBeweisFenster *f)
-{
-    return f->Leinwand().Bild().copy();
-}
-
-TColor pixel(TBeweisFenster *f, QPoint p)
-{
-    return f->Leinwand().Pixel(p.x(), p.y());
-}
-
 // The point at distance r from S along the bisector of the angle P-S-R (counter-clockwise from S->P).
 QPoint aufHalbierender(QPoint P, QPoint S, QPoint R, double anteil, int radius)
 {
     return PunktAufWinkelhalbierender(P, S, R, anteil * radius);
 }
 
-int anzahl(TBeweisFenster *f, TColor farbe, QRect r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (pixel(f, QPoint(x, y)) == farbe)
-                ++n;
-    return n;
-}
-
 // Whether a colour occurs in the 5 x 5 pixels about p.
 bool nahe(TBeweisFenster *f, QPoint p, TColor farbe)
 {
-    return anzahl(f, farbe, QRect(p.x() - 2, p.y() - 2, 5, 5)) > 0;
+    return Anzahl(f, farbe, QRect(p.x() - 2, p.y() - 2, 5, 5)) > 0;
 }
 
 QString folge(const std::vector<int> &w)
@@ -145,7 +116,7 @@ private slots:
         QFETCH(int, schritt);
         QFETCH(int, tempo);
         QFETCH(int, warten);
-        bis(z, schritt - 1, tempo);
+        BisSchritt(z, schritt - 1, tempo);
         TVirtuelleUhrAktiv v;
         z->BitBtnWeiterClick();
         QCOMPARE(z->Schritt, schritt);
@@ -156,37 +127,37 @@ private slots:
 
     void zizevediFarben()
     {
-        bis(z, 1);
+        BisSchritt(z, 1);
         // Step 1: β and α at C either side of the blue altitude.
-        QCOMPARE(Hex(pixel(z, aufHalbierender(z->A, z->C, z->D, 0.45, RadiusBeta))), Hex(clLimette));
-        QCOMPARE(Hex(pixel(z, aufHalbierender(z->D, z->C, z->B, 0.45, RadiusAlpha))), Hex(clCyan));
-        QCOMPARE(Hex(pixel(z, (z->C + z->D) / 2)), Hex(clBlau));
-        QCOMPARE(Hex(pixel(z, aufHalbierender(z->C, z->D, z->A, 0.45, RadiusGamma))), Hex(clSilber));
+        QCOMPARE(Hex(PixelBei(z, aufHalbierender(z->A, z->C, z->D, 0.45, RadiusBeta))), Hex(clLimette));
+        QCOMPARE(Hex(PixelBei(z, aufHalbierender(z->D, z->C, z->B, 0.45, RadiusAlpha))), Hex(clCyan));
+        QCOMPARE(Hex(PixelBei(z, (z->C + z->D) / 2)), Hex(clBlau));
+        QCOMPARE(Hex(PixelBei(z, aufHalbierender(z->C, z->D, z->A, 0.45, RadiusGamma))), Hex(clSilber));
         // Step 2: the outlined parts with their marks below; the triangle with its red marks again.
         z->BitBtnWeiterClick();
-        QCOMPARE(Hex(pixel(z, aufHalbierender(z->D1, z->A1, z->C1, 0.45, RadiusAlpha))), Hex(clCyan));
-        QCOMPARE(Hex(pixel(z, aufHalbierender(z->C2, z->B2, z->D2, 0.45, RadiusBeta))), Hex(clLimette));
-        QCOMPARE(Hex(pixel(z, aufHalbierender(z->C1, z->D1, z->A1, 0.45, RadiusGamma))), Hex(clSilber));
-        QCOMPARE(Hex(pixel(z, (z->A1 + z->D1) / 2)), Hex(clBlau));
-        QCOMPARE(Hex(pixel(z, Schwerpunkt(z->A1, z->D1, z->C1))), Hex(FarbeAus(FarbeHintergrund)));
-        QCOMPARE(Hex(pixel(z, aufHalbierender(z->B, z->A, z->C, 0.45, RadiusAlpha))), Hex(clCyan));
-        QCOMPARE(Hex(pixel(z, (z->C + z->D) / 2)), Hex(FarbeAus(FarbeDreieck))); // the altitude is covered
-        QCOMPARE(Hex(pixel(z, (z->A + z->B) / 2)), Hex(clRot));
+        QCOMPARE(Hex(PixelBei(z, aufHalbierender(z->D1, z->A1, z->C1, 0.45, RadiusAlpha))), Hex(clCyan));
+        QCOMPARE(Hex(PixelBei(z, aufHalbierender(z->C2, z->B2, z->D2, 0.45, RadiusBeta))), Hex(clLimette));
+        QCOMPARE(Hex(PixelBei(z, aufHalbierender(z->C1, z->D1, z->A1, 0.45, RadiusGamma))), Hex(clSilber));
+        QCOMPARE(Hex(PixelBei(z, (z->A1 + z->D1) / 2)), Hex(clBlau));
+        QCOMPARE(Hex(PixelBei(z, Schwerpunkt(z->A1, z->D1, z->C1))), Hex(FarbeAus(FarbeHintergrund)));
+        QCOMPARE(Hex(PixelBei(z, aufHalbierender(z->B, z->A, z->C, 0.45, RadiusAlpha))), Hex(clCyan));
+        QCOMPARE(Hex(PixelBei(z, (z->C + z->D) / 2)), Hex(FarbeAus(FarbeDreieck))); // the altitude is covered
+        QCOMPARE(Hex(PixelBei(z, (z->A + z->B) / 2)), Hex(clRot));
     }
 
     void zizevediEnde()
     {
-        bis(z, 8);
-        const QImage acht = bild(z);
+        BisSchritt(z, 8);
+        const QImage acht = Bild(z);
         QVERIFY(z->PanelSatz->isVisible());
         QVERIFY(!z->PanelZizevedi->isVisible());
         z->BitBtnWeiterClick();
         // The parts lie on the triangle again: the blue altitude inside the yellow triangle, the
         // outline red, the α mark at A covered, the separated places empty.
-        QCOMPARE(Hex(pixel(z, (z->C + z->D) / 2)), Hex(clBlau));
-        QCOMPARE(Hex(pixel(z, (z->A + z->B) / 2 + QPoint(-40, 0))), Hex(clRot));
-        QCOMPARE(Hex(pixel(z, aufHalbierender(z->B, z->A, z->C, 0.45, RadiusAlpha))), Hex(FarbeAus(FarbeDreieck)));
-        QCOMPARE(Hex(pixel(z, (z->A1 + z->D1) / 2)), Hex(FarbeAus(FarbeHintergrund)));
+        QCOMPARE(Hex(PixelBei(z, (z->C + z->D) / 2)), Hex(clBlau));
+        QCOMPARE(Hex(PixelBei(z, (z->A + z->B) / 2 + QPoint(-40, 0))), Hex(clRot));
+        QCOMPARE(Hex(PixelBei(z, aufHalbierender(z->B, z->A, z->C, 0.45, RadiusAlpha))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(z, (z->A1 + z->D1) / 2)), Hex(FarbeAus(FarbeHintergrund)));
         QVERIFY(nahe(z, z->C + QPoint(0, RadiusGamma / 2), clSilber));
         // The attribution panel between the formula panel and the control column.
         QVERIFY(z->PanelZizevedi->isVisible());
@@ -204,12 +175,12 @@ private slots:
         QVERIFY(v.uhr.Wartezeiten.empty());
         QVERIFY(!z->PanelZizevedi->isVisible());
         QVERIFY(z->PanelSatz->isVisible());
-        QCOMPARE(bild(z), acht);
+        QCOMPARE(Bild(z), acht);
     }
 
     void zizevediFormelpanel()
     {
-        bis(z, 8);
+        BisSchritt(z, 8);
         const int erlaubt = z->A1.x() - 48;
         const int punkte = qRound(z->PanelSatz->font().pixelSize() * 72.0 / 96);
         QVERIFY(punkte <= 40 && punkte % 2 == 0);
@@ -234,26 +205,26 @@ private slots:
     void zizevediSprache()
     {
         // English at step 7 rewrites captions and history and replays the canvas in English.
-        bis(z, 7);
-        const QImage deutsch = bild(z);
+        BisSchritt(z, 7);
+        const QImage deutsch = Bild(z);
         QTest::mouseClick(z->ImageEnglisch, Qt::LeftButton);
         QCOMPARE(z->Schritt, 7);
         QCOMPARE(z->windowTitle(), QStringLiteral("Proof of Pythagoras´ Theorem: By Ruzavu Zizevedi"));
         QCOMPARE(z->PanelSchrittNr->Caption(), QStringLiteral("Step  7 / 9"));
         QVERIFY(z->PanelZizevedi->RichEdit->toPlainText().contains(QStringLiteral("twelve years old")));
-        const QImage englisch = bild(z);
+        const QImage englisch = Bild(z);
         QVERIFY(englisch != deutsch);
-        bis(z, 7);
-        QCOMPARE(bild(z), englisch);
+        BisSchritt(z, 7);
+        QCOMPARE(Bild(z), englisch);
         QTest::mouseClick(z->ImageDeutsch, Qt::LeftButton);
-        QCOMPARE(bild(z), deutsch);
+        QCOMPARE(Bild(z), deutsch);
         QVERIFY(z->PanelZizevedi->RichEdit->toPlainText().contains(QStringLiteral("Zwölfjähriger")));
     }
 
     void zizevediEigeneFlags()
     {
         // The shared abort flag does not reach this window; its own pause holds the picture.
-        bis(z, 1, 3);
+        BisSchritt(z, 1, 3);
         Abbrechen = false;
         TVirtuelleUhrAktiv v;
         QImage angehalten;
@@ -262,11 +233,11 @@ private slots:
             if (i == 3)
                 Abbrechen = true;
             if (i == 5) {
-                angehalten = bild(z);
+                angehalten = Bild(z);
                 QTest::mouseClick(z->BitBtnStop, Qt::LeftButton); // the pause loop runs inside this wait
             } else if (z->EigenesPausiert) {
                 QVERIFY(!Pausiert);
-                QCOMPARE(bild(z), angehalten);
+                QCOMPARE(Bild(z), angehalten);
                 if (++pausenWarten == 6)
                     QTest::mouseClick(z->BitBtnStop, Qt::LeftButton);
             }
@@ -276,7 +247,7 @@ private slots:
         QCOMPARE(int(std::count(v.uhr.Wartezeiten.begin(), v.uhr.Wartezeiten.end(), 30)), 41);
         Abbrechen = false;
         // Closing during the separation ends it after the current sub-step.
-        bis(z, 1, 3);
+        BisSchritt(z, 1, 3);
         v.uhr.Leeren();
         v.uhr.BeiWarten = [&](int i) {
             if (i == 5)
@@ -358,7 +329,7 @@ private slots:
     void ravozeSchritt7()
     {
         QFETCH(int, tempo);
-        bis(r, 6, tempo);
+        BisSchritt(r, 6, tempo);
         QCOMPARE(r->SchritteSchliessen(3), 12);
         TVirtuelleUhrAktiv v;
         r->BitBtnWeiterClick();
@@ -372,51 +343,51 @@ private slots:
         const double phi = (Winkel(r->C, r->A) - M_PI / 2) / 2;
         const QPoint bogen(r->C.x() + Runden(std::cos(phi) * RadiusGamma), r->C.y() - Runden(std::sin(phi) * RadiusGamma));
         QVERIFY(nahe(r, bogen, clRot));
-        QVERIFY(anzahl(r, clBlau, QRect(r->F.x() - 30, r->F.y() + 3, 60, 25)) > 20);
+        QVERIFY(Anzahl(r, clBlau, QRect(r->F.x() - 30, r->F.y() + 3, 60, 25)) > 20);
         // The parts cover the halves of the triangle: the altitude in blue.
-        QCOMPARE(Hex(pixel(r, QPoint(r->F.x(), (r->F.y() + r->C.y()) / 2))), Hex(clBlau));
+        QCOMPARE(Hex(PixelBei(r, QPoint(r->F.x(), (r->F.y() + r->C.y()) / 2))), Hex(clBlau));
     }
 
     void ravozeZurueckUndWiederOeffnen()
     {
-        bis(r, 0);
-        const QImage anfang = bild(r);
-        bis(r, 7);
-        const QImage sieben = bild(r);
+        BisSchritt(r, 0);
+        const QImage anfang = Bild(r);
+        BisSchritt(r, 7);
+        const QImage sieben = Bild(r);
         r->BitBtnWeiterClick();
         QVERIFY(r->PanelSatz->isVisible());
         // Back from 8 to 7: obtuse at step 0, right-angled after step 7.
         r->BitBtn1ZurueckClick();
         QCOMPARE(r->Schritt, 7);
-        QCOMPARE(bild(r), sieben);
+        QCOMPARE(Bild(r), sieben);
         QCOMPARE(r->C.y(), r->A.y() - 173);
         QVERIFY(!r->PanelSatz->isVisible());
         // Played to the end and opened again: the obtuse triangle.
-        bis(r, 10);
+        BisSchritt(r, 10);
         r->hide();
         r->show();
         Ereignisse();
         QCOMPARE(r->Schritt, 0);
         QCOMPARE(r->C, QPoint(612, 93));
-        QCOMPARE(bild(r), anfang);
+        QCOMPARE(Bild(r), anfang);
     }
 
     void ravozeSchritt10()
     {
-        bis(r, 9);
+        BisSchritt(r, 9);
         const auto y = r->TextY();
         const QRect texte(16, y[9], 700, 3 * Zeilenhoehe);
-        QVERIFY(anzahl(r, clSchwarz, texte) > 100);
+        QVERIFY(Anzahl(r, clSchwarz, texte) > 100);
         QVERIFY(r->PanelSatz->isVisible());
         r->BitBtnWeiterClick();
-        QCOMPARE(anzahl(r, FarbeAus(FarbeHintergrund), texte), texte.width() * texte.height());
+        QCOMPARE(Anzahl(r, FarbeAus(FarbeHintergrund), texte), texte.width() * texte.height());
         QVERIFY(r->PanelRavoze->isVisible());
         QVERIFY(!r->PanelSatz->isVisible());
         // A language switch at step 10 leaves the canvas as it is and rewrites the history.
-        const QImage vorher = bild(r);
+        const QImage vorher = Bild(r);
         QTest::mouseClick(r->ImageEnglisch, Qt::LeftButton);
         QCOMPARE(r->Schritt, 10);
-        QCOMPARE(bild(r), vorher);
+        QCOMPARE(Bild(r), vorher);
         QVERIFY(r->PanelRavoze->isVisible());
         QVERIFY(r->PanelRavoze->RichEdit->toPlainText().contains(QStringLiteral("Copernicus")));
         QVERIFY(!r->PanelRavoze->RichEdit->toPlainText().contains(QStringLiteral("zurückgeht")));
@@ -438,7 +409,7 @@ private slots:
     void ravozeFormelpanel()
     {
         QFETCH(int, schritt);
-        bis(r, schritt);
+        BisSchritt(r, schritt);
         QTEST(r->PanelSatz->isVisible(), "sichtbar");
         QTest::mouseClick(r->ImageEnglisch, Qt::LeftButton);
         QTEST(r->PanelSatz->isVisible(), "sichtbar");

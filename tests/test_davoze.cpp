@@ -1,46 +1,11 @@
 // Davoze's proof with a rotated copy and a parallelogram on a 1024 x 768 monitor (drawing
 // surface 783 x 672): the text column measured on its widest line in the language shown,
 // the quarter turn's sub-steps, colours and marks at computed points, step back and panels.
-#include "testhilfe.h"
+#include "beweishilfe.h"
 
 #include "proofs/calculation/UnitDavoze.h"
 
 namespace {
-
-void bis(TBeweisFenster *f, int n, int tempo = 4)
-{
-    f->TrackBarTempo->setValue(4);
-    f->BitBtnzurueckzurueckClick();
-    for (int i = 1; i <= n; ++i)
-        f->BitBtnWeiterClick();
-    f->TrackBarTempo->setValue(tempo);
-}
-
-TColor pixel(TBeweisFenster *f, QPoint p)
-{
-    return f->Leinwand().Pixel(p.x(), p.y());
-}
-
-// Pixels of the rectangle that are not the background.
-int gemalt(TBeweisFenster *f, QRect r)
-{
-    const TColor hg = FarbeAus(FarbeHintergrund);
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (pixel(f, QPoint(x, y)) != hg)
-                ++n;
-    return n;
-}
-
-int anzahl(TBeweisFenster *f, TColor farbe, QRect r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += pixel(f, QPoint(x, y)) == farbe;
-    return n;
-}
 
 // A point inside the triangle, a quarter of the way from its first vertex to the others' middle.
 QPoint innen(QPoint p, QPoint q, QPoint r)
@@ -126,27 +91,27 @@ private slots:
         // the figure is laid out again for the column of the language shown.
         QFETCH(bool, deutsch);
         QFETCH(int, schritt);
-        bis(f, schritt);
+        BisSchritt(f, schritt);
         QTest::mouseClick(deutsch ? f->ImageDeutsch : f->ImageEnglisch, Qt::LeftButton);
         QCOMPARE(f->Schritt, schritt);
         QCOMPARE(f->SpaltenInhalt, f->SpaltenBreite());
         QVERIFY(f->TextLinks + f->SpaltenInhalt <= 783);
         const int w = f->Image1->width(), h = f->Image1->height();
-        QCOMPARE(gemalt(f, QRect(w - 8, 0, 8, h)), 0);
+        QCOMPARE(Gemalt(f, QRect(w - 8, 0, 8, h)), 0);
         // Text is there, just left of that margin.
-        QVERIFY(gemalt(f, QRect(f->TextLinks, 0, w - 8 - f->TextLinks, h)) > 500);
+        QVERIFY(Gemalt(f, QRect(f->TextLinks, 0, w - 8 - f->TextLinks, h)) > 500);
     }
 
     void englischIstSchmaler()
     {
-        bis(f, 1);
+        BisSchritt(f, 1);
         const int einheitDe = f->Einheit, spalteDe = f->SpaltenInhalt;
         QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
         QVERIFY(f->SpaltenInhalt < spalteDe);
         QVERIFY(f->Einheit >= einheitDe);
         QCOMPARE(f->P3, QPoint(f->X0 + f->SeiteB, f->Y0));
         // The replay after the switch draws the figure at its new place.
-        QCOMPARE(Hex(pixel(f, innen(f->P3, f->P4, f->P5))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(f, innen(f->P3, f->P4, f->P5))), Hex(FarbeAus(FarbeDreieck)));
     }
 
     void drehung_data()
@@ -163,7 +128,7 @@ private slots:
     {
         QFETCH(int, tempo);
         QFETCH(int, warten);
-        bis(f, 0, tempo);
+        BisSchritt(f, 0, tempo);
         TVirtuelleUhrAktiv v;
         f->BitBtnWeiterClick();
         QCOMPARE(f->Schritt, 1);
@@ -171,8 +136,8 @@ private slots:
         for (int w : v.uhr.Wartezeiten)
             QCOMPARE(w, warten);
         // The turned copy ends on P3, P4, P5, the fixed triangle is whole.
-        QCOMPARE(Hex(pixel(f, innen(f->P3, f->P4, f->P5))), Hex(FarbeAus(FarbeDreieck)));
-        QCOMPARE(Hex(pixel(f, innen(f->P1, f->P2, f->P3))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(f, innen(f->P3, f->P4, f->P5))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(f, innen(f->P1, f->P2, f->P3))), Hex(FarbeAus(FarbeDreieck)));
     }
 
     void gedrehtWieWiederholt_data()
@@ -205,7 +170,7 @@ private slots:
         QCOMPARE(g.Leinwand().Bild(), animiert);
         // Above the leg: the new label.
         const QPoint m((g.P1.x() + g.P3.x()) / 2, g.Y0);
-        QVERIFY(anzahl(&g, FarbeBeschriftung, QRect(m.x() - 12, m.y() - 30, 24, 28)) > 10);
+        QVERIFY(Anzahl(&g, FarbeBeschriftung, QRect(m.x() - 12, m.y() - 30, 24, 28)) > 10);
         MetrikenFuerMonitor(1024, 768);
         Zeilenhoehe = 38;
     }
@@ -213,24 +178,24 @@ private slots:
     void rechteWinkelInnen()
     {
         // Both right-angle marks at P3 lie inside their triangles: nothing right of P3 near it.
-        bis(f, 1);
-        QCOMPARE(gemalt(f, QRect(f->P3.x() + 3, f->P3.y() - 30, 30, 60)), 0);
+        BisSchritt(f, 1);
+        QCOMPARE(Gemalt(f, QRect(f->P3.x() + 3, f->P3.y() - 30, 30, 60)), 0);
         // The arc of the turned triangle's mark lies below and left of P3.
-        QVERIFY(anzahl(f, clSchwarz, QRect(f->P3.x() - 32, f->P3.y() + 4, 28, 28)) > 20);
-        QCOMPARE(Hex(pixel(f, f->P3 + QPoint(-28, 0) + QPoint(0, 20))), Hex(FarbeAus(FarbeDreieck)));
+        QVERIFY(Anzahl(f, clSchwarz, QRect(f->P3.x() - 32, f->P3.y() + 4, 28, 28)) > 20);
+        QCOMPARE(Hex(PixelBei(f, f->P3 + QPoint(-28, 0) + QPoint(0, 20))), Hex(FarbeAus(FarbeDreieck)));
     }
 
     void flaechen()
     {
-        bis(f, 2);
-        QCOMPARE(Hex(pixel(f, innen(f->P4, f->P6, f->P1))), Hex(FarbeAus(FarbeHellorange)));
-        bis(f, 5);
-        QCOMPARE(Hex(pixel(f, innen(f->P1, f->P2, f->P6))), Hex(FarbeAus(FarbeRot)));
-        QCOMPARE(Hex(pixel(f, innen(f->P4, f->P2, f->P6))), Hex(FarbeAus(FarbeHellorange)));
+        BisSchritt(f, 2);
+        QCOMPARE(Hex(PixelBei(f, innen(f->P4, f->P6, f->P1))), Hex(FarbeAus(FarbeHellorange)));
+        BisSchritt(f, 5);
+        QCOMPARE(Hex(PixelBei(f, innen(f->P1, f->P2, f->P6))), Hex(FarbeAus(FarbeRot)));
+        QCOMPARE(Hex(PixelBei(f, innen(f->P4, f->P2, f->P6))), Hex(FarbeAus(FarbeHellorange)));
         // The dotted line P1P3 crosses the red triangle.
         int schwarz = 0;
         for (int x = f->P1.x() + 40; x < f->P1.x() + 80; ++x)
-            schwarz += pixel(f, QPoint(x, f->Y0)) == clSchwarz;
+            schwarz += PixelBei(f, QPoint(x, f->Y0)) == clSchwarz;
         QVERIFY(schwarz > 5 && schwarz < 35);
     }
 
@@ -238,7 +203,7 @@ private slots:
     {
         // Back from 3 to 2 shows the two sentences of steps 1 and 2 again: the same picture
         // as going forward to 2.
-        bis(f, 2);
+        BisSchritt(f, 2);
         const QImage schritt2 = f->Leinwand().Bild().copy();
         f->BitBtnWeiterClick();
         QVERIFY(f->Leinwand().Bild() != schritt2);
@@ -248,18 +213,18 @@ private slots:
         // Back from 4 to 3 removes the second line of the first computation.
         const int Zh = Zeilenhoehe;
         const QRect zeile4(f->TextLinks, 4 * Zh, 783 - f->TextLinks, Zh);
-        bis(f, 3);
-        QCOMPARE(gemalt(f, zeile4), 0);
+        BisSchritt(f, 3);
+        QCOMPARE(Gemalt(f, zeile4), 0);
         f->BitBtnWeiterClick();
-        QVERIFY(gemalt(f, zeile4) > 100);
+        QVERIFY(Gemalt(f, zeile4) > 100);
         f->BitBtn1ZurueckClick();
         QCOMPARE(f->Schritt, 3);
-        QCOMPARE(gemalt(f, zeile4), 0);
+        QCOMPARE(Gemalt(f, zeile4), 0);
     }
 
     void formelpanel()
     {
-        bis(f, 8);
+        BisSchritt(f, 8);
         QVERIFY(!f->PanelSatz->isVisible());
         f->BitBtnWeiterClick();
         QCOMPARE(f->Schritt, 9);

@@ -1,7 +1,7 @@
 // The routines the area proofs share, on a small test window: two copies that meet halfway,
 // colour changes with cut lines drawn over them, pieces moving together, the formula panel's
 // font search.
-#include "testhilfe.h"
+#include "beweishilfe.h"
 
 #include "player/Beweisfenster.h"
 #include "player/Flaechen.h"
@@ -30,11 +30,6 @@ protected:
 std::vector<QPoint> quadrat(QPoint p, int s)
 {
     return {p, p + QPoint(s, 0), p + QPoint(s, s), p + QPoint(0, s)};
-}
-
-int anzahl(const std::vector<int> &w, int wert)
-{
-    return int(std::count(w.begin(), w.end(), wert));
 }
 
 } // namespace
@@ -103,7 +98,7 @@ private slots:
         QCOMPARE(n, schritte);
         const auto &w = v.uhr.Wartezeiten;
         QCOMPARE(int(w.size()), schritte + 1);
-        QCOMPARE(anzahl(w, (4 - tempo) * 10), schritte);
+        QCOMPARE(AnzahlWerte(w, (4 - tempo) * 10), schritte);
         QCOMPARE(w.back(), (4 - tempo) * 150); // the closing pause
         QCOMPARE(ersteKante, 100 + ersterVersatz);
         // Both copies meet at 200..240 in light red; their start places are empty again.
@@ -169,8 +164,8 @@ private slots:
         spielen(v, 3, [&](bool animiert) { AnimBegegnung(*f, Q1, Q2, animiert, {}); });
         const auto &w = v.uhr.Wartezeiten;
         QCOMPARE(int(w.size()), 17 + 1);
-        QCOMPARE(anzahl(w, 10), 6);
-        QCOMPARE(anzahl(w, 30), 11);
+        QCOMPARE(AnzahlWerte(w, 10), 6);
+        QCOMPARE(AnzahlWerte(w, 30), 11);
         QCOMPARE(w.back(), 450);
     }
 
@@ -206,7 +201,7 @@ private slots:
             FlaechenUmfaerben(*f, {{P1, FarbeRot, FarbeHellblau, {}}, {P2, FarbeGruen, FarbeHellblau, {}}}, animiert, o);
         });
         QTEST(int(v.uhr.Wartezeiten.size()), "anzahl");
-        QCOMPARE(anzahl(v.uhr.Wartezeiten, 120 - 30 * tempo), int(v.uhr.Wartezeiten.size()));
+        QCOMPARE(AnzahlWerte(v.uhr.Wartezeiten, 120 - 30 * tempo), int(v.uhr.Wartezeiten.size()));
         QCOMPARE(linieImmerOben, int(v.uhr.Wartezeiten.size()));
         if (!abbruchTesten) {
             TFarbe s;
@@ -261,7 +256,7 @@ private slots:
         QCOMPARE(st[0].P[0], QPoint(250, 100));
         QCOMPARE(st[1].P[2], QPoint(140 - 37, 340 + 101));
         QCOMPARE(int(v.uhr.Wartezeiten.size()), tempo < 4 ? 12 : 0);
-        QCOMPARE(anzahl(v.uhr.Wartezeiten, warten), int(v.uhr.Wartezeiten.size()));
+        QCOMPARE(AnzahlWerte(v.uhr.Wartezeiten, warten), int(v.uhr.Wartezeiten.size()));
         QCOMPARE(feste, tempo < 4 ? 12 : 1);
         QCOMPARE(Hex(pixel(270, 120)), Hex(FarbeAus(FarbeGruen)));
         QCOMPARE(Hex(pixel(120, 120)), Hex(FarbeAus(FarbeHintergrund)));

@@ -1,41 +1,12 @@
 // The calculation proofs of Zirivaro (two squares) and Zivovove (trapezoid) on the default
 // screen (drawing surface 802 x 684) and on screens of other shapes: figure numbers, sub-steps
 // and waits, colours at computed points, erased labels, arrows, panels and language.
-#include "testhilfe.h"
+#include "beweishilfe.h"
 
 #include "proofs/calculation/UnitZirivaro2.h"
 #include "proofs/calculation/UnitZivovove.h"
 
 namespace {
-
-void bis(TBeweisFenster *f, int n, int tempo = 4)
-{
-    f->TrackBarTempo->setValue(4);
-    f->BitBtnzurueckzurueckClick();
-    for (int i = 1; i <= n; ++i)
-        f->BitBtnWeiterClick();
-    f->TrackBarTempo->setValue(tempo);
-}
-
-QImage bild(TBeweisFenster *f)
-{
-    return f->Leinwand().Bild().copy();
-}
-
-TColor pixel(TBeweisFenster *f, QPoint p)
-{
-    return f->Leinwand().Pixel(p.x(), p.y());
-}
-
-int anzahl(TBeweisFenster *f, TColor farbe, QRect r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (pixel(f, QPoint(x, y)) == farbe)
-                ++n;
-    return n;
-}
 
 // The rightmost column in the rows of r that is not the background (-1 if none).
 int rechtesterPunkt(TBeweisFenster *f, QRect r)
@@ -43,7 +14,7 @@ int rechtesterPunkt(TBeweisFenster *f, QRect r)
     const TColor hg = FarbeAus(FarbeHintergrund);
     for (int x = r.right(); x >= r.left(); --x)
         for (int y = r.top(); y <= r.bottom(); ++y)
-            if (pixel(f, QPoint(x, y)) != hg)
+            if (PixelBei(f, QPoint(x, y)) != hg)
                 return x;
     return -1;
 }
@@ -157,7 +128,7 @@ private slots:
         QFETCH(int, schritt);
         QFETCH(int, tempo);
         QFETCH(int, warten);
-        bis(q, schritt - 1, tempo);
+        BisSchritt(q, schritt - 1, tempo);
         QCOMPARE(AnimierenGemeinsam, tempo < 4);
         TVirtuelleUhrAktiv v;
         q->BitBtnWeiterClick();
@@ -169,44 +140,44 @@ private slots:
 
     void zirivaroFarben()
     {
-        bis(q, 2);
-        QCOMPARE(Hex(pixel(q, q->Q1 + QPoint(10, -10))), Hex(clRot));
-        QCOMPARE(Hex(pixel(q, q->R1 + QPoint(10, -10))), Hex(FarbeAus(FarbeHellblau)));
+        BisSchritt(q, 2);
+        QCOMPARE(Hex(PixelBei(q, q->Q1 + QPoint(10, -10))), Hex(clRot));
+        QCOMPARE(Hex(PixelBei(q, q->R1 + QPoint(10, -10))), Hex(FarbeAus(FarbeHellblau)));
         q->BitBtnWeiterClick();
         // The faded triangle ends 1/32 steps short of the triangle colour; its outline dark grey.
         TFarbe s;
         FarbeSchritt(FarbeHintergrund, FarbeDreieck, s);
-        QCOMPARE(Hex(pixel(q, Schwerpunkt(q->Q1, q->Q4, q->U1))), Hex(FarbeStufe(FarbeHintergrund, s, 32)));
+        QCOMPARE(Hex(PixelBei(q, Schwerpunkt(q->Q1, q->Q4, q->U1))), Hex(FarbeStufe(FarbeHintergrund, s, 32)));
         QCOMPARE(Hex(FarbeStufe(FarbeHintergrund, s, 32)), Hex(0x3FFFDF));
-        QCOMPARE(Hex(pixel(q, (q->Q1 + q->U1) / 2)), Hex(FarbeAus(FarbeDunkel)));
+        QCOMPARE(Hex(PixelBei(q, (q->Q1 + q->U1) / 2)), Hex(FarbeAus(FarbeDunkel)));
         // The starting triangle has the exact colour.
-        QCOMPARE(Hex(pixel(q, Schwerpunkt(q->Q4, q->Q3, q->T) + QPoint(0, 8))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(q, Schwerpunkt(q->Q4, q->Q3, q->T) + QPoint(0, 8))), Hex(FarbeAus(FarbeDreieck)));
     }
 
     void zirivaroLabelsImQuadrat()
     {
         // Inside the right square (away from its outline): the labels of steps 7 to 10.
-        bis(q, 10);
+        BisSchritt(q, 10);
         const QRect innen(q->R4.x() + 4, q->R4.y() + 4, q->SeiteC - 8, q->SeiteC - 8);
-        QVERIFY(anzahl(q, FarbeBeschriftung, innen) > 20);
-        QVERIFY(anzahl(q, clBlau, innen) > 20);
+        QVERIFY(Anzahl(q, FarbeBeschriftung, innen) > 20);
+        QVERIFY(Anzahl(q, clBlau, innen) > 20);
         const QPoint mitte = (q->I1 + q->I3) / 2;
         const QRect kern(mitte.x() - 8, mitte.y() - 8, 17, 17);
-        QCOMPARE(anzahl(q, FarbeAus(FarbeHellblau), kern), 17 * 17);
+        QCOMPARE(Anzahl(q, FarbeAus(FarbeHellblau), kern), 17 * 17);
         // Step 11 removes them without a trace, also where they lay on the faded triangles,
         // whose fill is a little off the triangle colour.
         q->BitBtnWeiterClick();
-        QCOMPARE(anzahl(q, FarbeBeschriftung, innen), 0);
-        QCOMPARE(anzahl(q, clBlau, innen), 0);
-        QCOMPARE(anzahl(q, FarbeAus(FarbeDreieck), innen), 0);
-        QVERIFY(anzahl(q, TFormZirivaro2::InnenFuellung(), innen) > 1000);
-        QVERIFY(anzahl(q, FarbeText, kern) > 0); // the label (b-a)²
+        QCOMPARE(Anzahl(q, FarbeBeschriftung, innen), 0);
+        QCOMPARE(Anzahl(q, clBlau, innen), 0);
+        QCOMPARE(Anzahl(q, FarbeAus(FarbeDreieck), innen), 0);
+        QVERIFY(Anzahl(q, TFormZirivaro2::InnenFuellung(), innen) > 1000);
+        QVERIFY(Anzahl(q, FarbeText, kern) > 0); // the label (b-a)²
         // Back to 10: the labels are back, the area labels and (b-a)² gone.
         q->BitBtn1ZurueckClick();
         QCOMPARE(q->Schritt, 10);
-        QVERIFY(anzahl(q, FarbeBeschriftung, innen) > 20);
-        QCOMPARE(anzahl(q, FarbeAus(FarbeHellblau), kern), 17 * 17);
-        QCOMPARE(Hex(pixel(q, Schwerpunkt(q->R1, q->R2, q->I1))), Hex(TFormZirivaro2::InnenFuellung()));
+        QVERIFY(Anzahl(q, FarbeBeschriftung, innen) > 20);
+        QCOMPARE(Anzahl(q, FarbeAus(FarbeHellblau), kern), 17 * 17);
+        QCOMPARE(Hex(PixelBei(q, Schwerpunkt(q->R1, q->R2, q->I1))), Hex(TFormZirivaro2::InnenFuellung()));
     }
 
     void zirivaroPanels_data()
@@ -221,7 +192,7 @@ private slots:
     void zirivaroPanels()
     {
         QFETCH(int, schritt);
-        bis(q, schritt);
+        BisSchritt(q, schritt);
         QTEST(q->PanelSatz->isVisible(), "formel");
         QTEST(q->PanelZirivaro->isVisible(), "geschichte");
         QTest::mouseClick(q->ImageEnglisch, Qt::LeftButton);
@@ -250,7 +221,7 @@ private slots:
 
     void zivovoveOhneAnimation()
     {
-        bis(t, 0, 1);
+        BisSchritt(t, 0, 1);
         TVirtuelleUhrAktiv v;
         for (int i = 1; i <= 12; ++i)
             t->BitBtnWeiterClick();
@@ -261,13 +232,13 @@ private slots:
     void zivovovePfeile()
     {
         // Steps 9 and 10 write their arrows in one column, step 11 one arrow width right of it.
-        bis(t, 11);
+        BisSchritt(t, 11);
         const int w = pfeilBreite(t);
         QCOMPARE(t->Pfeile[1].x(), t->Pfeile[0].x());
         QCOMPARE(t->Pfeile[2].x(), t->Pfeile[1].x() + w);
         QCOMPARE(t->Pfeile[0].x(), t->P4.x() + 8);
         for (const QPoint &p : t->Pfeile)
-            QVERIFY(anzahl(t, clSchwarz, QRect(p, QSize(w, 2 * SchriftGross))) > 10);
+            QVERIFY(Anzahl(t, clSchwarz, QRect(p, QSize(w, 2 * SchriftGross))) > 10);
         // The formula panel right of the last arrow, its top 4 pixels above the arrow's.
         QVERIFY(t->PanelSatz->isVisible());
         QCOMPARE(t->PanelSatz->pos(), t->Pfeile[2] + QPoint(w + 24, -4));
@@ -278,22 +249,22 @@ private slots:
 
     void zivovoveSprache()
     {
-        bis(t, 6);
-        const QImage deutsch = bild(t);
+        BisSchritt(t, 6);
+        const QImage deutsch = Bild(t);
         QTest::mouseClick(t->ImageEnglisch, Qt::LeftButton);
         QCOMPARE(t->Schritt, 6);
-        const QImage englisch = bild(t);
+        const QImage englisch = Bild(t);
         QVERIFY(englisch != deutsch);
-        bis(t, 6);
-        QCOMPARE(bild(t), englisch);
+        BisSchritt(t, 6);
+        QCOMPARE(Bild(t), englisch);
         QVERIFY(t->PanelZivovove->RichEdit->toPlainText().contains(QStringLiteral("president")));
         QTest::mouseClick(t->ImageDeutsch, Qt::LeftButton);
-        QCOMPARE(bild(t), deutsch);
+        QCOMPARE(Bild(t), deutsch);
     }
 
     void zivovoveEnde()
     {
-        bis(t, 12);
+        BisSchritt(t, 12);
         QVERIFY(t->PanelZivovove->isVisible());
         QVERIFY(t->PanelSatz->isVisible());
         QTest::mouseClick(t->ImageEnglisch, Qt::LeftButton);
@@ -337,7 +308,7 @@ private slots:
         QVERIFY(f.P4.y() < H && f.P4.x() < W);
         for (bool deutsch : {true, false}) {
             Deutsch = deutsch;
-            bis(&f, 11);
+            BisSchritt(&f, 11);
             const QRect spalte(f.P4.x() + 8, 3 * Zeilenhoehe, W - f.P4.x() - 8, H - 3 * Zeilenhoehe);
             QVERIFY2(rechtesterPunkt(&f, spalte) < W - 2, qPrintable(QStringLiteral("ink at %1 of %2").arg(rechtesterPunkt(&f, spalte)).arg(W)));
         }

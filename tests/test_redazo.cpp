@@ -1,7 +1,7 @@
 // Redazo's proof on a 1920 x 1080 monitor: scale, sub-steps and waits of the shears, turns
 // and fades, colours at computed points, the panels at their steps, the smaller figure of the
 // last step, language and replays.
-#include "flaechenhilfe.h"
+#include "beweishilfe.h"
 
 #include "proofs/area/UnitRedazo.h"
 

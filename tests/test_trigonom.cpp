@@ -1,35 +1,11 @@
 // The proof with a little trigonometry on a 1024 x 768 monitor (drawing surface 783 x 672):
 // figure numbers, the sub-steps and waits of the four moving steps, the turned triangle's
 // centre, colours, the remark panel limited to the window, the panels and the language.
-#include "testhilfe.h"
+#include "beweishilfe.h"
 
 #include "proofs/thought/UnitTrigonom.h"
 
 namespace {
-
-void bis(TBeweisFenster *f, int n, int tempo = 4)
-{
-    f->TrackBarTempo->setValue(4);
-    f->BitBtnzurueckzurueckClick();
-    for (int i = 1; i <= n; ++i)
-        f->BitBtnWeiterClick();
-    f->TrackBarTempo->setValue(tempo);
-}
-
-TColor pixel(TBeweisFenster *f, QPoint p)
-{
-    return f->Leinwand().Pixel(p.x(), p.y());
-}
-
-int gemalt(TBeweisFenster *f, QRect r)
-{
-    const TColor hg = FarbeAus(FarbeHintergrund);
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += pixel(f, QPoint(x, y)) != hg;
-    return n;
-}
 
 // A point inside the triangle, a quarter of the way from P to the middle of Q and R.
 QPoint innen(QPoint p, QPoint q, QPoint r)
@@ -120,7 +96,7 @@ private slots:
         const int zaehler[] = {0, 0, 0, 0, f->SchritteDrehen(tempo), f->SchritteSpiegelnB(tempo), 0,
                                f->SchritteSchieben(tempo), f->SchritteSpiegelnC(tempo)};
         QTEST(zaehler[schritt], "n");
-        bis(f, schritt - 1, tempo);
+        BisSchritt(f, schritt - 1, tempo);
         TVirtuelleUhrAktiv v;
         f->BitBtnWeiterClick();
         QCOMPARE(f->Schritt, schritt);
@@ -141,7 +117,7 @@ private slots:
     {
         // Every moving step ends on the picture that the replay draws at once.
         QFETCH(int, schritt);
-        bis(f, schritt - 1, 3);
+        BisSchritt(f, schritt - 1, 3);
         TVirtuelleUhrAktiv v;
         f->BitBtnWeiterClick();
         QVERIFY(!v.uhr.Wartezeiten.empty());
@@ -156,30 +132,30 @@ private slots:
     {
         // The turn's centre A2 has a zero vector: it moves by exactly the shift, and the
         // triangle ends at the left edge with its leg a upright.
-        bis(f, 4);
+        BisSchritt(f, 4);
         QCOMPARE(f->A2, QPoint(f->SeiteB + 32, f->Y0 + f->SeiteA));
         QVERIFY((f->B2 - QPoint(32, f->Y0)).manhattanLength() <= 2);
         QVERIFY((f->C2 - QPoint(32, f->Y0 + f->SeiteA)).manhattanLength() <= 2);
-        QCOMPARE(Hex(pixel(f, innen(f->C2, f->A2, f->B2))), Hex(FarbeAus(FarbeHellgruen)));
+        QCOMPARE(Hex(PixelBei(f, innen(f->C2, f->A2, f->B2))), Hex(FarbeAus(FarbeHellgruen)));
         // Triangle 1 has no hole where the copy left it.
-        QCOMPARE(Hex(pixel(f, innen(f->C1, f->A1, f->B1))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(f, innen(f->C1, f->A1, f->B1))), Hex(FarbeAus(FarbeDreieck)));
     }
 
     void spiegelungen()
     {
-        bis(f, 5);
+        BisSchritt(f, 5);
         QCOMPARE(f->M, QPoint(f->B2.x(), f->B2.y() + 2 * f->SeiteA));
-        QCOMPARE(Hex(pixel(f, innen(f->C2, f->A2, f->M))), Hex(FarbeAus(FarbeHellgruen)));
-        bis(f, 8);
+        QCOMPARE(Hex(PixelBei(f, innen(f->C2, f->A2, f->M))), Hex(FarbeAus(FarbeHellgruen)));
+        BisSchritt(f, 8);
         QCOMPARE(f->A3, f->A1 + QPoint(0, f->SeiteA + 16));
         QCOMPARE(f->N, QPoint(f->C3.x(), f->C3.y() + 2 * f->HoeheH));
-        QCOMPARE(Hex(pixel(f, innen(f->N, f->A3, f->B3))), Hex(FarbeAus(FarbeHellgruen)));
-        QCOMPARE(Hex(pixel(f, innen(f->C1, f->A1, f->B1))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(f, innen(f->N, f->A3, f->B3))), Hex(FarbeAus(FarbeHellgruen)));
+        QCOMPARE(Hex(PixelBei(f, innen(f->C1, f->A1, f->B1))), Hex(FarbeAus(FarbeDreieck)));
         // Step 9: the dashed purple line C3N.
         f->BitBtnWeiterClick();
         int lila = 0;
         for (int y = f->C3.y() + 60; y < f->N.y() - 60; ++y)
-            lila += pixel(f, QPoint(f->C3.x(), y)) == clPurpur;
+            lila += PixelBei(f, QPoint(f->C3.x(), y)) == clPurpur;
         QVERIFY(lila > 20);
     }
 
@@ -193,12 +169,12 @@ private slots:
     {
         // The sum of the kite's two areas ends short of the right edge.
         QFETCH(bool, deutsch);
-        bis(f, 9);
+        BisSchritt(f, 9);
         QTest::mouseClick(deutsch ? f->ImageDeutsch : f->ImageEnglisch, Qt::LeftButton);
         const int w = f->Image1->width();
         const QRect zeile(0, f->Y6 + Zeilenhoehe, w, Zeilenhoehe);
-        QCOMPARE(gemalt(f, QRect(w - 8, zeile.top(), 8, zeile.height())), 0);
-        QVERIFY(gemalt(f, QRect(w - 40, zeile.top(), 32, zeile.height())) > 20);
+        QCOMPARE(Gemalt(f, QRect(w - 8, zeile.top(), 8, zeile.height())), 0);
+        QVERIFY(Gemalt(f, QRect(w - 40, zeile.top(), 32, zeile.height())) > 20);
     }
 
     void panels_data()
@@ -213,7 +189,7 @@ private slots:
     void panels()
     {
         QFETCH(int, schritt);
-        bis(f, schritt);
+        BisSchritt(f, schritt);
         QTEST(f->PanelSatz->isVisible(), "satz");
         QTEST(f->PanelBemerkung->isVisible(), "bemerkung");
         QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
@@ -256,11 +232,11 @@ private slots:
     void sprache()
     {
         // In English only the prose changes: the formula of step 0 is the same picture.
-        bis(f, 3);
+        BisSchritt(f, 3);
         const QRect formel(0, 2 * Zeilenhoehe + Zeilenhoehe125, f->X0 - 8, Zeilenhoehe);
         const QRect satz(0, 2 * Zeilenhoehe, f->X0 - 8, Zeilenhoehe125 - 8);
         const QImage formelDe = f->Leinwand().Bild().copy(formel), satzDe = f->Leinwand().Bild().copy(satz);
-        QVERIFY(gemalt(f, formel) > 100);
+        QVERIFY(Gemalt(f, formel) > 100);
         QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
         QCOMPARE(f->Schritt, 3);
         QCOMPARE(f->Leinwand().Bild().copy(formel), formelDe);

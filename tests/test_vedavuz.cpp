@@ -1,31 +1,13 @@
 // Vedavuz's proof with the Thales circle on a 1024 x 768 monitor (drawing surface 783 x 672):
 // the figure, the two arcs of the half circle with their sub-steps, the tempo delay and the
 // XOR radius, an abort inside the first arc, the panels and the language.
-#include "testhilfe.h"
+#include "beweishilfe.h"
 
 #include "proofs/thought/UnitVedavuz.h"
 
 #include <cmath>
 
 namespace {
-
-void bis(TBeweisFenster *f, int n, int tempo = 4)
-{
-    f->TrackBarTempo->setValue(4);
-    f->BitBtnzurueckzurueckClick();
-    for (int i = 1; i <= n; ++i)
-        f->BitBtnWeiterClick();
-    f->TrackBarTempo->setValue(tempo);
-}
-
-int anzahl(TBeweisFenster *f, TColor farbe, QRect r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += f->Leinwand().Pixel(x, y) == farbe;
-    return n;
-}
 
 QRect um(QPoint p, int r)
 {
@@ -125,7 +107,7 @@ private slots:
         QFETCH(int, warten);
         QCOMPARE(f->SchritteUnten(tempo), unten);
         QCOMPARE(f->SchritteOben(tempo), oben);
-        bis(f, 0, tempo);
+        BisSchritt(f, 0, tempo);
         QCOMPARE(f->Verzoegerung, warten);
         QVERIFY(AnimierenGemeinsam);
         TVirtuelleUhrAktiv v;
@@ -141,23 +123,23 @@ private slots:
     void ohneAnimation()
     {
         // At tempo 4 the shared animate flag is off: the half circle is drawn at once.
-        bis(f, 0, 4);
+        BisSchritt(f, 0, 4);
         QVERIFY(!AnimierenGemeinsam);
         QCOMPARE(f->Verzoegerung, 0);
         TVirtuelleUhrAktiv v;
         f->BitBtnWeiterClick();
         QVERIFY(v.uhr.Wartezeiten.empty());
         // The arc passes through the lowest point of the circle, below B.
-        QVERIFY(anzahl(f, clSilber, um(f->B + QPoint(0, 221), 3)) > 0);
-        QVERIFY(anzahl(f, clBlau, um(f->E + QPoint(0, 12), 12)) > 5);  // "E"
-        QVERIFY(anzahl(f, clBlau, um(f->D - QPoint(0, 12), 12)) > 5);  // "D"
+        QVERIFY(Anzahl(f, clSilber, um(f->B + QPoint(0, 221), 3)) > 0);
+        QVERIFY(Anzahl(f, clBlau, um(f->E + QPoint(0, 12), 12)) > 5);  // "E"
+        QVERIFY(Anzahl(f, clBlau, um(f->D - QPoint(0, 12), 12)) > 5);  // "D"
     }
 
     void radiusMitXor()
     {
         // While the first arc is drawn, a silver radius runs from its end to B; it is taken
         // away without a trace: the animated picture equals the picture drawn at once.
-        bis(f, 0, 3);
+        BisSchritt(f, 0, 3);
         TVirtuelleUhrAktiv v;
         int gesehen = 0;
         const double theta = Glaettung(40.0 / 124) * (M_PI - f->WinkelB);
@@ -165,11 +147,11 @@ private slots:
         const QPoint mitte = (P + f->B) / 2;
         v.uhr.BeiWarten = [&](int i) {
             if (i == 39)
-                gesehen = anzahl(f, clSilber, um(mitte, 1));
+                gesehen = Anzahl(f, clSilber, um(mitte, 1));
         };
         f->BitBtnWeiterClick();
         QVERIFY(gesehen > 0);
-        QCOMPARE(anzahl(f, clSilber, um(mitte, 1)), 0);
+        QCOMPARE(Anzahl(f, clSilber, um(mitte, 1)), 0);
         const QImage animiert = f->Leinwand().Bild().copy();
         v.uhr.BeiWarten = nullptr;
         f->BitBtnWeiterClick();
@@ -182,7 +164,7 @@ private slots:
     {
         // Abbrechen during the first arc ends it; "c" and "E" are still written, the second
         // arc draws one sub-step and ends, and "D" and "c-a" are written.
-        bis(f, 0, 3);
+        BisSchritt(f, 0, 3);
         TVirtuelleUhrAktiv v;
         v.uhr.BeiWarten = [&](int i) {
             if (i == 10)
@@ -190,12 +172,12 @@ private slots:
         };
         f->BitBtnWeiterClick();
         QCOMPARE(v.uhr.Wartezeiten, (std::vector<int>{15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 300, 15}));
-        QVERIFY(anzahl(f, clBlau, um(f->E + QPoint(0, 12), 12)) > 5);
-        QVERIFY(anzahl(f, clBlau, um(f->D - QPoint(0, 12), 12)) > 5);
-        QVERIFY(anzahl(f, FarbeBeschriftung, QRect((f->D + f->C) / 2, QSize(40, -30)).normalized()) > 5); // "c-a"
+        QVERIFY(Anzahl(f, clBlau, um(f->E + QPoint(0, 12), 12)) > 5);
+        QVERIFY(Anzahl(f, clBlau, um(f->D - QPoint(0, 12), 12)) > 5);
+        QVERIFY(Anzahl(f, FarbeBeschriftung, QRect((f->D + f->C) / 2, QSize(40, -30)).normalized()) > 5); // "c-a"
         // The arcs stopped early: nothing silver at the circle's lowest point, none near D.
-        QCOMPARE(anzahl(f, clSilber, um(f->B + QPoint(0, 221), 3)), 0);
-        QCOMPARE(anzahl(f, clSilber, um(f->D + QPoint(-20, 10), 4)), 0);
+        QCOMPARE(Anzahl(f, clSilber, um(f->B + QPoint(0, 221), 3)), 0);
+        QCOMPARE(Anzahl(f, clSilber, um(f->D + QPoint(-20, 10), 4)), 0);
         // The next step draws normally again.
         Abbrechen = false;
     }
@@ -212,7 +194,7 @@ private slots:
     void panels()
     {
         QFETCH(int, schritt);
-        bis(f, schritt);
+        BisSchritt(f, schritt);
         QTEST(f->PanelSatz->isVisible(), "satz");
         QTEST(f->PanelVedavuz->isVisible(), "geschichte");
         QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
@@ -225,10 +207,10 @@ private slots:
     {
         // Step 7 writes the arrow below the end of the last equation; the formula panel stands
         // right of it on its line instead of covering it, and left of the control column.
-        bis(f, 7);
+        BisSchritt(f, 7);
         const TGleichungsErgebnis pfeil = TGleichung(f->FormelEnde, f->TextZeile).Zeichen(QStringLiteral("Û")).Messen(f->Leinwand());
         const QRect pfeilFenster = QRect(pfeil.Links, f->TextZeile, pfeil.Breite(), pfeil.Hoehe).translated(f->Image1->pos());
-        QVERIFY(anzahl(f, clSchwarz, QRect(pfeil.Links, f->TextZeile, pfeil.Breite(), pfeil.Hoehe)) > 10);
+        QVERIFY(Anzahl(f, clSchwarz, QRect(pfeil.Links, f->TextZeile, pfeil.Breite(), pfeil.Hoehe)) > 10);
         const QRect panel = f->PanelSatz->geometry();
         QVERIFY(!panel.intersects(pfeilFenster));
         QVERIFY(panel.left() > pfeilFenster.right());
@@ -240,7 +222,7 @@ private slots:
     {
         // On this monitor the formula panel and the history panel overlap at step 8; the
         // formula panel is in front, also after a language switch.
-        bis(f, 8);
+        BisSchritt(f, 8);
         const QRect gemeinsam = f->PanelSatz->geometry() & f->PanelVedavuz->geometry();
         QVERIFY(!gemeinsam.isEmpty());
         QCOMPARE(f->childAt(gemeinsam.center()), static_cast<QWidget *>(f->PanelSatz));
@@ -256,7 +238,7 @@ private slots:
     void sprache()
     {
         // The canvas texts follow the language at the positions of the German layout.
-        bis(f, 2);
+        BisSchritt(f, 2);
         const QPoint a = f->A;
         const QRect zeile(f->TextLinks, Zeilenhoehe, f->A.x() - f->TextLinks, Zeilenhoehe);
         const QImage de = f->Leinwand().Bild().copy(zeile);
@@ -264,7 +246,7 @@ private slots:
         QCOMPARE(f->Schritt, 2);
         QCOMPARE(f->A, a);
         QVERIFY(f->Leinwand().Bild().copy(zeile) != de);
-        QVERIFY(anzahl(f, clSchwarz, zeile) > 100);
+        QVERIFY(Anzahl(f, clSchwarz, zeile) > 100);
         QCOMPARE(f->windowTitle(), QStringLiteral("Proof of Pythagoras´ Theorem by Dazeveriz Redozuvo Vedavuz"));
         QTest::mouseClick(f->ImageDeutsch, Qt::LeftButton);
         QCOMPARE(f->Leinwand().Bild().copy(zeile), de);

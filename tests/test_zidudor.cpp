@@ -1,18 +1,13 @@
 // Zidudor's dissection with the default metrics (drawing area 802 x 684): points, the fades
 // and the moves of the pairs with their sub-steps and waits, the window's own abort flag,
 // colours, panels and language.
-#include "flaechenhilfe.h"
+#include "beweishilfe.h"
 
 #include "proofs/area/UnitZidudor.h"
 
 #include <algorithm>
 
 namespace {
-
-int anzahl(const std::vector<int> &w, int wert)
-{
-    return int(std::count(w.begin(), w.end(), wert));
-}
 
 int pixelZahl(const QImage &bild, TColor farbe)
 {
@@ -150,10 +145,10 @@ private slots:
         TVirtuelleUhrAktiv v;
         f->BitBtnWeiterClick();
         const auto &w = v.uhr.Wartezeiten;
-        QCOMPARE(anzahl(w, (4 - tempo) * 30), fade);
-        QCOMPARE(anzahl(w, (4 - tempo) * 10), bewegung);
+        QCOMPARE(AnzahlWerte(w, (4 - tempo) * 30), fade);
+        QCOMPARE(AnzahlWerte(w, (4 - tempo) * 10), bewegung);
         const int pause = bewegung > 0 ? 1 : 0; // once after the move
-        QCOMPARE(anzahl(w, (4 - tempo) * 150), pause);
+        QCOMPARE(AnzahlWerte(w, (4 - tempo) * 150), pause);
         QCOMPARE(int(w.size()), fade + bewegung + pause);
         if (pause)
             QCOMPARE(w.back(), (4 - tempo) * 150);

@@ -1,18 +1,13 @@
 // Zirivaro's rearrangement (1) with the default metrics (drawing area 802 x 684) and on
 // other monitors: sizes and points, sub-steps and waits of the moves and fades, colours, the
 // formula panel above the assembled figure, language and replays.
-#include "flaechenhilfe.h"
+#include "beweishilfe.h"
 
 #include "proofs/area/UnitZirivaro1.h"
 
 #include <algorithm>
 
 namespace {
-
-int anzahl(const std::vector<int> &w, int wert)
-{
-    return int(std::count(w.begin(), w.end(), wert));
-}
 
 } // namespace
 
@@ -130,8 +125,8 @@ private slots:
         const auto &w = v.uhr.Wartezeiten;
         QCOMPARE(int(w.size()), bewegung + fade);
         if (tempo < 4) {
-            QCOMPARE(anzahl(w, (4 - tempo) * 30), bewegung);
-            QCOMPARE(anzahl(w, (4 - tempo) * 10), fade);
+            QCOMPARE(AnzahlWerte(w, (4 - tempo) * 30), bewegung);
+            QCOMPARE(AnzahlWerte(w, (4 - tempo) * 10), fade);
         }
     }
 
@@ -258,8 +253,8 @@ private slots:
         };
         f->BitBtnWeiterClick();
         QCOMPARE(int(v.uhr.Wartezeiten.size()), 37);
-        QCOMPARE(anzahl(v.uhr.Wartezeiten, 30), 11);
-        QCOMPARE(anzahl(v.uhr.Wartezeiten, 60), 26);
+        QCOMPARE(AnzahlWerte(v.uhr.Wartezeiten, 30), 11);
+        QCOMPARE(AnzahlWerte(v.uhr.Wartezeiten, 60), 26);
     }
 
     void aktivierungUndBeginn()

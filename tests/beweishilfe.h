@@ -1,5 +1,5 @@
-// Helpers of the area proof tests: playing a proof window to a step, pictures of its drawing
-// surface, and the comparison of the pictures of animated play, replay and step back.
+// Helpers of the proof window tests: playing a window to a step, pictures and pixels of its
+// drawing surface, and the comparison of the pictures of animated play, replay and step back.
 #pragma once
 
 #include "testhilfe.h"
@@ -7,6 +7,7 @@
 #include "player/Beweisfenster.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,14 +21,51 @@ inline void BisSchritt(TBeweisFenster &f, int n, int tempo = 4)
     f.TrackBarTempo->setValue(tempo);
 }
 
+inline void BisSchritt(TBeweisFenster *f, int n, int tempo = 4)
+{
+    BisSchritt(*f, n, tempo);
+}
+
 inline QImage Bild(TBeweisFenster &f)
 {
     return f.Leinwand().Bild().copy();
 }
 
+inline QImage Bild(TBeweisFenster *f)
+{
+    return Bild(*f);
+}
+
 inline TColor PixelBei(TBeweisFenster &f, QPoint p)
 {
     return f.Leinwand().Pixel(p.x(), p.y());
+}
+
+inline TColor PixelBei(TBeweisFenster *f, QPoint p)
+{
+    return PixelBei(*f, p);
+}
+
+// Pixels of the rectangle (edges included) in the colour.
+inline int Anzahl(TBeweisFenster *f, TColor farbe, QRect r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += PixelBei(f, QPoint(x, y)) == farbe;
+    return n;
+}
+
+// Pixels of the rectangle that are not the background.
+inline int Gemalt(TBeweisFenster *f, QRect r)
+{
+    return r.width() * r.height() - Anzahl(f, FarbeAus(FarbeHintergrund), r);
+}
+
+// How often a value occurs in a list (of waits, for example).
+inline int AnzahlWerte(const std::vector<int> &w, int wert)
+{
+    return int(std::count(w.begin(), w.end(), wert));
 }
 
 // Number of pixels in which two pictures differ.
