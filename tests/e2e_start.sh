@@ -7,16 +7,19 @@
 set -u
 programm="$1"
 arbeit=$(mktemp -d)
-trap 'kill $prog $xvfb 2>/dev/null; rm -rf "$arbeit"' EXIT
+prog=""; xvfb=""
+trap 'kill ${prog:-} ${xvfb:-} 2>/dev/null; rm -rf "$arbeit"' EXIT
 
-anzeige=:$((90 + RANDOM % 400))
-Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb chooses a free display itself and reports its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" >"$arbeit/xvfb.log" 2>&1 &
 xvfb=$!
+for _ in $(seq 200); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
+anzeige=":$(head -n1 "$arbeit/anzeige")"
 export DISPLAY=$anzeige QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$programm" 2>/dev/null &
+"$programm" 2>"$arbeit/programm.log" &
 prog=$!
 
 fehler=0
@@ -37,7 +40,13 @@ menue_sichtbar() { bild "$1"; [ "$(anzahl "$1" 150,254,73)" -gt 100000 ]; }
 menue_weg() { bild "$1"; [ "$(anzahl "$1" 150,254,73)" -lt 1000 ]; }
 unsichtbar() { [ -z "$(sichtbar "$1")" ]; }
 
-warte_auf "Satz des Pythagoras" || { echo "FAIL the start window did not appear"; exit 1; }
+if ! warte_auf "Satz des Pythagoras"; then
+  echo "FAIL the start window did not appear (display $anzeige)"
+  kill -0 $prog 2>/dev/null || echo "     the program has ended"
+  sed 's/^/     program: /' "$arbeit/programm.log" | head -20
+  sed 's/^/     xvfb: /' "$arbeit/xvfb.log" | head -10
+  exit 1
+fi
 fenster=$(sichtbar "Satz des Pythagoras")
 
 # The picture animation takes about three seconds; wait until the red square has its end colour.
