@@ -1,6 +1,8 @@
 // The shared unit: screen classes, colour arithmetic, easing, angles, rounding, waiting.
 #include "testhilfe.h"
 
+#include "core/Fenster.h"
+
 #include <QTimer>
 #include <cmath>
 
@@ -63,6 +65,31 @@ private slots:
         QTEST(Zeilenhoehe15, "zeile15");
         QTEST(Zeilenhoehe125, "zeile125");
         QTEST(RadiusAlpha, "alpha");
+    }
+
+    void zeilenhoeheNachAllenFenstern_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("zeile15");
+        QTest::addColumn<int>("zeile125");
+        QTest::newRow("1024x768 klein: rounded(38.4)") << 1024 << 768 << 38 << 48 << 40;
+        QTest::newRow("1920x1080 mittel: rounded(43.2)") << 1920 << 1080 << 43 << 54 << 45;
+        QTest::newRow("1616x1090 gross: 48") << 1616 << 1090 << 48 << 60 << 50;
+    }
+    void zeilenhoeheNachAllenFenstern()
+    {
+        // The windows that change the line pitch while they are created, in creation order.
+        QFETCH(int, w);
+        QFETCH(int, h);
+        MetrikenFuerMonitor(w, h);
+        for (const TFensterEintrag &e : FensterReihenfolge())
+            if (e.Metriken)
+                e.Metriken();
+        QTEST(Zeilenhoehe, "zeile");
+        QTEST(Zeilenhoehe15, "zeile15");
+        QTEST(Zeilenhoehe125, "zeile125");
     }
 
     void farbeSetzenUndAus()

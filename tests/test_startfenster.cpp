@@ -45,6 +45,11 @@ private slots:
         QCOMPARE(f->BitBtnLoeschen->geometry(), QRect(505, 726, 105, 24));
         QCOMPARE(f->BitBtnBeenden->geometry(), QRect(1063, 815, 177, 105));
         QCOMPARE(SchriftNormal, 16);
+        // Once every window exists the line pitch is rounded(2.4 * SchriftNormal), the wide and the
+        // medium pitch keep the values of the metrics.
+        QCOMPARE(Zeilenhoehe, 38);
+        QCOMPARE(Zeilenhoehe15, 48);
+        QCOMPARE(Zeilenhoehe125, 40);
     }
 
     void sprachen_data()

@@ -1,6 +1,7 @@
 #include "core/Fenster.h"
 
 #include "core/UnitMain.h"
+#include "core/UnitPythDaten.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
@@ -60,7 +61,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZizevedi2", fabrik<TFormZizevedi2>()},
         {"TFormZedeviv", {}},
         {"TFormZizoz", {}},
-        {"TFormTangenten", {}},
+        {"TFormTangenten", {}, [] { Zeilenhoehe -= 2; }},
         {"TFormZirivaro2", fabrik<TFormZirivaro2>()},
         {"TFormZirivaroVar1", {}},
         {"TFormZirivaroVar2", {}},
@@ -85,9 +86,9 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormMalSeiten", {}},
         {"TFormTrigonom", fabrik<TFormTrigonom>()},
         {"TFormZured", {}},
-        {"TFormDedudedi", {}},
+        {"TFormDedudedi", {}, MetrikenSetzen},
         {"TFormAbulDavi", {}},
-        {"TFormZezezivi", {}},
+        {"TFormZezezivi", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
         {"TFormDrehen3MitRechn", {}},
         {"TFormDrehen3OhneRechn", {}},
         {"TFormDirud2", {}},
@@ -95,9 +96,9 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormDavozeVaria", {}},
         {"TFormKonstruktion4", {}},
         {"TFormErgaenzung1", {}},
-        {"TFormDirud1", {}},
+        {"TFormDirud1", {}, MetrikenSetzen},
         {"TFormZudaze", {}},
-        {"TFormZazur", {}},
+        {"TFormZazur", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
         {"TFormUmordnen1", {}},
         {"TFormDado", {}},
         {"TFormDrehen2a", {}},
@@ -117,6 +118,8 @@ void FensterErzeugen(bool startfensterZeigen)
 {
     bool erstes = true;
     for (const TFensterEintrag &e : FensterReihenfolge()) {
+        if (e.Metriken)
+            e.Metriken();
         if (!e.Erzeugen || erzeugte().contains(QString::fromLatin1(e.Klasse)))
             continue;
         TForm *f = erzeugen(e);

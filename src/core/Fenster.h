@@ -11,6 +11,11 @@
 struct TFensterEintrag {
     const char *Klasse;                 // class name, for example "TFormErgaenzung1Echt"
     std::function<TForm *()> Erzeugen;  // empty while the window is not built yet
+    // What creating this window does to the shared metrics (a few windows change the line pitch
+    // while they are created; windows created later see the changed value). It runs at the
+    // window's place in the order whether the window is built yet or not; the window's own
+    // creation does not repeat it.
+    std::function<void()> Metriken = {};
 };
 
 // Every window of the program in creation order.
