@@ -81,6 +81,12 @@ inline int Abweichung(const QImage &a, const QImage &b)
     return n;
 }
 
+// A point inside the triangle, a quarter of the way from P to the middle of Q and R.
+inline QPoint Innen(QPoint p, QPoint q, QPoint r)
+{
+    return (p * 2 + q + r) / 4;
+}
+
 inline QPoint Schwerpunkt(const std::vector<QPoint> &P)
 {
     int x = 0, y = 0;

@@ -5,16 +5,6 @@
 
 #include "proofs/calculation/UnitDavoze.h"
 
-namespace {
-
-// A point inside the triangle, a quarter of the way from its first vertex to the others' middle.
-QPoint innen(QPoint p, QPoint q, QPoint r)
-{
-    return (p * 2 + q + r) / 4;
-}
-
-} // namespace
-
 class TestDavoze : public QObject {
     Q_OBJECT
     TFormDavoze *f = nullptr;
@@ -111,7 +101,7 @@ private slots:
         QVERIFY(f->Einheit >= einheitDe);
         QCOMPARE(f->P3, QPoint(f->X0 + f->SeiteB, f->Y0));
         // The replay after the switch draws the figure at its new place.
-        QCOMPARE(Hex(PixelBei(f, innen(f->P3, f->P4, f->P5))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(f, Innen(f->P3, f->P4, f->P5))), Hex(FarbeAus(FarbeDreieck)));
     }
 
     void drehung_data()
@@ -136,8 +126,8 @@ private slots:
         for (int w : v.uhr.Wartezeiten)
             QCOMPARE(w, warten);
         // The turned copy ends on P3, P4, P5, the fixed triangle is whole.
-        QCOMPARE(Hex(PixelBei(f, innen(f->P3, f->P4, f->P5))), Hex(FarbeAus(FarbeDreieck)));
-        QCOMPARE(Hex(PixelBei(f, innen(f->P1, f->P2, f->P3))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(f, Innen(f->P3, f->P4, f->P5))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(f, Innen(f->P1, f->P2, f->P3))), Hex(FarbeAus(FarbeDreieck)));
     }
 
     void gedrehtWieWiederholt_data()
@@ -188,10 +178,10 @@ private slots:
     void flaechen()
     {
         BisSchritt(f, 2);
-        QCOMPARE(Hex(PixelBei(f, innen(f->P4, f->P6, f->P1))), Hex(FarbeAus(FarbeHellorange)));
+        QCOMPARE(Hex(PixelBei(f, Innen(f->P4, f->P6, f->P1))), Hex(FarbeAus(FarbeHellorange)));
         BisSchritt(f, 5);
-        QCOMPARE(Hex(PixelBei(f, innen(f->P1, f->P2, f->P6))), Hex(FarbeAus(FarbeRot)));
-        QCOMPARE(Hex(PixelBei(f, innen(f->P4, f->P2, f->P6))), Hex(FarbeAus(FarbeHellorange)));
+        QCOMPARE(Hex(PixelBei(f, Innen(f->P1, f->P2, f->P6))), Hex(FarbeAus(FarbeRot)));
+        QCOMPARE(Hex(PixelBei(f, Innen(f->P4, f->P2, f->P6))), Hex(FarbeAus(FarbeHellorange)));
         // The dotted line P1P3 crosses the red triangle.
         int schwarz = 0;
         for (int x = f->P1.x() + 40; x < f->P1.x() + 80; ++x)

@@ -12,24 +12,6 @@
 
 namespace {
 
-QSize Monitor()
-{
-    const QStringList teile = qEnvironmentVariable("PYTH_MONITOR", QStringLiteral("1280x1024")).split(QLatin1Char('x'));
-    return teile.size() == 2 ? QSize(teile[0].toInt(), teile[1].toInt()) : QSize(1280, 1024);
-}
-
-QPixmap einfarbig(QColor c)
-{
-    QPixmap p(32, 32);
-    p.fill(c);
-    return p;
-}
-
-QColor glyphFarbe(const TBitBtn *k)
-{
-    return k->Glyph().isNull() ? QColor() : k->Glyph().toImage().pixelColor(4, 4);
-}
-
 // The block of a text box whose text starts with the given text.
 QTextBlock absatz(const TRichEdit *r, const QString &anfang)
 {
@@ -61,7 +43,7 @@ class TestInformation : public QObject {
     }
     std::vector<QColor> glyphen() const
     {
-        return {glyphFarbe(f->BitBtnInfoSatz), glyphFarbe(f->BitBtnInfoBeweis), glyphFarbe(f->BitBtnInfoProgramm)};
+        return {GlyphFarbe(f->BitBtnInfoSatz), GlyphFarbe(f->BitBtnInfoBeweis), GlyphFarbe(f->BitBtnInfoProgramm)};
     }
 
 private slots:
@@ -75,8 +57,8 @@ private slots:
         QCOMPARE(Fenster(QStringLiteral("TFormInformation")), f);
         QVERIFY(QTest::qWaitForWindowExposed(FormMain));
         // Glyphs the test can tell apart, whatever the pictures look like.
-        f->BitBtnBuchOffen->SetzeGlyph(einfarbig(offen));
-        f->BitBtnBuchZu->SetzeGlyph(einfarbig(zu));
+        f->BitBtnBuchOffen->SetzeGlyph(Einfarbig(offen));
+        f->BitBtnBuchZu->SetzeGlyph(Einfarbig(zu));
     }
 
     void cleanupTestCase()
@@ -100,7 +82,7 @@ private slots:
 
     void layout()
     {
-        const QSize mon = Monitor();
+        const QSize mon = MonitorAusUmgebung();
         QRect zurueck, knoepfe, info, sprache, chartres;
         int titelLinks = 0;
         if (mon == QSize(1280, 1024)) {
@@ -343,5 +325,5 @@ private slots:
     }
 };
 
-PYTH_TEST_MAIN(TestInformation, Monitor().width(), Monitor().height())
+PYTH_TEST_MAIN(TestInformation, MonitorAusUmgebung().width(), MonitorAusUmgebung().height())
 #include "test_information.moc"

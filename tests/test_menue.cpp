@@ -13,27 +13,9 @@
 
 namespace {
 
-QSize Monitor()
-{
-    const QStringList teile = qEnvironmentVariable("PYTH_MONITOR", QStringLiteral("1280x1024")).split(QLatin1Char('x'));
-    return teile.size() == 2 ? QSize(teile[0].toInt(), teile[1].toInt()) : QSize(1280, 1024);
-}
-
 QString sichtbar(QString t)
 {
     return t.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
-}
-
-QPixmap einfarbig(QColor c)
-{
-    QPixmap p(32, 32);
-    p.fill(c);
-    return p;
-}
-
-QColor glyphFarbe(const TBitBtn *k)
-{
-    return k->Glyph().isNull() ? QColor() : k->Glyph().toImage().pixelColor(4, 4);
 }
 
 // A proof window as the menu sees it: "back to the menu" is its cancel button and hides it.
@@ -161,7 +143,7 @@ private slots:
 
     void layout()
     {
-        const QSize mon = Monitor();
+        const QSize mon = MonitorAusUmgebung();
         const int B = mon.width() - 16, H = mon.height() - 40;
         QCOMPARE(BildBreite, B);
         QCOMPARE(BildHoehe, H);
@@ -378,14 +360,14 @@ private slots:
     void besuchteGlyphen()
     {
         const QPixmap hellAlt = m->BitBtnPythHell->Glyph();
-        m->BitBtnPythHell->SetzeGlyph(einfarbig(Qt::red));
+        m->BitBtnPythHell->SetzeGlyph(Einfarbig(Qt::red));
         m->FensterSuchen = [this](const QString &k) { return fenster.value(k, nullptr); };
         fenster.insert(QStringLiteral("TFormZizoz"), attrappe);
         fenster.insert(QStringLiteral("TFormZazur"), attrappe);
         menueZeigen();
         TBitBtn *knoe = m->Knopf(QStringLiteral("BitBtnKnoe"));
         TBitBtn *hohn = m->Knopf(QStringLiteral("BitBtnHohn"));
-        const QColor vorher = glyphFarbe(knoe);
+        const QColor vorher = GlyphFarbe(knoe);
         QVERIFY(vorher != QColor(Qt::red));
         QVERIFY(knoe->Glyph().height() <= m->Knopfhoehe - 8);
 
@@ -393,7 +375,7 @@ private slots:
         QTest::mouseClick(knoe, Qt::LeftButton);
         Ereignisse();
         QVERIFY(attrappe->isVisible());
-        QCOMPARE(glyphFarbe(knoe), QColor(Qt::red));
+        QCOMPARE(GlyphFarbe(knoe), QColor(Qt::red));
         QVERIFY(m->Besucht(int(std::find(m->Knoepfe.begin(), m->Knoepfe.end(), knoe) - m->Knoepfe.begin())));
 
         // Back from the proof, English, and back to German: the mark stays, the others stay dark.
@@ -402,15 +384,15 @@ private slots:
         QVERIFY(m->isVisible());
         QTest::mouseClick(m->ImageEnglisch, Qt::LeftButton);
         QCOMPARE(knoe->text(), QStringLiteral("&4. After Zizoz/Vozeriradoz"));
-        QCOMPARE(glyphFarbe(knoe), QColor(Qt::red));
-        QCOMPARE(glyphFarbe(hohn), vorher);
+        QCOMPARE(GlyphFarbe(knoe), QColor(Qt::red));
+        QCOMPARE(GlyphFarbe(hohn), vorher);
         QTest::mouseClick(m->ImageDeutsch, Qt::LeftButton);
-        QCOMPARE(glyphFarbe(knoe), QColor(Qt::red));
+        QCOMPARE(GlyphFarbe(knoe), QColor(Qt::red));
         // Closing the menu and opening it again keeps the mark for the rest of the run.
         m->close();
         menueZeigen();
-        QCOMPARE(glyphFarbe(knoe), QColor(Qt::red));
-        QCOMPARE(glyphFarbe(hohn), vorher);
+        QCOMPARE(GlyphFarbe(knoe), QColor(Qt::red));
+        QCOMPARE(GlyphFarbe(hohn), vorher);
         m->BitBtnPythHell->SetzeGlyph(hellAlt);
     }
 
@@ -531,5 +513,5 @@ private slots:
     }
 };
 
-PYTH_TEST_MAIN(TestMenue, Monitor().width(), Monitor().height())
+PYTH_TEST_MAIN(TestMenue, MonitorAusUmgebung().width(), MonitorAusUmgebung().height())
 #include "test_menue.moc"

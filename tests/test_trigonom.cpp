@@ -5,16 +5,6 @@
 
 #include "proofs/thought/UnitTrigonom.h"
 
-namespace {
-
-// A point inside the triangle, a quarter of the way from P to the middle of Q and R.
-QPoint innen(QPoint p, QPoint q, QPoint r)
-{
-    return (p * 2 + q + r) / 4;
-}
-
-} // namespace
-
 class TestTrigonom : public QObject {
     Q_OBJECT
     TFormTrigonom *f = nullptr;
@@ -136,21 +126,21 @@ private slots:
         QCOMPARE(f->A2, QPoint(f->SeiteB + 32, f->Y0 + f->SeiteA));
         QVERIFY((f->B2 - QPoint(32, f->Y0)).manhattanLength() <= 2);
         QVERIFY((f->C2 - QPoint(32, f->Y0 + f->SeiteA)).manhattanLength() <= 2);
-        QCOMPARE(Hex(PixelBei(f, innen(f->C2, f->A2, f->B2))), Hex(FarbeAus(FarbeHellgruen)));
+        QCOMPARE(Hex(PixelBei(f, Innen(f->C2, f->A2, f->B2))), Hex(FarbeAus(FarbeHellgruen)));
         // Triangle 1 has no hole where the copy left it.
-        QCOMPARE(Hex(PixelBei(f, innen(f->C1, f->A1, f->B1))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(f, Innen(f->C1, f->A1, f->B1))), Hex(FarbeAus(FarbeDreieck)));
     }
 
     void spiegelungen()
     {
         BisSchritt(f, 5);
         QCOMPARE(f->M, QPoint(f->B2.x(), f->B2.y() + 2 * f->SeiteA));
-        QCOMPARE(Hex(PixelBei(f, innen(f->C2, f->A2, f->M))), Hex(FarbeAus(FarbeHellgruen)));
+        QCOMPARE(Hex(PixelBei(f, Innen(f->C2, f->A2, f->M))), Hex(FarbeAus(FarbeHellgruen)));
         BisSchritt(f, 8);
         QCOMPARE(f->A3, f->A1 + QPoint(0, f->SeiteA + 16));
         QCOMPARE(f->N, QPoint(f->C3.x(), f->C3.y() + 2 * f->HoeheH));
-        QCOMPARE(Hex(PixelBei(f, innen(f->N, f->A3, f->B3))), Hex(FarbeAus(FarbeHellgruen)));
-        QCOMPARE(Hex(PixelBei(f, innen(f->C1, f->A1, f->B1))), Hex(FarbeAus(FarbeDreieck)));
+        QCOMPARE(Hex(PixelBei(f, Innen(f->N, f->A3, f->B3))), Hex(FarbeAus(FarbeHellgruen)));
+        QCOMPARE(Hex(PixelBei(f, Innen(f->C1, f->A1, f->B1))), Hex(FarbeAus(FarbeDreieck)));
         // Step 9: the dashed purple line C3N.
         f->BitBtnWeiterClick();
         int lila = 0;

@@ -4,6 +4,7 @@
 
 #include "core/UnitPythDaten.h"
 #include "platform/Plattform.h"
+#include "platform/Steuerelemente.h"
 #include "platform/Uhr.h"
 #include "platform/Zufall.h"
 
@@ -50,4 +51,25 @@ inline void Ereignisse(int runden = 3)
 inline QString Hex(TColor c)
 {
     return QStringLiteral("$%1").arg(quint32(c), 6, 16, QLatin1Char('0')).toUpper();
+}
+
+// The monitor a test program chooses from PYTH_MONITOR=WxH (1280 x 1024 without it), so that
+// one program can run on several monitors.
+inline QSize MonitorAusUmgebung()
+{
+    const QStringList teile = qEnvironmentVariable("PYTH_MONITOR", QStringLiteral("1280x1024")).split(QLatin1Char('x'));
+    return teile.size() == 2 ? QSize(teile[0].toInt(), teile[1].toInt()) : QSize(1280, 1024);
+}
+
+// A glyph of one colour, and the colour a button's glyph shows near its corner.
+inline QPixmap Einfarbig(QColor c)
+{
+    QPixmap p(32, 32);
+    p.fill(c);
+    return p;
+}
+
+inline QColor GlyphFarbe(const TBitBtn *k)
+{
+    return k->Glyph().isNull() ? QColor() : k->Glyph().toImage().pixelColor(4, 4);
 }
