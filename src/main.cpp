@@ -1,7 +1,7 @@
 // Start: shared globals, then every window in the fixed order, then the event loop.
-#include "core/Fenster.h"
-#include "core/UnitMain.h"
-#include "core/UnitPythDaten.h"
+#include "app/Fenster.h"
+#include "windows/UnitMain.h"
+#include "base/UnitPythDaten.h"
 #include "platform/Plattform.h"
 
 #include <QApplication>

@@ -17,7 +17,14 @@ for _ in $(seq 200); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
 anzeige=":$(head -n1 "$arbeit/anzeige")"
 export DISPLAY=$anzeige QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# The server may be slow to accept clients on a busy machine: wait up to 60 s for it.
+bereit=0
+for _ in $(seq 600); do xdpyinfo >/dev/null 2>&1 && { bereit=1; break; }; sleep 0.1; done
+if [ "$bereit" = 0 ]; then
+  echo "FAIL Xvfb did not accept clients on display $anzeige"
+  sed 's/^/     xvfb: /' "$arbeit/xvfb.log" | head -10
+  exit 1
+fi
 
 "$programm" 2>"$arbeit/programm.log" &
 prog=$!

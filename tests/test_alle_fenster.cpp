@@ -3,7 +3,7 @@
 // half drawn: the counter, the buttons and the end picture agree with a replay.
 #include "testhilfe.h"
 
-#include "core/Fenster.h"
+#include "app/Fenster.h"
 #include "player/Beweisfenster.h"
 
 class TestAlleFenster : public QObject {

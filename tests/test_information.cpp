@@ -3,8 +3,8 @@
 // their book glyphs, the Chartres panel, and the way from the start window and back.
 #include "testhilfe.h"
 
-#include "core/Fenster.h"
-#include "core/UnitMain.h"
+#include "app/Fenster.h"
+#include "windows/UnitMain.h"
 #include "windows/UnitInformation.h"
 
 #include <QTextBlock>

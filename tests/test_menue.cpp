@@ -3,8 +3,8 @@
 // visited glyphs, the large picture, and the way from the start window to a proof and back.
 #include "testhilfe.h"
 
-#include "core/Fenster.h"
-#include "core/UnitMain.h"
+#include "app/Fenster.h"
+#include "windows/UnitMain.h"
 #include "windows/UnitAuswahl4.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // The shared unit: screen classes, colour arithmetic, easing, angles, rounding, waiting.
 #include "testhilfe.h"
 
-#include "core/Fenster.h"
+#include "app/Fenster.h"
 
 #include <QTimer>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The start window on a 1280 x 1024 monitor: layout, languages, biography, picture, keys.
 #include "testhilfe.h"
 
-#include "core/Fenster.h"
-#include "core/UnitMain.h"
+#include "app/Fenster.h"
+#include "windows/UnitMain.h"
 
 #include <QSignalSpy>
 

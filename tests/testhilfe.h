@@ -2,7 +2,7 @@
 // platform, pixel colours, and clicks.
 #pragma once
 
-#include "core/UnitPythDaten.h"
+#include "base/UnitPythDaten.h"
 #include "platform/Plattform.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Uhr.h"

@@ -3,7 +3,7 @@
 // fixed figure, draw the moved piece, wait. Without animation a loop draws its end picture only.
 #pragma once
 
-#include "core/UnitPythDaten.h"
+#include "base/UnitPythDaten.h"
 
 #include <QPoint>
 #include <functional>
@@ -69,7 +69,7 @@ struct TStueck {
     TColor Stift = 0;
     int Breite = 3;
     // Optional drawing routine (receives the piece at its current place and whether it erases).
-    std::function<void(const TStueck &, bool loeschen)> Zeichnen;
+    std::function<void(const TStueck &, bool loeschen)> Zeichnen = {};
 };
 
 struct TBewegungsOptionen {

@@ -1,6 +1,5 @@
 #include "player/Beweisfenster.h"
 
-#include "core/Fenster.h"
 
 #include <QHBoxLayout>
 

@@ -3,7 +3,7 @@
 // step engine. Windows differ in the engine's behaviour only through TEngineOptionen.
 #pragma once
 
-#include "core/UnitPythDaten.h"
+#include "base/UnitPythDaten.h"
 #include "platform/Steuerelemente.h"
 #include "player/Animation.h"
 #include "player/Zeichnen.h"

@@ -1,6 +1,6 @@
 #include "player/Geschichte.h"
 
-#include "core/UnitPythDaten.h"
+#include "base/UnitPythDaten.h"
 
 TGeschichtsPanel::TGeschichtsPanel(QWidget *eltern, const QString &portrait, const QString &name) : TPanel(eltern)
 {
@@ -63,9 +63,9 @@ void TGeschichtsPanel::Abstand()
     RichEdit->Absatz(QStringLiteral(" "), TextFarbe, 6, false);
 }
 
-void TGeschichtsPanel::Anfuegen(const QString &text, TColor farbe, int punkte, bool fett)
+void TGeschichtsPanel::Anfuegen(const QString &text, TColor textFarbe, int punkte, bool fett)
 {
-    RichEdit->Anfuegen(text, farbe, punkte, fett);
+    RichEdit->Anfuegen(text, textFarbe, punkte, fett);
 }
 
 void TGeschichtsPanel::Beenden()

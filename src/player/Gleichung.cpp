@@ -123,7 +123,9 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
     int x = anfang.x();
     const int zeile = anfang.y();
     int stiftY = zeile;
-    std::optional<int> endeBei;
+    // Where the next piece must end (x), when a piece asked for it.
+    bool endeGesetzt = false;
+    int endeBei = 0;
 
     TGleichungsErgebnis e;
     e.Links = x;
@@ -155,7 +157,7 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
         switch (t.Art) {
         case TArt::Luecke: x += t.Wert; break;
         case TArt::Spalte: x = t.Wert; break;
-        case TArt::EndetBei: endeBei = t.Wert; break;
+        case TArt::EndetBei: endeBei = t.Wert; endeGesetzt = true; break;
         case TArt::Merke: e.Marken.insert(t.A, x); break;
         case TArt::Text:
         case TArt::Zeichen:
@@ -165,9 +167,9 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
             const int kleiner = (t.Art == TArt::Hoch || t.Art == TArt::Tief) ? t.Wert : 0;
             schrift(t.Stil, symbol, kleiner);
             const QSize s = c.TextExtent(t.A);
-            if (endeBei) {
-                x = *endeBei - s.width();
-                endeBei.reset();
+            if (endeGesetzt) {
+                x = endeBei - s.width();
+                endeGesetzt = false;
             }
             int ty = zeile + t.Stil.Dy;
             if (t.Art == TArt::Hoch)
@@ -186,9 +188,9 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
             schrift(t.Stil, false, 0);
             const int w = qMax(c.TextExtent(t.A).width(), c.TextExtent(t.B).width());
             const int halb = w / 2 + b.Rand;
-            if (endeBei) {
-                x = *endeBei - 2 * halb;
-                endeBei.reset();
+            if (endeGesetzt) {
+                x = endeBei - 2 * halb;
+                endeGesetzt = false;
             }
             const int y = zeile + t.Stil.Dy;
             if (zeichnen) {

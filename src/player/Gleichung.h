@@ -10,7 +10,7 @@
 //         .Merke("gleich").Text("b : c").Schreiben(Leinwand());
 #pragma once
 
-#include "core/UnitPythDaten.h"
+#include "base/UnitPythDaten.h"
 
 #include <QHash>
 #include <QPoint>

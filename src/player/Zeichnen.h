@@ -3,7 +3,7 @@
 // Windows differ only in a few dimensions, which a TZeichenSatz per window holds.
 #pragma once
 
-#include "core/UnitPythDaten.h"
+#include "base/UnitPythDaten.h"
 
 #include <QPoint>
 #include <QString>

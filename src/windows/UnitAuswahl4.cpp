@@ -1,6 +1,6 @@
 #include "windows/UnitAuswahl4.h"
 
-#include "core/Fenster.h"
+#include "base/Navigation.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 // one afterwards; small portraits with a large picture, the language flags and "back".
 #pragma once
 
-#include "core/UnitPythDaten.h"
+#include "base/UnitPythDaten.h"
 #include "platform/Steuerelemente.h"
 
 #include <functional>

@@ -3,8 +3,8 @@
 // language flags, and a picture of the Pythagoras sculpture at Chartres with a caption.
 #pragma once
 
-#include "core/InfoKnoepfe.h"
-#include "core/UnitPythDaten.h"
+#include "windows/InfoKnoepfe.h"
+#include "base/UnitPythDaten.h"
 #include "platform/Steuerelemente.h"
 
 class TFormInformation : public TForm {

@@ -8,8 +8,8 @@
 //
 // WINDOW is a window's class name (TFormErgaenzung1Echt ...); OUT a PNG file, or with --all a
 // folder that receives one PNG per step. It uses the program's own windows and drawing.
-#include "core/Fenster.h"
-#include "core/UnitPythDaten.h"
+#include "app/Fenster.h"
+#include "base/UnitPythDaten.h"
 #include "platform/Plattform.h"
 #include "player/Beweisfenster.h"
 

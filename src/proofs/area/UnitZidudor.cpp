@@ -38,7 +38,7 @@ TFormZidudor::TFormZidudor() : TBeweisFenster(10, optionen(), zeichenSatz())
 
     Anfangszustand();
 
-    PanelSatzAnpassen(40, false, [this](int breite) { return breite > X0 - 64; });
+    PanelSatzAnpassen(40, false, [this](int w) { return w > X0 - 64; });
     PanelSatz->move((X0 - PanelSatz->width()) / 2, Y0 + SeiteC / 4);
 
     PanelBeiSchritt(PanelSatz, [](int s) { return s > 8; });

@@ -1,7 +1,8 @@
-// The set of windows: created once at start in a fixed order, shown and hidden, never
-// destroyed during a run; and the navigation between them.
+// The window set at the top of the program: every window in creation order (with what creating
+// it does to the shared metrics), created once at start, shown and hidden, never destroyed during a run.
 #pragma once
 
+#include "base/Navigation.h"
 #include "platform/Steuerelemente.h"
 
 #include <QString>
@@ -24,11 +25,4 @@ const std::vector<TFensterEintrag> &FensterReihenfolge();
 // Creates every built window in order; the start window first (shown unless told not to),
 // the others hidden.
 void FensterErzeugen(bool startfensterZeigen = true);
-// Creates one window by its class name (for the export tool and tests); nullptr if unknown.
-TForm *FensterErzeugenEinzeln(const QString &klasse);
-// The created window of a class, or nullptr.
-TForm *Fenster(const QString &klasse);
 bool FensterGebaut(const QString &klasse);
-
-// Shows a window on top of the one it was opened from; it becomes the active window.
-void FensterZeigen(TForm *fenster, TForm *von);

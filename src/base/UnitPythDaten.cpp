@@ -1,4 +1,4 @@
-#include "core/UnitPythDaten.h"
+#include "base/UnitPythDaten.h"
 
 #include "platform/Uhr.h"
 #include "platform/Zufall.h"

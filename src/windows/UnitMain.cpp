@@ -1,6 +1,6 @@
-#include "core/UnitMain.h"
+#include "windows/UnitMain.h"
 
-#include "core/Fenster.h"
+#include "base/Navigation.h"
 
 #include <QApplication>
 #include <QCloseEvent>

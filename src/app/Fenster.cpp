@@ -1,7 +1,7 @@
-#include "core/Fenster.h"
+#include "app/Fenster.h"
 
-#include "core/UnitMain.h"
-#include "core/UnitPythDaten.h"
+#include "base/UnitPythDaten.h"
+#include "windows/UnitMain.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
@@ -16,8 +16,6 @@
 #include "windows/UnitAuswahl4.h"
 #include "windows/UnitInformation.h"
 
-#include <QHash>
-
 namespace {
 
 template <class T>
@@ -26,11 +24,6 @@ std::function<TForm *()> fabrik()
     return [] { return static_cast<TForm *>(new T()); };
 }
 
-QHash<QString, TForm *> &erzeugte()
-{
-    static QHash<QString, TForm *> h;
-    return h;
-}
 
 } // namespace
 
@@ -110,7 +103,7 @@ static TForm *erzeugen(const TFensterEintrag &e)
 {
     TForm *f = e.Erzeugen();
     f->setObjectName(QString::fromLatin1(e.Klasse).mid(1));
-    erzeugte().insert(QString::fromLatin1(e.Klasse), f);
+    FensterRegistrieren(QString::fromLatin1(e.Klasse), f);
     return f;
 }
 
@@ -120,7 +113,7 @@ void FensterErzeugen(bool startfensterZeigen)
     for (const TFensterEintrag &e : FensterReihenfolge()) {
         if (e.Metriken)
             e.Metriken();
-        if (!e.Erzeugen || erzeugte().contains(QString::fromLatin1(e.Klasse)))
+        if (!e.Erzeugen || Fenster(QString::fromLatin1(e.Klasse)))
             continue;
         TForm *f = erzeugen(e);
         if (erstes && startfensterZeigen)
@@ -129,37 +122,10 @@ void FensterErzeugen(bool startfensterZeigen)
     }
 }
 
-TForm *FensterErzeugenEinzeln(const QString &klasse)
-{
-    if (TForm *f = Fenster(klasse))
-        return f;
-    for (const TFensterEintrag &e : FensterReihenfolge())
-        if (klasse == QLatin1String(e.Klasse) && e.Erzeugen)
-            return erzeugen(e);
-    return nullptr;
-}
-
-TForm *Fenster(const QString &klasse)
-{
-    return erzeugte().value(klasse, nullptr);
-}
-
 bool FensterGebaut(const QString &klasse)
 {
     for (const TFensterEintrag &e : FensterReihenfolge())
         if (klasse == QLatin1String(e.Klasse))
             return bool(e.Erzeugen);
     return false;
-}
-
-void FensterZeigen(TForm *fenster, TForm *von)
-{
-    if (!fenster)
-        return;
-    if (fenster != von)
-        fenster->Vorgaenger = von;
-    fenster->Maximieren();
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
 }

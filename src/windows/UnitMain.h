@@ -2,8 +2,8 @@
 // picture, the information buttons, the language flags, the start and the exit button.
 #pragma once
 
-#include "core/InfoKnoepfe.h"
-#include "core/UnitPythDaten.h"
+#include "windows/InfoKnoepfe.h"
+#include "base/UnitPythDaten.h"
 #include "platform/Steuerelemente.h"
 
 class TFormMain : public TForm {

@@ -1,6 +1,6 @@
-#include "core/InfoKnoepfe.h"
+#include "windows/InfoKnoepfe.h"
 
-#include "core/UnitPythDaten.h"
+#include "base/UnitPythDaten.h"
 
 TInfoKnoepfe::TInfoKnoepfe(QWidget *eltern, QObject *kontext, std::function<void(int)> geklickt)
 {
