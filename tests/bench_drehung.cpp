@@ -15,7 +15,7 @@ namespace {
 
 class TBankFenster : public TBeweisFenster {
 public:
-    TBankFenster() : TBeweisFenster(1) { ErzeugungAbschliessen(); }
+    TBankFenster() : TBeweisFenster(1) {}
     std::vector<double> Zeiten;
     bool MitNeuzeichnen = false;
 
@@ -61,6 +61,7 @@ int main(int argc, char **argv)
     MetrikenFuerMonitor(1920, 1080);
     const int runden = argc > 1 ? qMax(1, atoi(argv[1])) : 20;
     TBankFenster f;
+    f.Einrichten();
     TVirtuelleUhrAktiv v;
     f.show();
     Ereignisse();

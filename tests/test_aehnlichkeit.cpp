@@ -43,7 +43,9 @@ private slots:
         PythDatenInitialisieren();
         MetrikenFuerMonitor(1043, 780); // drawing surface 802 x 684
         z = new TFormZizevedi2();
+        z->Einrichten();
         r = new TFormRavoze2();
+        r->Einrichten();
         z->show();
         r->show();
         Ereignisse();
@@ -90,6 +92,7 @@ private slots:
         QFETCH(int, h);
         MetrikenFuerMonitor(w, h);
         TFormZizevedi2 f;
+        f.Einrichten();
         const int W = f.Image1->width(), H = f.Image1->height();
         QVERIFY2(f.B2.x() + 3 < W, qPrintable(QStringLiteral("B2.x %1 of %2").arg(f.B2.x()).arg(W)));
         QVERIFY(f.A1.x() - 3 >= 0);
@@ -301,6 +304,7 @@ private slots:
         QFETCH(bool, oben);
         MetrikenFuerMonitor(w, h);
         TFormRavoze2 f;
+        f.Einrichten();
         QCOMPARE(f.TextY()[2], oben ? 6 * Zeilenhoehe : f.A.y() + 32);
         QCOMPARE(f.TextY()[9], f.A.y() + 32);
         // Parts and texts stay on the canvas.

@@ -40,6 +40,7 @@ private slots:
             if (klasse == QLatin1String(e.Klasse))
                 eintrag = e;
         std::unique_ptr<TForm> fenster(eintrag.Erzeugen());
+        fenster->Einrichten();
         auto *f = qobject_cast<TBeweisFenster *>(fenster.get());
         if (!f)
             QSKIP("not a proof window");

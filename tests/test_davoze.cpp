@@ -17,6 +17,7 @@ private slots:
         // The line pitch once every window of the program exists.
         Zeilenhoehe = 38;
         f = new TFormDavoze();
+        f->Einrichten();
         f->show();
         Ereignisse();
     }
@@ -147,6 +148,7 @@ private slots:
         QFETCH(int, h);
         MetrikenFuerMonitor(w, h);
         TFormDavoze g;
+        g.Einrichten();
         g.show();
         Ereignisse();
         TVirtuelleUhrAktiv v;

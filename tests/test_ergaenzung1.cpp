@@ -40,6 +40,7 @@ private slots:
         PythDatenInitialisieren();
         MetrikenFuerMonitor(1920, 1080);
         f = new TFormErgaenzung1Echt();
+        f->Einrichten();
         f->show();
         Ereignisse();
     }
@@ -75,6 +76,7 @@ private slots:
         QFETCH(int, h);
         MetrikenFuerMonitor(w, h);
         TFormErgaenzung1Echt g;
+        g.Einrichten();
         const int W = g.Image1->width(), H = g.Image1->height();
         QVERIFY(g.Einheit >= 1);
         QVERIFY2(g.Lo.x() >= 0 && g.Ro.x() < W, qPrintable(QStringLiteral("%1..%2 of %3").arg(g.Lo.x()).arg(g.Ro.x()).arg(W)));

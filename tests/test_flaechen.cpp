@@ -13,7 +13,7 @@ namespace {
 // One step per routine; the test sets what the step does before it is drawn.
 class TFlaechenFenster : public TBeweisFenster {
 public:
-    TFlaechenFenster() : TBeweisFenster(1) { ErzeugungAbschliessen(); }
+    TFlaechenFenster() : TBeweisFenster(1) {}
     std::function<void(bool)> Schritt1;
 
 protected:
@@ -56,6 +56,7 @@ private slots:
         PythDatenInitialisieren();
         MetrikenFuerMonitor(1024, 768);
         f = new TFlaechenFenster();
+        f->Einrichten();
         f->show();
         Ereignisse();
     }

@@ -11,11 +11,11 @@ namespace {
 // Five steps, one per loop kind, on a fixed figure.
 class TTestFenster : public TBeweisFenster {
 public:
-    explicit TTestFenster(const TEngineOptionen &o = {}) : TBeweisFenster(7, o)
+    explicit TTestFenster(const TEngineOptionen &o = {}) : TBeweisFenster(7, o) {}
+    void FormCreate() override
     {
         PanelBeiSchritt(PanelSatz, [](int s) { return s >= 5; });
         PanelSatzAnpassen(200);
-        ErzeugungAbschliessen();
     }
     QPoint A{100, 300}, B{300, 300}, C{100, 150};
     std::vector<QPoint> quadrat;
@@ -85,6 +85,7 @@ private slots:
     void layout1024x768()
     {
         TTestFenster f;
+        f.Einrichten();
         QCOMPARE(f.BitBtnBeenden->geometry(), QRect(799, 575, 177, 105));
         QCOMPARE(f.PanelSimulation->geometry(), QRect(799, 75, 177, 425));
         QVERIFY(f.PanelSprache && !f.PanelSprache->isHidden());
@@ -97,18 +98,21 @@ private slots:
         // So low that even at top 8 the gap stays below 72: the loop stops, the flags hide.
         MetrikenFuerMonitor(1024, 600);
         TTestFenster f;
+        f.Einrichten();
         QVERIFY(f.PanelSimulation->y() <= 8);
         QVERIFY(f.BitBtnBeenden->y() - (f.PanelSimulation->y() + 425) <= 70);
         QVERIFY(f.PanelSprache->isHidden());
         TEngineOptionen o;
-        o.OhneHochschieben = true;
+        o.Rahmen.Hochschieben = false;
         TTestFenster g(o);
+        g.Einrichten();
         QCOMPARE(g.PanelSimulation->y(), (g.BitBtnBeenden->y() - 425) / 2);
     }
 
     void formelSchriftSchrumpft()
     {
         TTestFenster f;
+        f.Einrichten();
         f.PanelSatzAnpassen(100000);
         QCOMPARE(f.PanelSatz->font().pixelSize(), qRound(80 * 96.0 / 72));
         f.PanelSatzAnpassen(300);
@@ -141,6 +145,7 @@ private slots:
     {
         QFETCH(QString, klicks);
         TTestFenster f;
+        f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
         for (QChar k : klicks) {
@@ -166,6 +171,7 @@ private slots:
     void zurueckBeiNullSetztNurAbbrechen()
     {
         TTestFenster f;
+        f.Einrichten();
         zeigen(f);
         f.gezeichnet.clear();
         Abbrechen = false;
@@ -178,6 +184,7 @@ private slots:
     void zurueckSpieltOhneAnimationNach()
     {
         TTestFenster f;
+        f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
         for (int i = 0; i < 4; ++i)
@@ -217,6 +224,7 @@ private slots:
         QFETCH(int, tempo);
         QFETCH(int, warten);
         TTestFenster f;
+        f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
         for (int i = 1; i < schritt; ++i)
@@ -239,6 +247,7 @@ private slots:
     void kurzeScherungEinSchritt()
     {
         TTestFenster f;
+        f.Einrichten();
         f.scherDx = 2; // shorter than the tempo in pixels
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -253,6 +262,7 @@ private slots:
     void drehungEndetAufDemZiel()
     {
         TTestFenster f;
+        f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
         f.BitBtnWeiterClick();
@@ -269,6 +279,7 @@ private slots:
     void pauseHaeltDieAnimationAn()
     {
         TTestFenster f;
+        f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
         f.BitBtnWeiterClick();
@@ -295,6 +306,7 @@ private slots:
     void pausiertVerlassenUndWiederOeffnen()
     {
         TTestFenster f;
+        f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
         f.BitBtnWeiterClick();
@@ -324,6 +336,7 @@ private slots:
         // Hidden and shown again while a fade (which ignores the abort flag) still waits:
         // the old fade must not paint over the new step 0.
         TTestFenster f;
+        f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
         f.TrackBarTempo->setValue(1);
@@ -345,6 +358,7 @@ private slots:
     void schliessenWaehrendDrehung()
     {
         TTestFenster f;
+        f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
         f.BitBtnWeiterClick();
@@ -364,6 +378,7 @@ private slots:
         TEngineOptionen o;
         o.EigeneFlags = true;
         TTestFenster f(o);
+        f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
         f.BitBtnWeiterClick();
@@ -405,6 +420,7 @@ private slots:
         TEngineOptionen o;
         o.ZeichneLoeschtAbbruch = loescht;
         TDrehNull f(o);
+        f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
         f.BitBtnWeiterClick();
@@ -417,9 +433,10 @@ private slots:
     void ohneFlaggenUndOhnePause()
     {
         TEngineOptionen o;
-        o.OhneSprache = true;
+        o.Rahmen.Sprache = false;
         o.OhnePause = true;
         TTestFenster f(o);
+        f.Einrichten();
         QVERIFY(!f.PanelSprache && !f.ImageDeutsch);
         zeigen(f);
         QVERIFY(!f.PanelSimulation2->isVisible());
@@ -432,6 +449,7 @@ private slots:
         TEngineOptionen o;
         o.TempoVerzoegerung = true;
         TTestFenster f(o);
+        f.Einrichten();
         f.TrackBarTempo->setValue(1);
         QCOMPARE(f.Verzoegerung, 45);
         QCOMPARE(f.UpDownTempo->Position(), 1);
@@ -446,6 +464,7 @@ private slots:
     void flaggenGrauWaehrendDesZeichnens()
     {
         TTestFenster f;
+        f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
         f.TrackBarTempo->setValue(3);

@@ -37,7 +37,9 @@ private slots:
         PythDatenInitialisieren();
         MetrikenFuerMonitor(1043, 780); // drawing surface 802 x 684
         q = new TFormZirivaro2();
+        q->Einrichten();
         t = new TFormZivovove();
+        t->Einrichten();
         q->show();
         t->show();
         Ereignisse();
@@ -101,6 +103,7 @@ private slots:
         QFETCH(int, h);
         MetrikenFuerMonitor(w, h);
         TFormZirivaro2 f;
+        f.Einrichten();
         QVERIFY(f.U1.x() >= 0 && f.T.y() >= 0);
         QVERIFY(f.R2.x() < f.Image1->width() && f.U3.x() < f.R1.x());
         QVERIFY(f.U2.y() < f.Image1->height());
@@ -296,6 +299,7 @@ private slots:
         QFETCH(int, h);
         MetrikenFuerMonitor(w, h);
         TFormZivovove f;
+        f.Einrichten();
         QTEST(f.X0, "x0");
         // The history panel is never taller than the window.
         QTEST(f.PanelZivovove->height(), "panelHoehe");

@@ -18,6 +18,7 @@ private slots:
         PythDatenInitialisieren();
         MetrikenFuerMonitor(1920, 1080);
         f = new TFormRedazo();
+        f->Einrichten();
         f->show();
         Ereignisse();
     }
@@ -72,6 +73,7 @@ private slots:
         QFETCH(int, h);
         MetrikenFuerMonitor(w, h);
         TFormRedazo g;
+        g.Einrichten();
         const QRect flaeche(0, 0, g.Image1->width(), g.Image1->height());
         for (bool voll : {true, false}) {
             g.Anfangszustand(voll);

@@ -17,6 +17,7 @@ private slots:
         // The line pitch once every window of the program exists.
         Zeilenhoehe = 38;
         f = new TFormTrigonom();
+        f->Einrichten();
         f->show();
         Ereignisse();
     }
@@ -206,6 +207,7 @@ private slots:
         QFETCH(int, h);
         MetrikenFuerMonitor(w, h);
         TFormTrigonom g;
+        g.Einrichten();
         const QRect r = g.PanelBemerkung->geometry();
         QCOMPARE(r.topLeft(), QPoint(136, 248));
         QTEST(r.height(), "hoehe");

@@ -28,6 +28,7 @@ private slots:
         // The line pitch once every window of the program exists.
         Zeilenhoehe = 38;
         f = new TFormVedavuz();
+        f->Einrichten();
         f->show();
         Ereignisse();
     }
@@ -81,6 +82,7 @@ private slots:
         QFETCH(int, h);
         MetrikenFuerMonitor(w, h);
         TFormVedavuz g;
+        g.Einrichten();
         QVERIFY(g.Einheit >= 1);
         QVERIFY(g.TextLinks >= 32);
         QVERIFY2(g.E.x() + 16 <= g.Image1->width(), qPrintable(QStringLiteral("E at %1 of %2").arg(g.E.x()).arg(g.Image1->width())));

@@ -32,6 +32,7 @@ private slots:
     {
         PythDatenInitialisieren(); // the default metrics: BildBreite 1027, BildHoehe 740
         f = new TFormZidudor();
+        f->Einrichten();
         f->show();
         Ereignisse();
     }
@@ -112,6 +113,7 @@ private slots:
         QFETCH(int, h);
         MetrikenFuerMonitor(w, h);
         TFormZidudor g;
+        g.Einrichten();
         const int W = g.Image1->width(), H = g.Image1->height();
         QVERIFY(g.Einheit >= 1);
         QVERIFY2(g.F.x() >= 0 && g.H.x() < W, qPrintable(QStringLiteral("%1..%2 of %3").arg(g.F.x()).arg(g.H.x()).arg(W)));

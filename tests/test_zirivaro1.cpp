@@ -22,6 +22,7 @@ private slots:
     {
         PythDatenInitialisieren(); // the default metrics: SpalteLinks 818, BildHoehe 740
         f = new TFormZirivaro1();
+        f->Einrichten();
         f->show();
         Ereignisse();
     }
@@ -79,6 +80,7 @@ private slots:
         QFETCH(int, h);
         MetrikenFuerMonitor(w, h);
         TFormZirivaro1 g;
+        g.Einrichten();
         QTEST(g.Einheit, "einheit");
         const QRect flaeche(0, 0, g.Image1->width(), g.Image1->height());
         for (QPoint p : {g.E1, g.A1, g.GO, g.GR, g.D2, g.B2, g.D1})

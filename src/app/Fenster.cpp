@@ -102,6 +102,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
 static TForm *erzeugen(const TFensterEintrag &e)
 {
     TForm *f = e.Erzeugen();
+    f->Einrichten();
     f->setObjectName(QString::fromLatin1(e.Klasse).mid(1));
     FensterRegistrieren(QString::fromLatin1(e.Klasse), f);
     return f;

@@ -361,6 +361,14 @@ TForm::TForm(QWidget *eltern) : QWidget(eltern, Qt::Window)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
+void TForm::Einrichten()
+{
+    if (eingerichtet)
+        return;
+    eingerichtet = true;
+    Aufbauen();
+}
+
 void TForm::SetzeFarbe(TColor c)
 {
     QPalette pal = palette();

@@ -163,12 +163,19 @@ public:
     int LaufNr() const { return laufNr; }
     int NeuerLauf() { return ++laufNr; }
 
+    // The setup step after construction, called once by whoever creates the window (the window
+    // set, a test, the export): a window builds what needs its virtual functions in Aufbauen,
+    // never in its constructor, so that a variation written as a subclass runs its own versions.
+    void Einrichten();
+    bool Eingerichtet() const { return eingerichtet; }
+
     virtual void FormActivate() {}
     virtual void FormClose() {}
     // The window above this one was hidden, so this one is visible again.
     virtual void Aufgedeckt() {}
 
 protected:
+    virtual void Aufbauen() {}
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
@@ -176,6 +183,7 @@ protected:
 
 private:
     int laufNr = 0;
+    bool eingerichtet = false;
 };
 
 // A label that sizes itself to its text and reports clicks.

@@ -43,50 +43,20 @@ void TUpDown::SetzePosition(int p)
 // ---------------------------------------------------------------- TBeweisFenster
 
 TBeweisFenster::TBeweisFenster(int schrittZahl, const TEngineOptionen &optionen, const TZeichenSatz &satz)
-    : Image1(new TBild(this)), SchrittZahl(schrittZahl), O(optionen), Z(Image1->Canvas(), satz), Anim(*this)
+    : TRahmen(optionen.Rahmen, optionen.EigeneFlags, satz), SchrittZahl(schrittZahl), O(optionen)
 {
-    Anim.Canvas = &Image1->Canvas();
-    Layout();
+    SpalteAufbauen();
 }
 
-void TBeweisFenster::Layout()
+void TBeweisFenster::SpalteAufbauen()
 {
-    // 1
-    Maximieren();
-    SetzeFarbe(FarbeAus(FarbeHintergrund));
-    setFont(SchriftPixel(16, true));
-
-    LabelTest = new TLabel(this);
-    LabelTest->hide();
-    PanelSatz = new TPanel(this);
-    PanelSatz->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 3);
-    PanelSatz->RahmenEinfach = true;
-    PanelSatz->SetzeSchriftfarbe(clPurpur);
-    PanelSatz->hide();
-
-    // 2
-    BitBtnBeenden = new TBitBtn(this);
-    BitBtnBeenden->setGeometry(SpalteLinks, BildHoehe - 105 - 48, SpalteBreite, 105);
-    BitBtnBeenden->setFont(SchriftPunkte(12, true));
-    BitBtnBeenden->Lage = TGlyphLage::Unten;
-    BitBtnBeenden->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_auswahl.png")));
-    AbbruchButton = BitBtnBeenden;
-
-    // 3
-    PanelSimulation = new TPanel(this);
-    PanelSimulation->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    int simTop = (BitBtnBeenden->y() - 425) / 2;
-    if (!O.OhneHochschieben)
-        while (BitBtnBeenden->y() - (simTop + 425) < 72 && simTop > 8)
-            simTop -= 2;
-    PanelSimulation->setGeometry(SpalteLinks, simTop, SpalteBreite, 425);
-    PanelSimulation->SetzeFarbe(FarbeAus(FarbePanel));
-    PanelSimulation->setFont(SchriftPunkte(10, true));
-
+    // Step counter
     PanelSchrittNr = new TPanel(PanelSimulation);
     PanelSchrittNr->setGeometry(8, 8, 162, 33);
     PanelSchrittNr->SetzeBevel(TBevel::Keine, TBevel::Gesenkt, 1);
     PanelSchrittNr->SetzeFarbe(FarbeAus(FarbePanel));
+
+    // Animation: tempo bar with its up-down, the words under it, pause
     PanelSimulation2 = new TPanel(PanelSimulation);
     PanelSimulation2->setGeometry(7, 64, 162, 137);
     PanelSimulation2->SetzeBevel(TBevel::Keine, TBevel::Gesenkt, 1);
@@ -115,6 +85,10 @@ void TBeweisFenster::Layout()
     BitBtnStop = new TBitBtn(PanelSimulation2);
     BitBtnStop->setGeometry(9, 104, 144, 25);
     BitBtnStop->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_pause.png")).scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (O.OhnePause)
+        PanelSimulation2->hide();
+
+    // Step buttons
     BitBtnWeiter = new TBitBtn(PanelSimulation);
     BitBtnWeiter->setGeometry(8, 232, 161, 73);
     BitBtnWeiter->Lage = TGlyphLage::Oben;
@@ -125,101 +99,25 @@ void TBeweisFenster::Layout()
     BitBtnzurueckzurueck = new TBitBtn(PanelSimulation);
     BitBtnzurueckzurueck->setGeometry(8, 376, 161, 41);
     BitBtnzurueckzurueck->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_beginn.png")).scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    if (O.OhnePause)
-        PanelSimulation2->hide();
-
-    PanelDatum = new TPanel(this);
-    PanelDatum->setGeometry(8, 8, 73, 17);
-    PanelDatum->setFont(SchriftPixel(11));
-    PanelDatum->SetzeBevel(TBevel::Keine, TBevel::Gesenkt, 1);
-    PanelDatum->SetzeFarbe(0xC8D0D4);
-    PanelDatum->SetzeCaption(QStringLiteral("15.09.2017"));
-
-    // 4
-    const int luecke = BitBtnBeenden->y() - (PanelSimulation->y() + PanelSimulation->height());
-    if (!O.OhneSprache) {
-        PanelSprache = new TPanel(this);
-        PanelSprache->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-        PanelSprache->SetzeFarbe(FarbeAus(FarbePanel));
-        PanelSprache->setGeometry(BitBtnBeenden->x() + BitBtnBeenden->width() / 2 - 68,
-                                  (PanelSimulation->y() + PanelSimulation->height() + BitBtnBeenden->y() - 57) / 2, 136, 56);
-        PanelSprache->setVisible(luecke > 70);
-        ImageDeutschGrau = new TBild(PanelSprache);
-        ImageEnglischGrau = new TBild(PanelSprache);
-        ImageDeutsch = new TBild(PanelSprache);
-        ImageEnglisch = new TBild(PanelSprache);
-        ImageDeutschGrau->setGeometry(4, 4, 62, 48);
-        ImageEnglischGrau->setGeometry(70, 4, 62, 48);
-        ImageDeutsch->setGeometry(4, 4, 62, 48);
-        ImageEnglisch->setGeometry(70, 4, 62, 48);
-        ImageDeutschGrau->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch_grau.png")));
-        ImageEnglischGrau->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch_grau.png")));
-        ImageDeutsch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch.png")));
-        ImageEnglisch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch.png")));
-        for (TBild *b : {ImageDeutschGrau, ImageEnglischGrau, ImageDeutsch, ImageEnglisch})
-            b->Stretch = true;
-        ImageDeutschGrau->setEnabled(false);
-        ImageEnglischGrau->setEnabled(false);
-        ImageDeutsch->setCursor(Qt::PointingHandCursor);
-        ImageEnglisch->setCursor(Qt::PointingHandCursor);
-        ImageDeutsch->setToolTip(QStringLiteral("Sprache: deutsch "));
-        ImageEnglisch->setToolTip(QStringLiteral("Language: mostly english"));
-        connect(ImageDeutsch, &TBild::Klick, this, &TBeweisFenster::ImageDeutschClick);
-        connect(ImageEnglisch, &TBild::Klick, this, &TBeweisFenster::ImageEnglischClick);
-    }
-
-    // 5
-    Image1->setGeometry(8, 8, SpalteLinks - 16, BildHoehe - O.Image1Abzug);
-    Image1->setCursor(Qt::PointingHandCursor);
-    PanelDatum->raise();
-
-    // 6: formula panel colour; the panel itself is sized by the window (PanelSatzAnpassen)
-    PanelSatz->SetzeFarbe(FarbeAus(FarbePanel));
-    PanelSatz->SetzeCaption(QStringLiteral(" a² + b²  =  c² "));
 
     connect(Image1, &TBild::Klick, this, &TBeweisFenster::Image1Click);
     connect(BitBtnWeiter, &QAbstractButton::clicked, this, &TBeweisFenster::BitBtnWeiterClick);
     connect(BitBtn1Zurueck, &QAbstractButton::clicked, this, &TBeweisFenster::BitBtn1ZurueckClick);
     connect(BitBtnzurueckzurueck, &QAbstractButton::clicked, this, &TBeweisFenster::BitBtnzurueckzurueckClick);
     connect(BitBtnStop, &QAbstractButton::clicked, this, &TBeweisFenster::BitBtnStopClick);
-    connect(BitBtnBeenden, &QAbstractButton::clicked, this, &TBeweisFenster::BitBtnBeendenClick);
     connect(TrackBarTempo, &QSlider::valueChanged, this, &TBeweisFenster::TrackBarTempoChange);
     connect(UpDownTempo, &TUpDown::Klick, this, &TBeweisFenster::UpDownTempoClick);
 }
 
-void TBeweisFenster::PanelSatzAnpassen(int erlaubt)
-{
-    PanelSatzAnpassen(80, false, [erlaubt](int breite) { return breite > erlaubt; });
-}
-
-int TBeweisFenster::PanelSatzAnpassen(int start, bool fett, const std::function<bool(int)> &zuBreit)
-{
-    // The formula panel's font shrinks in steps of 2 until it fits, but never below a readable size.
-    int groesse = qMax(start, MinSatzSchrift);
-    auto messen = [&] {
-        LabelTest->setFont(SchriftPunkte(groesse, fett));
-        LabelTest->SetzeCaption(PanelSatz->Caption());
-    };
-    messen();
-    while (zuBreit(LabelTest->width()) && groesse - 2 >= MinSatzSchrift) {
-        groesse -= 2;
-        messen();
-    }
-    PanelSatz->setFont(SchriftPunkte(groesse, fett));
-    PanelSatz->resize(LabelTest->width() + 16, LabelTest->height() + 16);
-    return groesse;
-}
-
-void TBeweisFenster::ErzeugungAbschliessen()
+void TBeweisFenster::AufbauAbschliessen()
 {
     ZeigeButtons();
-    // 9
     UpDownTempo->SetzePosition(TrackBarTempo->value());
     Animieren = TrackBarTempo->value() < 4;
-    if (O.GemeinsamesAnimieren && !O.OhnePause)
+    if (O.Animieren == TAnimierFlag::Gemeinsam && !O.OhnePause)
         AnimierenGemeinsam = Animieren;
     ButtonsBeimZeichnen(false);
-    if (O.Schritt0BeiErzeugung) {
+    if (O.Aktivierung == TAktivierung::NurTexte) {
         CaptionsDeutschEnglisch();
         FigurZuruecksetzen();
         Zeichne(0, false);
@@ -241,16 +139,17 @@ void TBeweisFenster::panelsAnwenden()
     }
 }
 
-bool TBeweisFenster::AbbruchGesetzt() const
-{
-    return O.EigeneFlags ? EigenesAbbrechen : Abbrechen;
-}
-
 void TBeweisFenster::FigurZuruecksetzen()
 {
     if (HatAnfangszustand())
         Anfangszustand();
     PunkteFestlegen();
+}
+
+void TBeweisFenster::Nachspielen()
+{
+    for (int i = 0; i <= Schritt; ++i)
+        Zeichne(i, false);
 }
 
 void TBeweisFenster::ZeigeButtons()
@@ -276,26 +175,20 @@ void TBeweisFenster::ButtonsBeimZeichnen(bool zeichnet)
     BitBtn1Zurueck->setEnabled(!zeichnet);
     BitBtnzurueckzurueck->setEnabled(!zeichnet);
     BitBtnStop->setEnabled(zeichnet);
-    if (ImageDeutsch) {
-        // While a step is drawn the grey flags beneath show and the language cannot change.
-        ImageDeutsch->setVisible(!zeichnet);
-        ImageEnglisch->setVisible(!zeichnet);
-    }
+    FlaggenSperren(zeichnet);
 }
 
 void TBeweisFenster::CaptionsDeutschEnglisch()
 {
     const bool d = Deutsch;
-    setWindowTitle(Titel());
     BitBtn1Zurueck->setText(d ? QStringLiteral("&Schritt zur&ück") : QStringLiteral("Step back&ward"));
     BitBtnzurueckzurueck->setText(d ? QStringLiteral("zum &Beginn") : QStringLiteral("to the &beginning"));
-    BitBtnBeenden->setText(d ? QStringLiteral("&zurück zur Auswahl") : QStringLiteral("&back to the menue"));
     if (PauseFlag())
         BitBtnStop->setText(d ? QStringLiteral("&weiter") : QStringLiteral("continue"));
     else
         BitBtnStop->setText(d ? QStringLiteral("&unterbrechen") : QStringLiteral("&pause"));
     PanelSimulationTempo->SetzeCaption(d ? QStringLiteral("langsam    schnell") : QStringLiteral("slowly       fast"));
-    TexteSchreiben();
+    TRahmen::CaptionsDeutschEnglisch();
     ZeigeButtons();
 }
 
@@ -309,14 +202,8 @@ void TBeweisFenster::Zeichne(int n, bool animiert)
     const int lauf = LaufNr();
     if (n == 0)
         GezeichneterSchritt = -1;
-    try {
-        if (n >= 0 && n <= SchrittZahl) {
-            SchrittZeichnen(n, animiert);
-            GezeichneterSchritt = n;
-        }
-    } catch (const TLaufVeraltet &) {
-        // A newer run of this window took over; nothing more of this step is drawn.
-    }
+    if (n >= 0 && n <= SchrittZahl && Ausfuehren([&] { SchrittZeichnen(n, animiert); }))
+        GezeichneterSchritt = n;
     if (lauf == LaufNr()) {
         ButtonsBeimZeichnen(false);
         panelsAnwenden();
@@ -328,25 +215,20 @@ void TBeweisFenster::FormActivate()
     NeuerLauf();
     // A pause left behind by leaving the window does not carry over.
     PauseFlag() = false;
-    if (O.Schritt0BeiErzeugung) {
+    if (O.Aktivierung == TAktivierung::NurTexte) {
         CaptionsDeutschEnglisch();
         UpDownTempo->SetzePosition(TrackBarTempo->value());
         return;
     }
     // A window with the shared animate flag takes it from its own tempo bar again; another
     // window may have changed it meanwhile.
-    if (O.GemeinsamesAnimieren && !O.OhnePause)
+    if (O.Animieren == TAnimierFlag::Gemeinsam && !O.OhnePause)
         AnimierenGemeinsam = TrackBarTempo->value() < 4;
     CaptionsDeutschEnglisch();
     Schritt = 0;
     ZeigeButtons();
     FigurZuruecksetzen();
-    Zeichne(0, O.AktivierungAnimiert ? true : AnimFlag());
-}
-
-void TBeweisFenster::FormClose()
-{
-    AbbruchFlag() = true;
+    Zeichne(0, O.Aktivierung == TAktivierung::Schritt0Animiert ? true : AnimFlag());
 }
 
 void TBeweisFenster::BitBtnWeiterClick()
@@ -371,19 +253,18 @@ void TBeweisFenster::Image1Click()
 void TBeweisFenster::BitBtn1ZurueckClick()
 {
     AbbruchFlag() = true;
-    if (O.AnfangszustandVorTest && HatAnfangszustand())
+    if (O.Zurueck == TZurueckArt::AnfangszustandVorTest && HatAnfangszustand())
         Anfangszustand();
     if (Schritt == 0)
         return;
     NeuerLauf();
     --Schritt;
     ZeigeButtons();
-    if (!O.ZurueckOhnePunkte)
+    if (O.Zurueck != TZurueckArt::OhnePunkte)
         FigurZuruecksetzen();
     else if (HatAnfangszustand())
         Anfangszustand();
-    for (int i = 0; i <= Schritt; ++i)
-        Zeichne(i, false);
+    Nachspielen();
 }
 
 void TBeweisFenster::BitBtnzurueckzurueckClick()
@@ -405,18 +286,9 @@ void TBeweisFenster::BitBtnStopClick()
         BitBtnStop->setText(d ? QStringLiteral("&weiter") : QStringLiteral("continue"));
     else
         BitBtnStop->setText(d ? QStringLiteral("&unterbrechen") : QStringLiteral("&pause"));
-    if (!pause)
-        return;
     // Runs inside the wait of the running animation, which stays suspended until released.
-    const int lauf = LaufNr();
-    while (PauseFlag() && !AbbruchFlag() && lauf == LaufNr() && isVisible())
-        Warten(20);
-}
-
-void TBeweisFenster::BitBtnBeendenClick()
-{
-    AbbruchFlag() = true;
-    close();
+    if (pause)
+        PauseHalten();
 }
 
 void TBeweisFenster::TrackBarTempoChange()
@@ -424,7 +296,7 @@ void TBeweisFenster::TrackBarTempoChange()
     const int p = TrackBarTempo->value();
     UpDownTempo->SetzePosition(p);
     Animieren = p < 4;
-    if (O.GemeinsamesAnimieren)
+    if (O.Animieren == TAnimierFlag::Gemeinsam)
         AnimierenGemeinsam = Animieren;
     if (O.TempoVerzoegerung)
         Verzoegerung = (TrackBarTempo->maximum() - p) * 15;
@@ -440,20 +312,9 @@ void TBeweisFenster::SpracheWaehlen(bool deutsch)
     Deutsch = deutsch;
     NeuerLauf();
     CaptionsDeutschEnglisch();
-    if (!O.SpracheOhneReplay && Schritt < O.SpracheOhneReplayAb) {
+    if (SpracheSpieltNach(Schritt)) {
         FigurZuruecksetzen();
-        for (int i = 0; i <= Schritt; ++i)
-            Zeichne(i, false);
+        Nachspielen();
     }
     ZeigeButtons();
-}
-
-void TBeweisFenster::ImageDeutschClick()
-{
-    SpracheWaehlen(true);
-}
-
-void TBeweisFenster::ImageEnglischClick()
-{
-    SpracheWaehlen(false);
 }

@@ -1,35 +1,43 @@
-// The base of every proof window: the drawing surface, the control column (step counter,
-// tempo, pause, next, back, beginning, back to the menu, flags), the formula panel, and the
-// step engine. Windows differ in the engine's behaviour only through TEngineOptionen.
+// The step engine of every proof window, on the frame: the step counter, tempo, pause, next,
+// back and beginning in the control column, and the steps 0..N that the window draws. Windows
+// differ in the engine's behaviour only through TEngineOptionen and a few virtual hooks.
 #pragma once
 
-#include "base/UnitPythDaten.h"
-#include "platform/Steuerelemente.h"
-#include "player/Animation.h"
-#include "player/Zeichnen.h"
+#include "player/Rahmen.h"
 
 #include <QSlider>
 #include <QToolButton>
 #include <functional>
 #include <vector>
 
+// How the step engine of a window differs from the common behaviour.
+enum class TAnimierFlag {
+    Eigenes,    // the window's own Animieren, from its tempo bar
+    Gemeinsam,  // the shared AnimierenGemeinsam (a window without a tempo bar only reads it)
+};
+enum class TZurueckArt {
+    Neuberechnen,           // step back resets the figure (Anfangszustand, PunkteFestlegen) after the test for step 0
+    AnfangszustandVorTest,  // Anfangszustand already before the test for step 0, then as above
+    OhnePunkte,             // the points are not recomputed (only Anfangszustand where the window has one)
+};
+enum class TAktivierung {
+    Schritt0,          // activation draws step 0 with the animate flag
+    Schritt0Animiert,  // activation always draws step 0 animated
+    NurTexte,          // step 0 is drawn once at creation; activation rewrites the texts and resumes
+};
+
 struct TEngineOptionen {
+    TAnimierFlag Animieren = TAnimierFlag::Eigenes;
+    TZurueckArt Zurueck = TZurueckArt::Neuberechnen;
+    TAktivierung Aktivierung = TAktivierung::Schritt0;
     bool WeiterLoeschtPause = false;      // "next" also clears the pause flag
-    bool GemeinsamesAnimieren = false;    // the animate flag is AnimierenGemeinsam
     bool EigeneFlags = false;             // own abort and pause flags instead of the shared ones
     bool ZeichneLoeschtAbbruch = false;   // drawing a step first clears the abort flag
-    bool OhneSprache = false;             // no language flags
     bool OhnePause = false;               // no pause button and no tempo controls
     bool ImmerOhneAnimation = false;      // steps are always drawn without animation
-    bool AnfangszustandVorTest = false;   // step back resets the figure before testing for step 0
-    bool ZurueckOhnePunkte = false;       // step back does not recompute the points
     bool SpracheOhneReplay = false;       // a language switch does not replay the steps
-    int SpracheOhneReplayAb = 1 << 30;    // ... nor from this step on
-    bool AktivierungAnimiert = false;     // step 0 is always drawn animated on activation
-    bool Schritt0BeiErzeugung = false;    // step 0 is drawn once at creation; activation resumes
     bool TempoVerzoegerung = false;       // the tempo bar also sets a delay of (4 - position) * 15 ms
-    bool OhneHochschieben = false;        // the control column keeps its centred top
-    int Image1Abzug = 56;                 // Image1 is BildHoehe minus this high
+    TRahmenMasse Rahmen = {};             // the frame: no flags, no upward shift, drawing surface height
 };
 
 // A horizontal pair of arrow buttons with a position (the classic up-down control).
@@ -48,80 +56,50 @@ private:
     int position = 3;
 };
 
-class TBeweisFenster : public TForm, public TAnimationsKontext {
+class TBeweisFenster : public TRahmen {
     Q_OBJECT
 public:
     TBeweisFenster(int schrittZahl, const TEngineOptionen &optionen = {}, const TZeichenSatz &satz = {});
 
-    // Controls
-    TBild *Image1;
-    TLabel *LabelTest;
-    TPanel *PanelSatz, *PanelSimulation, *PanelSchrittNr, *PanelSimulation2, *Panel1, *PanelSimulationTempo,
-        *PanelDatum, *PanelSprache = nullptr;
+    // Controls of the column
+    TPanel *PanelSchrittNr, *PanelSimulation2, *Panel1, *PanelSimulationTempo;
     QSlider *TrackBarTempo;
     TUpDown *UpDownTempo;
-    TBitBtn *BitBtnStop, *BitBtnWeiter, *BitBtn1Zurueck, *BitBtnzurueckzurueck, *BitBtnBeenden;
-    TBild *ImageDeutschGrau = nullptr, *ImageEnglischGrau = nullptr, *ImageDeutsch = nullptr, *ImageEnglisch = nullptr;
+    TBitBtn *BitBtnStop, *BitBtnWeiter, *BitBtn1Zurueck, *BitBtnzurueckzurueck;
 
     // State
     int Schritt = 0;
     const int SchrittZahl;
     bool Animieren = true;
-    bool EigenesAbbrechen = false, EigenesPausiert = false;
     int Verzoegerung = 15;
-    TEngineOptionen O;
-    TZeichner Z;
-    TAnimator Anim;
+    const TEngineOptionen O;
+    // The last step whose drawing finished in the current run (-1 while none).
+    int GezeichneterSchritt = -1;
 
     // Engine
     void ZeigeButtons();
     void ButtonsBeimZeichnen(bool zeichnet);
-    void CaptionsDeutschEnglisch();
+    void CaptionsDeutschEnglisch() override;
     void Zeichne(int n, bool animiert);
     void FormActivate() override;
-    void FormClose() override;
     void BitBtnWeiterClick();
     void Image1Click();
     void BitBtn1ZurueckClick();
     void BitBtnzurueckzurueckClick();
     void BitBtnStopClick();
-    void BitBtnBeendenClick();
     void TrackBarTempoChange();
     void UpDownTempoClick();
-    void ImageDeutschClick();
-    void ImageEnglischClick();
     // Switches the language and replays steps 0..Schritt without animation, so that canvas
     // texts follow (unless the window does not replay).
-    void SpracheWaehlen(bool deutsch);
+    void SpracheWaehlen(bool deutsch) override;
 
-    // The abort and pause flags this window uses (its own or the shared ones).
-    bool &AbbruchFlag() { return O.EigeneFlags ? EigenesAbbrechen : Abbrechen; }
-    bool &PauseFlag() { return O.EigeneFlags ? EigenesPausiert : Pausiert; }
-    bool AnimFlag() const { return O.GemeinsamesAnimieren ? AnimierenGemeinsam : Animieren; }
-
-    // Animation context
+    bool AnimFlag() const { return O.Animieren == TAnimierFlag::Gemeinsam ? AnimierenGemeinsam : Animieren; }
     int Tempo() const override { return TrackBarTempo->value(); }
-    bool AbbruchGesetzt() const override;
-    int AktuellerLauf() const override { return LaufNr(); }
 
     // Shows the panel at the steps for which the rule holds (applied by ZeigeButtons and after
     // each drawn step). With erstGezeichnet the panel appears only once the step's drawing has
     // finished (a panel that the step shows at its end), also after a replay.
     void PanelBeiSchritt(QWidget *panel, std::function<bool(int)> sichtbar, bool erstGezeichnet = false);
-    // Sizes the formula panel: its font shrinks from 80 points by 2 while wider than erlaubt.
-    void PanelSatzAnpassen(int erlaubt);
-    // The general form: from start points down in steps of 2 while zuBreit(width of the caption)
-    // holds, never below MinSatzSchrift; the panel takes that font and the label's size + 16.
-    // Returns the size reached.
-    int PanelSatzAnpassen(int start, bool fett, const std::function<bool(int)> &zuBreit);
-    // The last step whose drawing finished in the current run (-1 while none).
-    int GezeichneterSchritt = -1;
-    // Convenience for scripts.
-    void MoveToP(QPoint p) { Z.MoveToP(p); }
-    void LineToP(QPoint p) { Z.LineToP(p); }
-    TCanvas &Leinwand() { return Image1->Canvas(); }
-
-    static constexpr int MinSatzSchrift = 10;
 
 protected:
     // What each proof window writes.
@@ -129,15 +107,16 @@ protected:
     virtual bool HatAnfangszustand() const { return false; }
     virtual void Anfangszustand() {}
     virtual void SchrittZeichnen(int n, bool animiert) = 0;
-    virtual QString Titel() const = 0;       // window caption in the current language
-    virtual void TexteSchreiben() {}          // history text and other own texts
+    // Whether a language switch at this step replays the steps (the canvas texts follow).
+    virtual bool SpracheSpieltNach(int /*schritt*/) const { return !O.SpracheOhneReplay; }
     // Resets the figure before a replay from step 0.
     void FigurZuruecksetzen();
-    // Finishes the creation: buttons, tempo, and step 0 where the window draws it at creation.
-    void ErzeugungAbschliessen();
+    // After the window's FormCreate: buttons, tempo, and step 0 where the window draws it at creation.
+    void AufbauAbschliessen() final;
 
 private:
-    void Layout();
+    void SpalteAufbauen();
+    void Nachspielen();
     struct TPanelRegel {
         QWidget *Panel;
         std::function<bool(int)> Sichtbar;

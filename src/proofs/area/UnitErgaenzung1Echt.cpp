@@ -27,8 +27,8 @@ TEngineOptionen optionen()
 {
     TEngineOptionen o;
     o.WeiterLoeschtPause = true;
-    o.OhneSprache = true;
-    o.OhneHochschieben = true;
+    o.Rahmen.Sprache = false;
+    o.Rahmen.Hochschieben = false;
     return o;
 }
 
@@ -42,7 +42,9 @@ int TFormErgaenzung1Echt::EinheitFuer(int w, int h)
     return qMax(1, Minimum(int(hoehe), int(breite)));
 }
 
-TFormErgaenzung1Echt::TFormErgaenzung1Echt() : TBeweisFenster(10, optionen(), zeichenSatz())
+TFormErgaenzung1Echt::TFormErgaenzung1Echt() : TBeweisFenster(10, optionen(), zeichenSatz()) {}
+
+void TFormErgaenzung1Echt::FormCreate()
 {
     PanelDatum->SetzeCaption(QStringLiteral("11.08.2017"));
     const int W = Image1->width(), H = Image1->height();
@@ -64,7 +66,6 @@ TFormErgaenzung1Echt::TFormErgaenzung1Echt() : TBeweisFenster(10, optionen(), ze
     PanelSatzAnpassen((SpalteLinks - 16) / 3);
     PanelSatz->move(16, Image1->height() / 2);
     PanelBeiSchritt(PanelSatz, [](int s) { return s == 10; });
-    ErzeugungAbschliessen();
 }
 
 QString TFormErgaenzung1Echt::Titel() const

@@ -4,7 +4,7 @@
 
 #include "player/Beweisfenster.h"
 
-class TFormErgaenzung1Echt : public TBeweisFenster {
+class TFormErgaenzung1Echt final : public TBeweisFenster {
     Q_OBJECT
 public:
     TFormErgaenzung1Echt();
@@ -23,6 +23,7 @@ public:
     static int EinheitFuer(int w, int h);
 
 protected:
+    void FormCreate() override;
     void PunkteFestlegen() override;
     void SchrittZeichnen(int n, bool animiert) override;
     QString Titel() const override;

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-TFormRedazo::TFormRedazo() : TBeweisFenster(13)
+TFormRedazo::TFormRedazo() : TBeweisFenster(13) {}
+
+void TFormRedazo::FormCreate()
 {
     PanelRedazo = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_redazo.jpg"), QStringLiteral("Redazo "));
     // 777 x 225 under the figure; on a narrow window it keeps within the drawing area.
@@ -21,7 +23,6 @@ TFormRedazo::TFormRedazo() : TBeweisFenster(13)
     // again (language, step back) keeps it visible.
     PanelBeiSchritt(PanelSatz, [this](int s) { return s >= 12 && satzGezeigt; });
     PanelBeiSchritt(PanelRedazo, [](int s) { return s == 13; });
-    ErzeugungAbschliessen();
 }
 
 QString TFormRedazo::Titel() const

@@ -6,7 +6,7 @@
 #include "player/Beweisfenster.h"
 #include "player/Geschichte.h"
 
-class TFormRedazo : public TBeweisFenster {
+class TFormRedazo final : public TBeweisFenster {
     Q_OBJECT
 public:
     TFormRedazo();
@@ -27,6 +27,7 @@ public:
     static int EinheitFuer(int w0, int h0);
 
 protected:
+    void FormCreate() override;
     bool HatAnfangszustand() const override { return true; }
     void Anfangszustand() override { Anfangszustand(true); }
     void PunkteFestlegen() override;

@@ -15,7 +15,7 @@ TEngineOptionen optionen()
     TEngineOptionen o;
     o.EigeneFlags = true;
     o.ZeichneLoeschtAbbruch = true;
-    o.AnfangszustandVorTest = true;
+    o.Zurueck = TZurueckArt::AnfangszustandVorTest;
     return o;
 }
 
@@ -24,7 +24,9 @@ constexpr int StueckBreite = 2;
 
 } // namespace
 
-TFormZidudor::TFormZidudor() : TBeweisFenster(10, optionen(), zeichenSatz())
+TFormZidudor::TFormZidudor() : TBeweisFenster(10, optionen(), zeichenSatz()) {}
+
+void TFormZidudor::FormCreate()
 {
     // The biography above the figure; the portrait in its frame is centred at the right.
     PanelZidudor = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zidudor.jpg"), QStringLiteral("Zurod Zidudor"));
@@ -43,7 +45,6 @@ TFormZidudor::TFormZidudor() : TBeweisFenster(10, optionen(), zeichenSatz())
 
     PanelBeiSchritt(PanelSatz, [](int s) { return s > 8; });
     PanelBeiSchritt(PanelZidudor, [](int s) { return s == 10; });
-    ErzeugungAbschliessen();
 }
 
 QString TFormZidudor::Titel() const

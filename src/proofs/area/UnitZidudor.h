@@ -10,7 +10,7 @@
 
 #include <array>
 
-class TFormZidudor : public TBeweisFenster {
+class TFormZidudor final : public TBeweisFenster {
     Q_OBJECT
 public:
     TFormZidudor();
@@ -31,6 +31,7 @@ public:
     static int EinheitFuer(int w, int h);
 
 protected:
+    void FormCreate() override;
     bool HatAnfangszustand() const override { return true; }
     void Anfangszustand() override;
     void PunkteFestlegen() override;

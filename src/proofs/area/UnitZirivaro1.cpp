@@ -18,13 +18,15 @@ TEngineOptionen optionen()
 {
     TEngineOptionen o;
     o.ZeichneLoeschtAbbruch = true;
-    o.AktivierungAnimiert = true;
+    o.Aktivierung = TAktivierung::Schritt0Animiert;
     return o;
 }
 
 } // namespace
 
-TFormZirivaro1::TFormZirivaro1() : TBeweisFenster(14, optionen(), zeichenSatz())
+TFormZirivaro1::TFormZirivaro1() : TBeweisFenster(14, optionen(), zeichenSatz()) {}
+
+void TFormZirivaro1::FormCreate()
 {
     // The biography with the portrait at its left.
     PanelZirivaro = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zirivaro.jpg"), QStringLiteral("Zirivaro"));
@@ -57,7 +59,6 @@ TFormZirivaro1::TFormZirivaro1() : TBeweisFenster(14, optionen(), zeichenSatz())
 
     PanelBeiSchritt(PanelSatz, [this](int s) { return s == 13 && satzGezeigt; });
     PanelBeiSchritt(PanelZirivaro, [](int s) { return s == 14; });
-    ErzeugungAbschliessen();
 }
 
 QString TFormZirivaro1::Titel() const

@@ -7,7 +7,7 @@
 #include "player/Beweisfenster.h"
 #include "player/Geschichte.h"
 
-class TFormZirivaro1 : public TBeweisFenster {
+class TFormZirivaro1 final : public TBeweisFenster {
     Q_OBJECT
 public:
     TFormZirivaro1();
@@ -29,6 +29,7 @@ public:
     static int EinheitFuer(int w, int h);
 
 protected:
+    void FormCreate() override;
     void PunkteFestlegen() override;
     void SchrittZeichnen(int n, bool animiert) override;
     QString Titel() const override;

@@ -27,7 +27,7 @@ TEngineOptionen optionen()
 {
     TEngineOptionen o;
     o.WeiterLoeschtPause = true;
-    o.ZurueckOhnePunkte = true; // the points never change
+    o.Zurueck = TZurueckArt::OhnePunkte; // the points never change
     return o;
 }
 
@@ -122,11 +122,12 @@ void TFormDavoze::Massstab()
     PunkteFestlegen();
 }
 
-TFormDavoze::TFormDavoze() : TBeweisFenster(9, optionen(), zeichenSatz())
+TFormDavoze::TFormDavoze() : TBeweisFenster(9, optionen(), zeichenSatz()) {}
+
+void TFormDavoze::FormCreate()
 {
     Massstab();
     PanelBeiSchritt(PanelSatz, [](int s) { return s == 9; }, true);
-    ErzeugungAbschliessen();
 }
 
 QString TFormDavoze::Titel() const

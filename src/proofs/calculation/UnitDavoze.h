@@ -8,7 +8,7 @@
 #include "player/Gleichung.h"
 #include "player/Winkel.h"
 
-class TFormDavoze : public TBeweisFenster {
+class TFormDavoze final : public TBeweisFenster {
     Q_OBJECT
 public:
     TFormDavoze();
@@ -31,6 +31,7 @@ public:
     int SpaltenBreite();
 
 protected:
+    void FormCreate() override;
     void PunkteFestlegen() override;
     void SchrittZeichnen(int n, bool animiert) override;
     QString Titel() const override;

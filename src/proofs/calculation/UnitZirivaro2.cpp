@@ -19,7 +19,7 @@ TZeichenSatz zeichenSatz()
 TEngineOptionen optionen()
 {
     TEngineOptionen o;
-    o.GemeinsamesAnimieren = true;
+    o.Animieren = TAnimierFlag::Gemeinsam;
     o.ZeichneLoeschtAbbruch = true;
     return o;
 }
@@ -48,7 +48,9 @@ TColor TFormZirivaro2::InnenFuellung()
     return FadeEnde(FarbeHellblau, FarbeDreieck);
 }
 
-TFormZirivaro2::TFormZirivaro2() : TBeweisFenster(14, optionen(), zeichenSatz())
+TFormZirivaro2::TFormZirivaro2() : TBeweisFenster(14, optionen(), zeichenSatz()) {}
+
+void TFormZirivaro2::FormCreate()
 {
     const int W = Image1->width(), H = Image1->height();
     Einheit = EinheitFuer(W, H);
@@ -77,7 +79,6 @@ TFormZirivaro2::TFormZirivaro2() : TBeweisFenster(14, optionen(), zeichenSatz())
     PanelZirivaro->Image2->setGeometry(4, 4, 113, PanelZirivaro->Panel2->height() - 8);
     PanelZirivaro->Panel3->hide();
     PanelBeiSchritt(PanelZirivaro, [](int s) { return s == 14; });
-    ErzeugungAbschliessen();
 }
 
 QString TFormZirivaro2::Titel() const

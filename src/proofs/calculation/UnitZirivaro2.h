@@ -8,7 +8,7 @@
 #include "player/Gleichung.h"
 #include "player/Winkel.h"
 
-class TFormZirivaro2 : public TBeweisFenster {
+class TFormZirivaro2 final : public TBeweisFenster {
     Q_OBJECT
 public:
     TFormZirivaro2();
@@ -30,6 +30,7 @@ public:
     static TColor InnenFuellung();
 
 protected:
+    void FormCreate() override;
     void PunkteFestlegen() override;
     void SchrittZeichnen(int n, bool animiert) override;
     QString Titel() const override;

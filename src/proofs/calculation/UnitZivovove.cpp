@@ -18,8 +18,6 @@ TEngineOptionen optionen()
     o.OhnePause = true;
     o.ImmerOhneAnimation = true;
     o.ZeichneLoeschtAbbruch = true;
-    // A language switch replays the steps, so the texts on the canvas follow the language.
-    o.SpracheOhneReplay = false;
     return o;
 }
 
@@ -37,7 +35,9 @@ int TFormZivovove::X0Fuer(int spalteLinks, int seiteB)
     return Maximum((spalteLinks - 480 - seiteB) / 3 + 16, 16);
 }
 
-TFormZivovove::TFormZivovove() : TBeweisFenster(12, optionen(), zeichenSatz())
+TFormZivovove::TFormZivovove() : TBeweisFenster(12, optionen(), zeichenSatz()) {}
+
+void TFormZivovove::FormCreate()
 {
     PanelDatum->SetzeCaption(QStringLiteral("14.09.2107"));
     if (ImageDeutschGrau) {
@@ -87,7 +87,6 @@ TFormZivovove::TFormZivovove() : TBeweisFenster(12, optionen(), zeichenSatz())
     PanelZivovove->Image2->setGeometry(6, 6, 187, rahmenH - 12);
     PanelZivovove->Panel3->setGeometry(19, 56 + rahmenH + 13, 190, 32);
     PanelBeiSchritt(PanelZivovove, [](int s) { return s == 12; });
-    ErzeugungAbschliessen();
 }
 
 // The widths the texts need: the title of step 3 (from the middle of the slanted side) and the

@@ -8,7 +8,7 @@
 #include "player/Gleichung.h"
 #include "player/Winkel.h"
 
-class TFormZivovove : public TBeweisFenster {
+class TFormZivovove final : public TBeweisFenster {
     Q_OBJECT
 public:
     TFormZivovove();
@@ -31,6 +31,7 @@ public:
     TWinkelStil WinkelStil;
 
 protected:
+    void FormCreate() override;
     void PunkteFestlegen() override;
     void SchrittZeichnen(int n, bool animiert) override;
     QString Titel() const override;

@@ -20,7 +20,7 @@ TEngineOptionen optionen()
 {
     TEngineOptionen o;
     o.ZeichneLoeschtAbbruch = true;
-    o.AnfangszustandVorTest = true;
+    o.Zurueck = TZurueckArt::AnfangszustandVorTest;
     return o;
 }
 
@@ -28,7 +28,9 @@ const QString Gamma = WinkelZeichen::Gamma;
 
 } // namespace
 
-TFormRavoze2::TFormRavoze2() : TBeweisFenster(10, optionen(), zeichenSatz())
+TFormRavoze2::TFormRavoze2() : TBeweisFenster(10, optionen(), zeichenSatz()) {}
+
+void TFormRavoze2::FormCreate()
 {
     PanelDatum->SetzeCaption(QStringLiteral("08.09.2017"));
     WinkelStil.Gefuellt = false;
@@ -52,7 +54,6 @@ TFormRavoze2::TFormRavoze2() : TBeweisFenster(10, optionen(), zeichenSatz())
     PanelRavoze->Image2->setGeometry(4, 4, 125, PanelRavoze->Panel2->height() - 8);
     PanelRavoze->Panel3->setGeometry(breite - 145, PanelRavoze->Panel2->y() + PanelRavoze->Panel2->height() + 35, 133, 25);
     PanelBeiSchritt(PanelRavoze, [this](int s) { return s == 10 && GezeichneterSchritt >= 10; });
-    ErzeugungAbschliessen();
 }
 
 QString TFormRavoze2::Titel() const

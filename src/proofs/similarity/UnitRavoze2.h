@@ -8,7 +8,7 @@
 #include "player/Gleichung.h"
 #include "player/Winkel.h"
 
-class TFormRavoze2 : public TBeweisFenster {
+class TFormRavoze2 final : public TBeweisFenster {
     Q_OBJECT
 public:
     TFormRavoze2();
@@ -35,6 +35,7 @@ public:
     TPunktStil PunktStil;
 
 protected:
+    void FormCreate() override;
     bool HatAnfangszustand() const override { return true; }
     void Anfangszustand() override;
     void PunkteFestlegen() override;

@@ -41,7 +41,9 @@ int TFormZizevedi2::EinheitFuer(int w, int h)
     return e;
 }
 
-TFormZizevedi2::TFormZizevedi2() : TBeweisFenster(9, optionen(), zeichenSatz())
+TFormZizevedi2::TFormZizevedi2() : TBeweisFenster(9, optionen(), zeichenSatz()) {}
+
+void TFormZizevedi2::FormCreate()
 {
     WinkelStil.Gefuellt = true;
     WinkelStil.Stift = 3;
@@ -73,7 +75,6 @@ TFormZizevedi2::TFormZizevedi2() : TBeweisFenster(9, optionen(), zeichenSatz())
     PanelZizevedi = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zizevedi.jpg"), QStringLiteral("Ruzavu Zizevedi"));
     PanelZizevedi->Panel3->hide();
     PanelBeiSchritt(PanelZizevedi, [this](int s) { return s == 9 && GezeichneterSchritt >= 9; });
-    ErzeugungAbschliessen();
 }
 
 QString TFormZizevedi2::Titel() const

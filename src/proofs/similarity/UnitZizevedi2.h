@@ -6,7 +6,7 @@
 #include "player/Geschichte.h"
 #include "player/Winkel.h"
 
-class TFormZizevedi2 : public TBeweisFenster {
+class TFormZizevedi2 final : public TBeweisFenster {
     Q_OBJECT
 public:
     TFormZizevedi2();
@@ -32,6 +32,7 @@ public:
     TPunktStil PunktStil;
 
 protected:
+    void FormCreate() override;
     void PunkteFestlegen() override;
     void SchrittZeichnen(int n, bool animiert) override;
     QString Titel() const override;

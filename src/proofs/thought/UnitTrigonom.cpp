@@ -49,7 +49,9 @@ QString TFormTrigonom::FlaechenformelText(bool doppelt, const QString &s, const 
            (doppelt ? QStringLiteral("2·") : QString()) + w + QStringLiteral(")");
 }
 
-TFormTrigonom::TFormTrigonom() : TBeweisFenster(12, optionen())
+TFormTrigonom::TFormTrigonom() : TBeweisFenster(12, optionen()) {}
+
+void TFormTrigonom::FormCreate()
 {
     const int W = Image1->width(), H = Image1->height();
     Einheit = EinheitFuer(W, H);
@@ -86,7 +88,6 @@ TFormTrigonom::TFormTrigonom() : TBeweisFenster(12, optionen())
     PanelBeiSchritt(PanelSatz, [](int s) { return s >= 11; }, true);
     // Declared after the formula panel: where the two overlap the remark, shown last, is in front.
     PanelBeiSchritt(PanelBemerkung, [](int s) { return s == 12; }, true);
-    ErzeugungAbschliessen();
 }
 
 QString TFormTrigonom::Titel() const

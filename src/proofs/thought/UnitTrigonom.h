@@ -10,7 +10,7 @@
 
 #include <array>
 
-class TFormTrigonom : public TBeweisFenster {
+class TFormTrigonom final : public TBeweisFenster {
     Q_OBJECT
 public:
     TFormTrigonom();
@@ -44,6 +44,7 @@ public:
     static QString FlaechenformelText(bool doppelt, const QString &s, const QString &t, const QString &w);
 
 protected:
+    void FormCreate() override;
     void PunkteFestlegen() override;
     void SchrittZeichnen(int n, bool animiert) override;
     QString Titel() const override;

@@ -15,9 +15,9 @@ TZeichenSatz zeichenSatz()
 TEngineOptionen optionen()
 {
     TEngineOptionen o;
-    o.GemeinsamesAnimieren = true;
+    o.Animieren = TAnimierFlag::Gemeinsam;
     o.ZeichneLoeschtAbbruch = true;
-    o.ZurueckOhnePunkte = true;
+    o.Zurueck = TZurueckArt::OhnePunkte;
     o.TempoVerzoegerung = true;
     return o;
 }
@@ -48,7 +48,9 @@ int TFormVedavuz::EinheitFuer(int spalteLinks, int textBreite, int hoehe)
     return qMax(1, Minimum((spalteLinks - textBreite - 96) / 25, (hoehe / 3) / 17));
 }
 
-TFormVedavuz::TFormVedavuz() : TBeweisFenster(8, optionen(), zeichenSatz())
+TFormVedavuz::TFormVedavuz() : TBeweisFenster(8, optionen(), zeichenSatz()) {}
+
+void TFormVedavuz::FormCreate()
 {
     PunktStil.Fett = true;
     PunktStil.Luecke = {QPoint(2, 0), QPoint(2, 0), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0),
@@ -85,7 +87,6 @@ TFormVedavuz::TFormVedavuz() : TBeweisFenster(8, optionen(), zeichenSatz())
     // The formula panel is declared last, so that it stays in front where the two overlap.
     PanelBeiSchritt(PanelVedavuz, [](int s) { return s == 8; }, true);
     PanelBeiSchritt(PanelSatz, [](int s) { return s > 6; }, true);
-    ErzeugungAbschliessen();
 }
 
 QString TFormVedavuz::Titel() const

@@ -7,7 +7,7 @@
 #include "player/Gleichung.h"
 #include "player/Winkel.h"
 
-class TFormVedavuz : public TBeweisFenster {
+class TFormVedavuz final : public TBeweisFenster {
     Q_OBJECT
 public:
     TFormVedavuz();
@@ -33,6 +33,7 @@ public:
     int SchritteOben(int tempo) const;
 
 protected:
+    void FormCreate() override;
     void SchrittZeichnen(int n, bool animiert) override;
     QString Titel() const override;
     void TexteSchreiben() override;

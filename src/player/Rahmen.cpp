@@ -1,0 +1,176 @@
+#include "player/Rahmen.h"
+
+TRahmen::TRahmen(const TRahmenMasse &masse, bool eigeneFlags, const TZeichenSatz &satz)
+    : Masse(masse), Image1(new TBild(this)), Z(Image1->Canvas(), satz), Anim(*this), EigeneFlags(eigeneFlags)
+{
+    Anim.Canvas = &Image1->Canvas();
+    const int links = Masse.SpalteLinksX();
+
+    // Window
+    Maximieren();
+    SetzeFarbe(FarbeAus(FarbeHintergrund));
+    setFont(SchriftPixel(16, true));
+
+    LabelTest = new TLabel(this);
+    LabelTest->hide();
+
+    // Back button, at the bottom of the column
+    BitBtnBeenden = new TBitBtn(this);
+    BitBtnBeenden->setGeometry(links, BildHoehe - Masse.BeendenHoehe - Masse.BeendenAbstand, Masse.SpaltenBreite,
+                               Masse.BeendenHoehe);
+    BitBtnBeenden->setFont(SchriftPunkte(12, true));
+    BitBtnBeenden->Lage = TGlyphLage::Unten;
+    BitBtnBeenden->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_auswahl.png")));
+    AbbruchButton = BitBtnBeenden;
+
+    // Control column, centred above the back button and moved up while the gap is below 72
+    PanelSimulation = new TPanel(this);
+    PanelSimulation->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
+    int simTop = (BitBtnBeenden->y() - Masse.SpaltenHoehe) / 2;
+    if (Masse.Hochschieben)
+        while (BitBtnBeenden->y() - (simTop + Masse.SpaltenHoehe) < 72 && simTop > 8)
+            simTop -= 2;
+    PanelSimulation->setGeometry(links, simTop, Masse.SpaltenBreite, Masse.SpaltenHoehe);
+    PanelSimulation->SetzeFarbe(FarbeAus(FarbePanel));
+    PanelSimulation->setFont(SchriftPunkte(10, true));
+
+    // Date
+    PanelDatum = new TPanel(this);
+    PanelDatum->setGeometry(8, 8, 73, 17);
+    PanelDatum->setFont(SchriftPixel(11));
+    PanelDatum->SetzeBevel(TBevel::Keine, TBevel::Gesenkt, 1);
+    PanelDatum->SetzeFarbe(0xC8D0D4);
+    PanelDatum->SetzeCaption(QStringLiteral("15.09.2017"));
+
+    // Language flags, centred in the gap between the column and the back button
+    const int luecke = BitBtnBeenden->y() - (PanelSimulation->y() + PanelSimulation->height());
+    if (Masse.Sprache) {
+        PanelSprache = new TPanel(this);
+        PanelSprache->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
+        PanelSprache->SetzeFarbe(FarbeAus(FarbePanel));
+        PanelSprache->setGeometry(BitBtnBeenden->x() + BitBtnBeenden->width() / 2 - 68,
+                                  (PanelSimulation->y() + PanelSimulation->height() + BitBtnBeenden->y() - 57) / 2, 136, 56);
+        PanelSprache->setVisible(luecke > 70);
+        ImageDeutschGrau = new TBild(PanelSprache);
+        ImageEnglischGrau = new TBild(PanelSprache);
+        ImageDeutsch = new TBild(PanelSprache);
+        ImageEnglisch = new TBild(PanelSprache);
+        ImageDeutschGrau->setGeometry(4, 4, 62, 48);
+        ImageEnglischGrau->setGeometry(70, 4, 62, 48);
+        ImageDeutsch->setGeometry(4, 4, 62, 48);
+        ImageEnglisch->setGeometry(70, 4, 62, 48);
+        ImageDeutschGrau->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch_grau.png")));
+        ImageEnglischGrau->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch_grau.png")));
+        ImageDeutsch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch.png")));
+        ImageEnglisch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch.png")));
+        for (TBild *b : {ImageDeutschGrau, ImageEnglischGrau, ImageDeutsch, ImageEnglisch})
+            b->Stretch = true;
+        ImageDeutschGrau->setEnabled(false);
+        ImageEnglischGrau->setEnabled(false);
+        ImageDeutsch->setCursor(Qt::PointingHandCursor);
+        ImageEnglisch->setCursor(Qt::PointingHandCursor);
+        ImageDeutsch->setToolTip(QStringLiteral("Sprache: deutsch "));
+        ImageEnglisch->setToolTip(QStringLiteral("Language: mostly english"));
+        connect(ImageDeutsch, &TBild::Klick, this, &TRahmen::ImageDeutschClick);
+        connect(ImageEnglisch, &TBild::Klick, this, &TRahmen::ImageEnglischClick);
+    }
+
+    // Drawing surface
+    Image1->setGeometry(8, 8, links - 16, BildHoehe - Masse.Image1Abzug);
+    Image1->setCursor(Qt::PointingHandCursor);
+    PanelDatum->raise();
+
+    // Formula panel; the window sizes it (PanelSatzAnpassen) and places it
+    PanelSatz = new TPanel(this);
+    PanelSatz->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 3);
+    PanelSatz->RahmenEinfach = true;
+    PanelSatz->SetzeSchriftfarbe(clPurpur);
+    PanelSatz->hide();
+    PanelSatz->SetzeFarbe(FarbeAus(FarbePanel));
+    PanelSatz->SetzeCaption(QStringLiteral(" a² + b²  =  c² "));
+    // The formula panel was created first and lies beneath the later controls.
+    PanelSatz->lower();
+    Image1->lower();
+
+    connect(BitBtnBeenden, &QAbstractButton::clicked, this, &TRahmen::BitBtnBeendenClick);
+}
+
+void TRahmen::Aufbauen()
+{
+    FormCreate();
+    AufbauAbschliessen();
+}
+
+bool TRahmen::Ausfuehren(const std::function<void()> &schleife)
+{
+    try {
+        schleife();
+        return true;
+    } catch (const TLaufVeraltet &) {
+        // A newer run of this window took over; nothing more of this loop is drawn.
+        return false;
+    }
+}
+
+void TRahmen::PauseHalten()
+{
+    const int lauf = LaufNr();
+    while (PauseFlag() && !AbbruchFlag() && lauf == LaufNr() && isVisible())
+        Warten(20);
+}
+
+void TRahmen::CaptionsDeutschEnglisch()
+{
+    setWindowTitle(Titel());
+    BitBtnBeenden->setText(Deutsch ? QStringLiteral("&zurück zur Auswahl") : QStringLiteral("&back to the menue"));
+    TexteSchreiben();
+}
+
+void TRahmen::SpracheWaehlen(bool deutsch)
+{
+    Deutsch = deutsch;
+    NeuerLauf();
+    CaptionsDeutschEnglisch();
+}
+
+void TRahmen::FlaggenSperren(bool gesperrt)
+{
+    if (ImageDeutsch) {
+        ImageDeutsch->setVisible(!gesperrt);
+        ImageEnglisch->setVisible(!gesperrt);
+    }
+}
+
+void TRahmen::FormClose()
+{
+    AbbruchFlag() = true;
+}
+
+void TRahmen::BitBtnBeendenClick()
+{
+    AbbruchFlag() = true;
+    close();
+}
+
+void TRahmen::PanelSatzAnpassen(int erlaubt)
+{
+    PanelSatzAnpassen(80, false, [erlaubt](int breite) { return breite > erlaubt; });
+}
+
+int TRahmen::PanelSatzAnpassen(int start, bool fett, const std::function<bool(int)> &zuBreit)
+{
+    // The formula panel's font shrinks in steps of 2 until it fits, but never below a readable size.
+    int groesse = qMax(start, MinSatzSchrift);
+    auto messen = [&] {
+        LabelTest->setFont(SchriftPunkte(groesse, fett));
+        LabelTest->SetzeCaption(PanelSatz->Caption());
+    };
+    messen();
+    while (zuBreit(LabelTest->width()) && groesse - 2 >= MinSatzSchrift) {
+        groesse -= 2;
+        messen();
+    }
+    PanelSatz->setFont(SchriftPunkte(groesse, fett));
+    PanelSatz->resize(LabelTest->width() + 16, LabelTest->height() + 16);
+    return groesse;
+}

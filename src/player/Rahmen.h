@@ -1,0 +1,98 @@
+// The frame every proof window and every exploration stands on: the drawing surface, a control
+// column of a given size with the back button beneath it, the language flags, the date, the
+// formula panel, the language, and the run, abort and pause flags. A handler's loop runs through
+// Ausfuehren, so that a loop of an outdated run ends quietly wherever it was started.
+// The step engine (Beweisfenster.h) is one layer on top of it; explorations use the frame directly.
+#pragma once
+
+#include "base/UnitPythDaten.h"
+#include "platform/Steuerelemente.h"
+#include "player/Animation.h"
+#include "player/Zeichnen.h"
+
+#include <functional>
+#include <vector>
+
+// The dimensions in which the frames of the windows differ.
+struct TRahmenMasse {
+    int SpaltenBreite = 177;        // the control column and the back button
+    int SpaltenHoehe = 425;         // the control column (PanelSimulation)
+    int BeendenHoehe = 105;         // the back button
+    int BeendenAbstand = 48;        // from the back button's bottom to BildHoehe
+    bool Hochschieben = true;       // the column moves up while the gap to the back button is below 72
+    bool Sprache = true;            // language flags under the column
+    int Image1Abzug = 56;           // Image1 is BildHoehe minus this high
+    // Left edge of the column and the back button: BildBreite - width - 32.
+    int SpalteLinksX() const { return BildBreite - SpaltenBreite - 32; }
+};
+
+class TRahmen : public TForm, public TAnimationsKontext {
+    Q_OBJECT
+public:
+    explicit TRahmen(const TRahmenMasse &masse = {}, bool eigeneFlags = false, const TZeichenSatz &satz = {});
+
+    const TRahmenMasse Masse;
+
+    // Controls
+    TBild *Image1;
+    TLabel *LabelTest;
+    TPanel *PanelSatz, *PanelSimulation, *PanelDatum, *PanelSprache = nullptr;
+    TBitBtn *BitBtnBeenden;
+    TBild *ImageDeutschGrau = nullptr, *ImageEnglischGrau = nullptr, *ImageDeutsch = nullptr, *ImageEnglisch = nullptr;
+
+    TZeichner Z;
+    TAnimator Anim;
+
+    // Abort and pause: the window's own flags or the shared ones.
+    const bool EigeneFlags;
+    bool EigenesAbbrechen = false, EigenesPausiert = false;
+    bool &AbbruchFlag() { return EigeneFlags ? EigenesAbbrechen : Abbrechen; }
+    bool &PauseFlag() { return EigeneFlags ? EigenesPausiert : Pausiert; }
+
+    // Animation context
+    int Tempo() const override { return 4; }
+    bool AbbruchGesetzt() const override { return EigeneFlags ? EigenesAbbrechen : Abbrechen; }
+    int AktuellerLauf() const override { return LaufNr(); }
+
+    // Runs a handler's drawing or loop; a loop of a run that is no longer current ends quietly
+    // (nothing more of it is drawn). Returns whether it ran to its end.
+    bool Ausfuehren(const std::function<void()> &schleife);
+    // Holds a paused loop: processes window messages until the pause flag is cleared, the abort
+    // flag is set, a new run begins or the window is hidden. Runs inside the wait of the loop.
+    void PauseHalten();
+
+    // Writes the frame's texts in the current language (window caption, back button) and then
+    // the window's own (TexteSchreiben).
+    virtual void CaptionsDeutschEnglisch();
+    // A click on a flag: the language changes and the window writes its texts again.
+    virtual void SpracheWaehlen(bool deutsch);
+    void ImageDeutschClick() { SpracheWaehlen(true); }
+    void ImageEnglischClick() { SpracheWaehlen(false); }
+    // While drawing, the coloured flags hide so that the grey ones show and the language cannot change.
+    void FlaggenSperren(bool gesperrt);
+
+    void FormClose() override;
+    void BitBtnBeendenClick();
+
+    // Sizes the formula panel: its font shrinks from 80 points by 2 while wider than erlaubt.
+    void PanelSatzAnpassen(int erlaubt);
+    // The general form: from start points down in steps of 2 while zuBreit(width of the caption)
+    // holds, never below MinSatzSchrift; the panel takes that font and the label's size + 16.
+    // Returns the size reached.
+    int PanelSatzAnpassen(int start, bool fett, const std::function<bool(int)> &zuBreit);
+    static constexpr int MinSatzSchrift = 10;
+
+    // Convenience for scripts.
+    void MoveToP(QPoint p) { Z.MoveToP(p); }
+    void LineToP(QPoint p) { Z.LineToP(p); }
+    TCanvas &Leinwand() { return Image1->Canvas(); }
+
+protected:
+    // Setup after construction: the window's own FormCreate, then what the layer above finishes.
+    void Aufbauen() override;
+    // What each window builds: its panels, figure and formula panel.
+    virtual void FormCreate() {}
+    virtual void AufbauAbschliessen() {}
+    virtual QString Titel() const = 0;  // window caption in the current language
+    virtual void TexteSchreiben() {}     // the window's own texts (history, captions of its controls)
+};
