@@ -19,12 +19,23 @@ public:
     }
     QPoint A{100, 300}, B{300, 300}, C{100, 150};
     std::vector<QPoint> quadrat;
+    // Counters for the engine variants: calls of Anfangszustand and PunkteFestlegen.
+    bool mitAnfangszustand = false;
+    int anfangszustaende = 0, punkteFestgelegt = 0;
+    // Step 0 turns the triangle (a step 0 with an animation).
+    bool drehungBeiNull = false;
     int scherDx = 40;
     std::vector<int> gezeichnet;
 
 protected:
     QString Titel() const override { return Deutsch ? QStringLiteral("Test") : QStringLiteral("Test en"); }
-    void PunkteFestlegen() override { quadrat = {{400, 100}, {500, 100}, {500, 200}, {400, 200}}; }
+    bool HatAnfangszustand() const override { return mitAnfangszustand; }
+    void Anfangszustand() override { ++anfangszustaende; }
+    void PunkteFestlegen() override
+    {
+        ++punkteFestgelegt;
+        quadrat = {{400, 100}, {500, 100}, {500, 200}, {400, 200}};
+    }
     void SchrittZeichnen(int n, bool animiert) override
     {
         gezeichnet.push_back(n);
@@ -32,6 +43,10 @@ protected:
         case 0:
             Z.Leeren(FarbeAus(FarbeHintergrund));
             Z.Polygon({A, B, C}, FarbeAus(FarbeDreieck));
+            if (drehungBeiNull) {
+                std::vector<TStueck> st = {{{A, B, C}, FarbeAus(FarbeGruen)}};
+                Anim.Drehen(st, A, M_PI / 2, animiert);
+            }
             break;
         case 1: // fade of the square to red
             Anim.Einblenden({{[this](TColor f) { Z.Polygon(quadrat, f); }, FarbeHintergrund, FarbeRot}}, animiert);
@@ -482,6 +497,147 @@ private slots:
         QVERIFY(geprueft);
         QCOMPARE(f.Schritt, 1);
         QVERIFY(f.ImageDeutsch->isVisible());
+    }
+
+    // One row per variant of the step engine: what a user or the figure sees with the variant
+    // and without it (the same window, the same clicks); the two must differ as the row says.
+    void engineVarianten_data()
+    {
+        QTest::addColumn<QString>("variante");
+        QTest::addColumn<QString>("mit");
+        QTest::addColumn<QString>("ohne");
+        QTest::newRow("next clears the pause flag") << "WeiterLoeschtPause" << "pause off" << "pause on";
+        QTest::newRow("shared animate flag") << "Gemeinsam" << "0 waits" << "63 waits";
+        QTest::newRow("own abort and pause flags") << "EigeneFlags" << "own set, shared clear" << "own clear, shared set";
+        QTest::newRow("drawing clears the abort flag") << "ZeichneLoeschtAbbruch" << "63 waits" << "1 waits";
+        QTest::newRow("no language flags") << "OhneSprache" << "no flags" << "flags";
+        QTest::newRow("no pause and tempo") << "OhnePause" << "hidden" << "shown";
+        QTest::newRow("always without animation") << "ImmerOhneAnimation" << "0 waits" << "63 waits";
+        QTest::newRow("step back: initial state before the test") << "AnfangszustandVorTest" << "1 0" << "0 0";
+        QTest::newRow("step back keeps the points") << "OhnePunkte" << "2 0" << "2 2";
+        QTest::newRow("language without replay") << "SpracheOhneReplay" << "[]" << "[0,1,2]";
+        QTest::newRow("activation always animated") << "Schritt0Animiert" << "47 waits" << "0 waits"; // at tempo 4: pi/2 * 120 / 4
+        QTest::newRow("activation only rewrites the texts") << "NurTexte" << "step 2, []" << "step 0, [0]";
+        QTest::newRow("tempo sets a delay") << "TempoVerzoegerung" << "45" << "15";
+    }
+    void engineVarianten()
+    {
+        QFETCH(QString, variante);
+        auto messen = [&](bool mit) -> QString {
+            TEngineOptionen o;
+            if (mit) {
+                if (variante == "WeiterLoeschtPause") o.WeiterLoeschtPause = true;
+                if (variante == "Gemeinsam") o.Animieren = TAnimierFlag::Gemeinsam;
+                if (variante == "EigeneFlags") o.EigeneFlags = true;
+                if (variante == "ZeichneLoeschtAbbruch") o.ZeichneLoeschtAbbruch = true;
+                if (variante == "OhneSprache") o.Rahmen.Sprache = false;
+                if (variante == "OhnePause") o.OhnePause = true;
+                if (variante == "ImmerOhneAnimation") o.ImmerOhneAnimation = true;
+                if (variante == "AnfangszustandVorTest") o.Zurueck = TZurueckArt::AnfangszustandVorTest;
+                if (variante == "OhnePunkte") o.Zurueck = TZurueckArt::OhnePunkte;
+                if (variante == "SpracheOhneReplay") o.SpracheOhneReplay = true;
+                if (variante == "Schritt0Animiert") o.Aktivierung = TAktivierung::Schritt0Animiert;
+                if (variante == "NurTexte") o.Aktivierung = TAktivierung::NurTexte;
+                if (variante == "TempoVerzoegerung") o.TempoVerzoegerung = true;
+            }
+            PythDatenInitialisieren();
+            MetrikenFuerMonitor(1024, 768);
+            TTestFenster f(o);
+            f.mitAnfangszustand = variante == "AnfangszustandVorTest" || variante == "OhnePunkte";
+            f.drehungBeiNull = variante == "ZeichneLoeschtAbbruch" || variante == "Schritt0Animiert";
+            f.Einrichten();
+            f.TrackBarTempo->setValue(4);
+            zeigen(f);
+            auto wartezeiten = [](TVirtuelleUhrAktiv &v) { return QStringLiteral("%1 waits").arg(v.uhr.Wartezeiten.size()); };
+            auto liste = [](const std::vector<int> &g) {
+                QStringList t;
+                for (int n : g)
+                    t << QString::number(n);
+                return QStringLiteral("[%1]").arg(t.join(QLatin1Char(',')));
+            };
+            if (variante == "WeiterLoeschtPause") {
+                f.PauseFlag() = true;
+                f.BitBtnWeiterClick();
+                return f.PauseFlag() ? "pause on" : "pause off";
+            }
+            if (variante == "Gemeinsam") {
+                // Step 2 turns the triangle; another window switched the shared flag off.
+                f.BitBtnWeiterClick();
+                f.TrackBarTempo->setValue(3);
+                AnimierenGemeinsam = false;
+                TVirtuelleUhrAktiv v;
+                f.BitBtnWeiterClick();
+                return wartezeiten(v);
+            }
+            if (variante == "EigeneFlags") {
+                Abbrechen = false;
+                f.EigenesAbbrechen = false;
+                f.BitBtnBeendenClick();
+                return QStringLiteral("own %1, shared %2").arg(f.EigenesAbbrechen ? "set" : "clear", Abbrechen ? "set" : "clear");
+            }
+            if (variante == "ZeichneLoeschtAbbruch") {
+                // After "to the beginning" the abort flag is set; step 0 turns the triangle.
+                f.BitBtnWeiterClick();
+                f.TrackBarTempo->setValue(3);
+                TVirtuelleUhrAktiv v;
+                f.BitBtnzurueckzurueckClick();
+                return wartezeiten(v);
+            }
+            if (variante == "OhneSprache")
+                return f.ImageDeutsch && f.PanelSprache && f.PanelSprache->isVisible() ? "flags" : "no flags";
+            if (variante == "OhnePause")
+                return f.PanelSimulation2->isVisible() ? "shown" : "hidden";
+            if (variante == "ImmerOhneAnimation") {
+                f.BitBtnWeiterClick();
+                f.TrackBarTempo->setValue(3);
+                TVirtuelleUhrAktiv v;
+                f.BitBtnWeiterClick();
+                return wartezeiten(v);
+            }
+            if (variante == "AnfangszustandVorTest") {
+                // Step back at step 0: only the variant resets the figure before the test.
+                f.anfangszustaende = f.punkteFestgelegt = 0;
+                f.BitBtn1ZurueckClick();
+                return QStringLiteral("%1 %2").arg(f.anfangszustaende).arg(f.punkteFestgelegt);
+            }
+            if (variante == "OhnePunkte") {
+                f.BitBtnWeiterClick();
+                f.BitBtnWeiterClick();
+                f.anfangszustaende = f.punkteFestgelegt = 0;
+                f.BitBtn1ZurueckClick();
+                f.BitBtn1ZurueckClick();
+                return QStringLiteral("%1 %2").arg(f.anfangszustaende).arg(f.punkteFestgelegt);
+            }
+            if (variante == "SpracheOhneReplay") {
+                f.BitBtnWeiterClick();
+                f.BitBtnWeiterClick();
+                f.gezeichnet.clear();
+                QTest::mouseClick(f.ImageEnglisch, Qt::LeftButton);
+                Deutsch = true;
+                return liste(f.gezeichnet);
+            }
+            if (variante == "Schritt0Animiert") {
+                TVirtuelleUhrAktiv v;
+                f.hide();
+                zeigen(f);
+                return wartezeiten(v);
+            }
+            if (variante == "NurTexte") {
+                f.BitBtnWeiterClick();
+                f.BitBtnWeiterClick();
+                f.hide();
+                f.gezeichnet.clear();
+                zeigen(f);
+                return QStringLiteral("step %1, %2").arg(f.Schritt).arg(liste(f.gezeichnet));
+            }
+            if (variante == "TempoVerzoegerung") {
+                f.TrackBarTempo->setValue(1);
+                return QString::number(f.Verzoegerung);
+            }
+            return QStringLiteral("unknown variant");
+        };
+        QTEST(messen(true), "mit");
+        QTEST(messen(false), "ohne");
     }
 };
 
