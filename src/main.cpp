@@ -3,6 +3,7 @@
 #include "windows/UnitMain.h"
 #include "base/UnitPythDaten.h"
 #include "platform/Plattform.h"
+#include "platform/Programmfenster.h"
 
 #include <QApplication>
 
@@ -35,6 +36,8 @@ int main(int argc, char **argv)
     TStartMessung messung;
     if (qEnvironmentVariableIntValue("PYTHAGORAS_MESSUNG_START") == 1)
         app.installEventFilter(&messung);
+    // One window on the desktop: every form is a page of it.
+    TProgrammFenster programmfenster;
     FensterErzeugen();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "platform/Steuerelemente.h"
 
+#include "platform/Programmfenster.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -354,11 +356,52 @@ void TRichEdit::mouseReleaseEvent(QMouseEvent *e)
 
 // ---------------------------------------------------------------- TForm
 
+namespace {
+bool hostArbeitet = false;
+} // namespace
+
+THostArbeit::THostArbeit() : vorher(hostArbeitet)
+{
+    hostArbeitet = true;
+}
+
+THostArbeit::~THostArbeit()
+{
+    hostArbeitet = vorher;
+}
+
 TForm::TForm(QWidget *eltern) : QWidget(eltern, Qt::Window)
 {
     setAutoFillBackground(true);
     setFont(SchriftPixel(16, true));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    TProgrammFenster *host = TProgrammFenster::Aktiv();
+    if (host && !eltern) {
+        // A page of the program window.
+        setWindowFlags(Qt::Widget);
+        istSeite = true;
+        THostArbeit a;
+        host->SeiteAufnehmen(this);
+    } else {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    }
+}
+
+void TForm::setVisible(bool sichtbar)
+{
+    TProgrammFenster *host = TProgrammFenster::Aktiv();
+    if (!istSeite || !host || hostArbeitet) {
+        QWidget::setVisible(sichtbar);
+        return;
+    }
+    THostArbeit a;
+    if (sichtbar) {
+        host->SeiteZeigen(this, false);
+    } else {
+        const bool warAktuell = host->AktuelleSeite() == this && isVisible();
+        QWidget::setVisible(false);
+        if (warAktuell)
+            host->SeiteVerborgen(this);
+    }
 }
 
 void TForm::Einrichten()
@@ -378,6 +421,8 @@ void TForm::SetzeFarbe(TColor c)
 
 void TForm::Maximieren()
 {
+    if (istSeite)
+        return; // the program window holds the page
     QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (s)
         setGeometry(s->availableGeometry());
@@ -389,7 +434,7 @@ void TForm::keyPressEvent(QKeyEvent *e)
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
         // Enter presses the focused button, otherwise the default button.
         auto *fokus = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
-        if (fokus && fokus->window() == this && fokus->isVisible() && fokus->isEnabled()) {
+        if (fokus && isAncestorOf(fokus) && fokus->isVisible() && fokus->isEnabled()) {
             fokus->click();
             return;
         }
@@ -410,9 +455,16 @@ void TForm::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     if (!e->spontaneous()) {
         NeuerLauf();
-        // Activation runs from the event loop, never inside show().
-        QMetaObject::invokeMethod(this, [this] {
-            if (isVisible())
+        // Activation runs from the event loop, never inside show(). A page that comes back
+        // from beneath a closed page is told so instead of being activated anew.
+        const bool aufdecken = aufdeckenBeimZeigen;
+        aufdeckenBeimZeigen = false;
+        QMetaObject::invokeMethod(this, [this, aufdecken] {
+            if (!isVisible())
+                return;
+            if (aufdecken)
+                Aufgedeckt();
+            else
                 FormActivate();
         }, Qt::QueuedConnection);
     }
@@ -423,7 +475,7 @@ void TForm::hideEvent(QHideEvent *e)
     QWidget::hideEvent(e);
     if (!e->spontaneous()) {
         NeuerLauf();
-        if (Vorgaenger && Vorgaenger->isVisible()) {
+        if (!istSeite && Vorgaenger && Vorgaenger->isVisible()) {
             TForm *v = Vorgaenger;
             QMetaObject::invokeMethod(v, [v] {
                 if (v->isVisible()) {

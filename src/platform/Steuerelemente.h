@@ -144,8 +144,19 @@ private:
     bool leer = true;
 };
 
-// A top-level program window: maximised to its screen, Enter and Escape bound to its
-// default and cancel buttons, activation run each time it is shown.
+// Held while the program window shows or hides its pages itself (the page stack's own calls):
+// a page's show and hide then act directly instead of going through the program window.
+struct THostArbeit {
+    THostArbeit();
+    ~THostArbeit();
+    THostArbeit(const THostArbeit &) = delete;
+    THostArbeit &operator=(const THostArbeit &) = delete;
+    bool vorher;
+};
+
+// A program window: a page of the program window (TProgrammFenster) while one exists, else a
+// top-level window of its own, maximised to its screen; Enter and Escape bound to its default and
+// cancel buttons, activation run each time it is shown.
 class TForm : public QWidget {
     Q_OBJECT
 public:
@@ -158,6 +169,12 @@ public:
 
     // The window that showed this one; it is told when this one hides.
     TForm *Vorgaenger = nullptr;
+
+    // Whether the form is a page of the program window (or a top-level window of its own).
+    bool IstSeite() const { return istSeite; }
+    // The next show brings the page back from beneath a page that closed (TProgrammFenster).
+    void AufdeckenMerken(bool aufdecken) { aufdeckenBeimZeigen = aufdecken; }
+    void setVisible(bool sichtbar) override;
 
     // Each show and hide begins a new run; loops of an older run stop drawing.
     int LaufNr() const { return laufNr; }
@@ -184,6 +201,8 @@ protected:
 private:
     int laufNr = 0;
     bool eingerichtet = false;
+    bool istSeite = false;
+    bool aufdeckenBeimZeigen = false;
 };
 
 // A label that sizes itself to its text and reports clicks.

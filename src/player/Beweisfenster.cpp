@@ -99,6 +99,7 @@ void TBeweisFenster::SpalteAufbauen()
     BitBtnzurueckzurueck = new TBitBtn(PanelSimulation);
     BitBtnzurueckzurueck->setGeometry(8, 376, 161, 41);
     BitBtnzurueckzurueck->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_beginn.png")).scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    StandardButton = BitBtnWeiter;
 
     connect(Image1, &TBild::Klick, this, &TBeweisFenster::Image1Click);
     connect(BitBtnWeiter, &QAbstractButton::clicked, this, &TBeweisFenster::BitBtnWeiterClick);
@@ -164,6 +165,7 @@ void TBeweisFenster::ZeigeButtons()
     BitBtnWeiter->setVisible(Schritt < SchrittZahl);
     BitBtn1Zurueck->setVisible(Schritt != 0);
     BitBtnzurueckzurueck->setVisible(Schritt != 0);
+    WeiterFokussieren();
     PanelSchrittNr->SetzeCaption((d ? QStringLiteral("Schritt  ") : QStringLiteral("Step  ")) + QString::number(Schritt) +
                                  QStringLiteral(" / ") + QString::number(SchrittZahl));
     panelsAnwenden();
@@ -176,6 +178,15 @@ void TBeweisFenster::ButtonsBeimZeichnen(bool zeichnet)
     BitBtnzurueckzurueck->setEnabled(!zeichnet);
     BitBtnStop->setEnabled(zeichnet);
     FlaggenSperren(zeichnet);
+    if (!zeichnet)
+        WeiterFokussieren();
+}
+
+void TBeweisFenster::WeiterFokussieren()
+{
+    // Return plays the next step: the next-step button holds the focus whenever it is shown.
+    if (!BitBtnWeiter->isHidden() && BitBtnWeiter->isEnabled())
+        BitBtnWeiter->setFocus();
 }
 
 void TBeweisFenster::CaptionsDeutschEnglisch()

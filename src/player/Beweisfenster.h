@@ -116,6 +116,7 @@ protected:
 
 private:
     void SpalteAufbauen();
+    void WeiterFokussieren();
     void Nachspielen();
     struct TPanelRegel {
         QWidget *Panel;

@@ -1,0 +1,44 @@
+// The program's one top-level window. Every form (start window, menu, information, proofs,
+// explorations) is a page of it: showing a form makes its page current, closing it shows the
+// page beneath again. The window title is the current page's caption. Closing the window from
+// the window manager does what the current page's back button does; on the first page (which
+// has no page beneath) it closes that page, which ends the program.
+#pragma once
+
+#include <QStackedWidget>
+#include <QWidget>
+
+class TForm;
+
+class TProgrammFenster : public QWidget {
+    Q_OBJECT
+public:
+    TProgrammFenster();
+    ~TProgrammFenster() override;
+
+    // The window while one exists (forms created meanwhile become its pages), or nullptr: then
+    // every form is a top-level window of its own (tests of single windows).
+    static TProgrammFenster *Aktiv();
+
+    // Adds a form as a hidden page.
+    void SeiteAufnehmen(TForm *seite);
+    // Makes the form the current page. With aufdecken the page comes back from beneath a page
+    // that closed: it is told so (Aufgedeckt) instead of being activated anew.
+    void SeiteZeigen(TForm *seite, bool aufdecken = false);
+    // The page was hidden: the page beneath it becomes current again.
+    void SeiteVerborgen(TForm *seite);
+    TForm *AktuelleSeite() const;
+
+    // Opens maximised on the screen that holds the pointer.
+    void Oeffnen();
+
+    static constexpr int MinBreite = 800, MinHoehe = 600;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    QStackedWidget *stapel;
+    void titelUebernehmen();
+};
