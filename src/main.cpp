@@ -6,6 +6,7 @@
 #include "platform/Programmfenster.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace {
 
@@ -30,9 +31,16 @@ public:
 int main(int argc, char **argv)
 {
     PythDatenInitialisieren();
+    // Ties the windows to the installed desktop entry (the window class is the application name,
+    // "pythagoras", set when the platform starts).
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.pythagoras.Beweise"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     PlattformStarten();
+    QIcon symbol;
+    for (int groesse : {16, 24, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/bilder/programmsymbol_%1.png").arg(groesse));
+    QApplication::setWindowIcon(symbol);
     TStartMessung messung;
     if (qEnvironmentVariableIntValue("PYTHAGORAS_MESSUNG_START") == 1)
         app.installEventFilter(&messung);

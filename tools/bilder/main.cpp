@@ -3,7 +3,8 @@
 // The pictures are the portraits (Pythagoras himself and the people from the
 // history of the theorem), the blackboard scene of the proof menu, the stone
 // sculpture from the cathedral portal, the two language flags with greyed-out
-// variants, and the 32 x 32 button glyphs.
+// variants, the 32 x 32 button glyphs and the program's icon (PNG at the icon
+// theme sizes and SVG, under icons/).
 //
 // Nothing is loaded from disk: everything is painted here with QPainter in one
 // flat, softly shaded style.  Random details (curls, chalk, stone grain) come
@@ -14,6 +15,7 @@
 // resources/bilder.qrc lists the files under the prefix /bilder.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -2305,6 +2307,147 @@ QImage renderGlyph(void (*draw)(QPainter &))
     return layer({32, 32}, draw).convertToFormat(QImage::Format_ARGB32);
 }
 
+
+// ------------------------------------------------------------ program icon
+
+// The program's icon is the start window's 3-4-5 picture reduced to its shapes: the right
+// triangle with the hypotenuse at the bottom, the square on the hypotenuse below it and the
+// squares on the legs above, in the program's palette. One geometry gives the PNG of every
+// size and the SVG, so they always agree.
+const QColor kIconRot(255, 63, 63), kIconBlau(63, 159, 255), kIconGruen(31, 223, 31),
+    kIconDreieck(250, 255, 36), kIconKontur(31, 31, 31);
+
+struct IconShape {
+    QPolygonF corners; // for a square: corner, along the side, opposite corner, along the other side
+    QColor fill;
+    int cells; // a square's side in cells of the 3-4-5 picture; 0 for the triangle
+};
+
+struct IconGeometry {
+    std::vector<IconShape> shapes; // in drawing order; the triangle last
+    double outline; // width of the dark outline in pixels
+    bool withCells; // the cell lines only where there is room for them
+};
+
+IconGeometry iconGeometry(int size)
+{
+    // Design units: one cell of the hypotenuse square is 5 x 5; A at the origin, y downwards.
+    // The whole figure spans x -12..37 and y -28..25.
+    // The hypotenuse square lies on whole pixels, with its outline (a whole number of pixels
+    // wide) centred on pixel centres or pixel edges, so that its sides stay sharp at every size.
+    const double outline = std::max(1.0, std::round(size / 36.0));
+    const double margin = std::max(0.5, size / 32.0);
+    const double s = std::round(25 * (size - 2 * margin - outline) / 53.0) / 25;
+    const double grid = int(outline) % 2 ? 0.5 : 0.0;
+    const QPointF a(std::floor(size / 2.0 - 12.5 * s) + grid, std::floor(size / 2.0 + 1.5 * s) + grid);
+    const auto at = [a, s](double x, double y) { return a + QPointF(x, y) * s; };
+    IconGeometry g;
+    g.outline = outline;
+    g.withCells = size >= 64;
+    g.shapes = {
+        {QPolygonF({at(0, 0), at(25, 0), at(25, 25), at(0, 25)}), kIconRot, 5},
+        {QPolygonF({at(0, 0), at(16, -12), at(4, -28), at(-12, -16)}), kIconGruen, 4},
+        {QPolygonF({at(25, 0), at(37, -9), at(28, -21), at(16, -12)}), kIconBlau, 3},
+        {QPolygonF({at(0, 0), at(25, 0), at(16, -12)}), kIconDreieck, 0},
+    };
+    return g;
+}
+
+// The inner lines of a square's cells, as pairs of end points.
+std::vector<std::pair<QPointF, QPointF>> iconCellLines(const IconShape &sq)
+{
+    std::vector<std::pair<QPointF, QPointF>> lines;
+    const QPointF o = sq.corners[0], u = sq.corners[1] - o, v = sq.corners[3] - o;
+    for (int k = 1; k < sq.cells; ++k) {
+        const double t = double(k) / sq.cells;
+        lines.push_back({o + u * t, o + u * t + v});
+        lines.push_back({o + v * t, o + v * t + u});
+    }
+    return lines;
+}
+
+// The glyphs' shading: light at the top, a little darker at the bottom.
+QColor iconTop(const QColor &c) { return c.lighter(135); }
+QColor iconBottom(const QColor &c) { return c.darker(108); }
+QColor iconCellColour(const QColor &c) { return withAlpha(c.darker(150), 150); }
+double iconCellWidth(const IconGeometry &g) { return g.outline * 0.4; }
+
+QImage renderIcon(int size)
+{
+    const IconGeometry g = iconGeometry(size);
+    return layer({size, size}, [&g](QPainter &p) {
+        for (const IconShape &sh : g.shapes) {
+            const QRectF r = sh.corners.boundingRect();
+            QLinearGradient grad(0, r.top(), 0, r.bottom());
+            grad.setColorAt(0, iconTop(sh.fill));
+            grad.setColorAt(1, iconBottom(sh.fill));
+            p.setPen(Qt::NoPen);
+            p.setBrush(grad);
+            p.drawPolygon(sh.corners);
+            if (g.withCells) {
+                p.setPen(QPen(iconCellColour(sh.fill), iconCellWidth(g), Qt::SolidLine, Qt::FlatCap));
+                for (const auto &[from, to] : iconCellLines(sh))
+                    p.drawLine(from, to);
+            }
+        }
+        // Outlines last, so that shared sides look the same everywhere.
+        p.setPen(roundPen(kIconKontur, g.outline));
+        p.setBrush(Qt::NoBrush);
+        for (const IconShape &sh : g.shapes)
+            p.drawPolygon(sh.corners);
+    }).convertToFormat(QImage::Format_ARGB32);
+}
+
+QString svgNumber(double x) { return QString::number(x, 'f', 2); }
+
+QString svgPoints(const QPolygonF &poly)
+{
+    QStringList pts;
+    for (const QPointF &pt : poly)
+        pts << svgNumber(pt.x()) + ',' + svgNumber(pt.y());
+    return pts.join(' ');
+}
+
+// The same picture as the 256 px PNG, as SVG.
+QString iconSvg()
+{
+    const int size = 256;
+    const IconGeometry g = iconGeometry(size);
+    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                                 "viewBox=\"0 0 %1 %1\">\n  <defs>\n")
+                      .arg(size);
+    for (size_t i = 0; i < g.shapes.size(); ++i) {
+        const QColor c = g.shapes[i].fill;
+        svg += QStringLiteral("    <linearGradient id=\"f%1\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+                              "<stop offset=\"0\" stop-color=\"%2\"/><stop offset=\"1\" stop-color=\"%3\"/>"
+                              "</linearGradient>\n")
+                   .arg(i)
+                   .arg(iconTop(c).name(), iconBottom(c).name());
+    }
+    svg += QStringLiteral("  </defs>\n");
+    for (size_t i = 0; i < g.shapes.size(); ++i) {
+        const IconShape &sh = g.shapes[i];
+        svg += QStringLiteral("  <polygon points=\"%1\" fill=\"url(#f%2)\"/>\n").arg(svgPoints(sh.corners)).arg(i);
+        if (g.withCells && sh.cells > 1) {
+            const QColor c = iconCellColour(sh.fill);
+            QString d;
+            for (const auto &[from, to] : iconCellLines(sh))
+                d += QStringLiteral("M%1 %2L%3 %4")
+                         .arg(svgNumber(from.x()), svgNumber(from.y()), svgNumber(to.x()), svgNumber(to.y()));
+            svg += QStringLiteral("  <path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-opacity=\"%3\" "
+                                  "stroke-width=\"%4\"/>\n")
+                       .arg(d, QColor(c.rgb()).name(), svgNumber(c.alphaF()), svgNumber(iconCellWidth(g)));
+        }
+    }
+    svg += QStringLiteral("  <g fill=\"none\" stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\">\n")
+               .arg(kIconKontur.name(), svgNumber(g.outline));
+    for (const IconShape &sh : g.shapes)
+        svg += QStringLiteral("    <polygon points=\"%1\"/>\n").arg(svgPoints(sh.corners));
+    svg += QStringLiteral("  </g>\n</svg>\n");
+    return svg;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -2364,6 +2507,23 @@ int main(int argc, char *argv[])
     };
     for (const auto &[name, draw] : glyphs)
         save(renderGlyph(draw), name);
+
+    // The program's icon in the freedesktop icon theme layout, under the application id.
+    const QString appId = QStringLiteral("de.pythagoras.Beweise");
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        if (!out.mkpath(dir)) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(out.filePath(dir)));
+            return 1;
+        }
+        save(renderIcon(size), dir + '/' + appId + ".png");
+    }
+    const QString svgDir = QStringLiteral("icons/hicolor/scalable/apps");
+    QFile svg(out.filePath(svgDir + '/' + appId + ".svg"));
+    if (!out.mkpath(svgDir) || !svg.open(QIODevice::WriteOnly) || svg.write(iconSvg().toUtf8()) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
+        ok = false;
+    }
 
     return ok ? 0 : 1;
 }
