@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# End to end under a real window manager (openbox on Xvfb, 1280 x 1024): the program is one
+# window on the desktop. start -> Return (menu) -> Alt+1 (first proof) -> Return plays step 1 ->
+# Escape (menu) -> close box (start page stays, program goes on) ... -> close box on the start
+# page ends the program. At every stage the window manager lists exactly one window of the
+# program, with the current page's title.
+set -u
+programm="$1"
+arbeit=$(mktemp -d)
+prog=""; xvfb=""; wm=""
+trap 'kill ${prog:-} ${wm:-} ${xvfb:-} 2>/dev/null; rm -rf "$arbeit"' EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" >"$arbeit/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$arbeit/anzeige")" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+for _ in $(seq 600); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >"$arbeit/wm.log" 2>&1 &
+wm=$!
+for _ in $(seq 300); do wmctrl -l >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$programm" 2>"$arbeit/programm.log" &
+prog=$!
+
+fehler=0
+pruefe() { # name expected actual
+  if [ "$2" = "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected '$2', got '$3'"; fehler=1; fi
+}
+# The program's windows as the window manager lists them: "title" per line.
+fenster() { wmctrl -lp 2>/dev/null | awk -v p="$prog" '$3 == p { $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print }'; }
+anzahl() { fenster | grep -c . ; }
+# waits up to 30 s until the only window of the program has the title
+bis_titel() { for _ in $(seq 300); do [ "$(anzahl)" = 1 ] && [ "$(fenster)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
+taste() { xdotool key --clearmodifiers "$@" 2>/dev/null; sleep 0.5; }
+bild() { import -window root "$arbeit/$1.png"; }
+# number of pixels of one colour in a screenshot
+farbe() { convert "$arbeit/$1.png" -format %c histogram:info:- | grep -F "($2)" | awk '{s+=$1} END {print s+0}'; }
+# the menu is the page with the large green tab area
+menue() { bild "$1"; [ "$(farbe "$1" 150,254,73)" -gt 100000 ] && echo menu || echo "not the menu"; }
+unterschied() { compare -metric AE "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1 | cut -d' ' -f1; }
+stufe() { # name title
+  bis_titel "$2"
+  pruefe "$1: one program window" 1 "$(anzahl)"
+  pruefe "$1: title" "$2" "$(fenster | head -n1)"
+}
+
+stufe "start" "Satz des Pythagoras"
+id=$(wmctrl -lp | awk -v p="$prog" '$3 == p { print $1; exit }')
+eval "$(xdotool getwindowgeometry --shell "$id")"
+pruefe "maximised on the screen" "yes" "$([ "$WIDTH" -ge 1200 ] && [ "$HEIGHT" -ge 900 ] && echo yes || echo "${WIDTH}x${HEIGHT}")"
+xdotool windowactivate --sync "$id" 2>/dev/null; sleep 0.3
+taste Return
+sleep 1
+stufe "menu" "Satz des Pythagoras"
+pruefe "Return on the start page shows the menu" menu "$(menue menue1)"
+taste alt+1
+stufe "proof" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
+# Return plays step 1 (the picture changes, the proof stays), and Escape goes back to the menu.
+sleep 2
+bild schritt0
+taste Return
+sleep 4
+bild schritt1
+stufe "after Return the proof is still shown" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
+pruefe "Return plays step 1 (the picture changed)" yes "$([ "$(unterschied schritt0 schritt1)" -gt 1000 ] && echo yes || echo no)"
+taste Escape
+stufe "Escape: menu" "Satz des Pythagoras"
+pruefe "Escape in the proof shows the menu" menu "$(menue menue2)"
+taste alt+1
+stufe "proof again" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
+# The close box of the window manager in a proof goes back to the menu; the program goes on.
+wmctrl -ic "$id"; sleep 1
+stufe "close box in a proof: menu" "Satz des Pythagoras"
+pruefe "the close box in a proof shows the menu" menu "$(menue menue3)"
+pruefe "program still running" yes "$(kill -0 $prog 2>/dev/null && echo yes || echo no)"
+taste Escape
+stufe "Escape: start page" "Satz des Pythagoras"
+pruefe "Escape in the menu shows the start page" "not the menu" "$(menue start)"
+wmctrl -ic "$id"
+for _ in $(seq 100); do kill -0 $prog 2>/dev/null || break; sleep 0.1; done
+pruefe "close box on the start page ends the program" no "$(kill -0 $prog 2>/dev/null && echo yes || echo no)"
+wait $prog 2>/dev/null; pruefe "exit code" 0 "$?"
+
+if [ "$fehler" != 0 ]; then
+  sed 's/^/     program: /' "$arbeit/programm.log" | head -20
+fi
+exit "$fehler"
