@@ -233,8 +233,9 @@ TFormAuswahl4::TFormAuswahl4()
     BitBtnPythHell = new TBitBtn(this);
     BitBtnPythdkl = new TBitBtn(this);
     BitBtnZurueck = new TBitBtn(this);
-    ImageDeutsch = new TBild(this);
-    ImageEnglisch = new TBild(this);
+    Flaggen = new TSprachFlaggen(this);
+    ImageDeutsch = Flaggen->Deutsch;
+    ImageEnglisch = Flaggen->Englisch;
     Labeltest = new TLabel(this);
     PanelDatum = neuesPanel(this, TBevel::Keine, TBevel::Gesenkt, 1);
     FormCreate();
@@ -295,20 +296,11 @@ void TFormAuswahl4::FormCreate()
     BitBtnZurueck->Lage = TGlyphLage::Unten;
     AbbruchButton = BitBtnZurueck;
 
-    ImageDeutsch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch.png")));
-    ImageEnglisch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch.png")));
-    for (TBild *b : {ImageDeutsch, ImageEnglisch}) {
-        b->Stretch = true;
-        b->setCursor(Qt::PointingHandCursor);
-    }
-    ImageDeutsch->setToolTip(QStringLiteral("Sprache: deutsch "));
-    ImageEnglisch->setToolTip(QStringLiteral("Language: mostly english"));
-
     // 2
     BitBtnZurueck->setGeometry(B - 129 - 32, H - 129 - 64, 129, 129);
     const int flaggeLinks = BitBtnZurueck->x() + (BitBtnZurueck->width() - 62) / 2;
-    ImageDeutsch->setGeometry(flaggeLinks, BitBtnZurueck->y() / 2, 62, 48);
-    ImageEnglisch->setGeometry(flaggeLinks, BitBtnZurueck->y() / 2 + 64, 62, 48);
+    Flaggen->Platzieren(QRect(flaggeLinks, BitBtnZurueck->y() / 2, 62, 48),
+                        QRect(flaggeLinks, BitBtnZurueck->y() / 2 + 64, 62, 48));
 
     // 3: the measuring label, and the widest caption of either language in the buttons' font
     Labeltest->AutoSize = false;
@@ -409,8 +401,12 @@ void TFormAuswahl4::FormCreate()
 
     // Handlers
     connect(BitBtnZurueck, &QAbstractButton::clicked, this, &TFormAuswahl4::BitBtnZurueckClick);
-    connect(ImageDeutsch, &TBild::Klick, this, &TFormAuswahl4::ImageDeutschClick);
-    connect(ImageEnglisch, &TBild::Klick, this, &TFormAuswahl4::ImageEnglischClick);
+    connect(Flaggen, &TSprachFlaggen::Gewaehlt, this, [this](bool deutsch) {
+        if (deutsch)
+            ImageDeutschClick();
+        else
+            ImageEnglischClick();
+    });
 
     CaptionsDeutschEnglisch();
 }

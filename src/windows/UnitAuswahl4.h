@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/UnitPythDaten.h"
+#include "platform/Regler.h"
 #include "platform/Steuerelemente.h"
 
 #include <functional>
@@ -35,6 +36,8 @@ public:
     TPanel *PanelTitel, *PanelAuswahl, *PanelDatum, *PanelfotoGross;
     TPanel *PanelFoto1, *PanelFoto2, *PanelFoto3, *PanelFoto4, *PanelFoto5;
     TBild *ImageFoto1, *Imagefoto2, *ImageFoto3, *ImageFoto4, *ImageFoto5, *ImageFotoGross;
+    // The language flags above "back"; ImageDeutsch and ImageEnglisch are its coloured flags.
+    TSprachFlaggen *Flaggen;
     TBild *ImageDeutsch, *ImageEnglisch;
     TLabel *Label1, *LabelErggGleich, *LabelZerlgGleich, *LabelSonstManipu, *Labeltest;
     QTabWidget *PageControl1;

@@ -51,8 +51,9 @@ TFormInformation::TFormInformation()
     BitBtnBuchZu = new TBitBtn(this);
     BitBtnZurueck = new TBitBtn(this);
     PanelSprache = neuesPanel(this, TBevel::Keine, TBevel::Erhoben, 1);
-    ImageDeutsch = new TBild(PanelSprache);
-    ImageEnglisch = new TBild(PanelSprache);
+    Flaggen = new TSprachFlaggen(PanelSprache);
+    ImageDeutsch = Flaggen->Deutsch;
+    ImageEnglisch = Flaggen->Englisch;
     PanelChartres = neuesPanel(this, TBevel::Gesenkt, TBevel::Erhoben, 2);
     ImageChartres = new TBild(PanelChartres);
     RichEditChartres = new TRichEdit(PanelChartres);
@@ -110,16 +111,7 @@ void TFormInformation::FormCreate()
     BitBtnZurueck->setFont(SchriftPixel(16, true));
     AbbruchButton = BitBtnZurueck;
 
-    ImageDeutsch->setGeometry(4, 4, 62, 49);
-    ImageEnglisch->setGeometry(72, 4, 62, 47);
-    ImageDeutsch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch.png")));
-    ImageEnglisch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch.png")));
-    for (TBild *b : {ImageDeutsch, ImageEnglisch}) {
-        b->Stretch = true;
-        b->setCursor(Qt::PointingHandCursor);
-    }
-    ImageDeutsch->setToolTip(QStringLiteral("Sprache: deutsch "));
-    ImageEnglisch->setToolTip(QStringLiteral("Language: mostly english"));
+    Flaggen->Platzieren(QRect(4, 4, 62, 49), QRect(72, 4, 62, 47));
     PanelSprache->SetzeFarbe(FarbeAus(FarbePanel));
 
     // 2
@@ -160,8 +152,12 @@ void TFormInformation::FormCreate()
 
     // Handlers
     connect(BitBtnZurueck, &QAbstractButton::clicked, this, &TFormInformation::BitBtnZurueckClick);
-    connect(ImageDeutsch, &TBild::Klick, this, &TFormInformation::ImageDeutschClick);
-    connect(ImageEnglisch, &TBild::Klick, this, &TFormInformation::ImageEnglischClick);
+    connect(Flaggen, &TSprachFlaggen::Gewaehlt, this, [this](bool deutsch) {
+        if (deutsch)
+            ImageDeutschClick();
+        else
+            ImageEnglischClick();
+    });
     connect(Image2, &TBild::Klick, this, &TFormInformation::Image2Click);
     connect(BitBtnLoeschen, &QAbstractButton::clicked, this, &TFormInformation::BitBtnLoeschenClick);
     connect(PanelChartres, &TPanel::Klick, this, &TFormInformation::BitBtnLoeschenClick);

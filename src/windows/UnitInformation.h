@@ -5,6 +5,7 @@
 
 #include "windows/InfoKnoepfe.h"
 #include "base/UnitPythDaten.h"
+#include "platform/Regler.h"
 #include "platform/Steuerelemente.h"
 
 class TFormInformation : public TForm {
@@ -17,7 +18,10 @@ public:
     TPanel *PanelInfoSatz1, *PanelInfoSatz2, *PanelInfoBeweis1, *PanelInfoBeweis2, *PanelInfoProgramm1,
         *PanelInfoProgramm2;
     TRichEdit *RichEditInfo, *RichEditChartres;
-    TBild *Image2, *ImageDeutsch, *ImageEnglisch, *ImageChartres;
+    TBild *Image2, *ImageChartres;
+    // The language flags in PanelSprache; ImageDeutsch and ImageEnglisch are its coloured flags.
+    TSprachFlaggen *Flaggen;
+    TBild *ImageDeutsch, *ImageEnglisch;
     TBitBtn *BitBtnInfoSatz, *BitBtnInfoBeweis, *BitBtnInfoProgramm, *BitBtnBuchOffen, *BitBtnBuchZu,
         *BitBtnZurueck, *BitBtnLoeschen;
 

@@ -91,8 +91,9 @@ TFormMain::TFormMain()
     PanelInfoBeweis2 = Info->Zeile[1][1];
     PanelInfoProgramm1 = Info->Zeile[2][0];
     PanelInfoProgramm2 = Info->Zeile[2][1];
-    ImageDeutsch = new TBild(PanelButtons);
-    ImageEnglisch = new TBild(PanelButtons);
+    Flaggen = new TSprachFlaggen(PanelButtons);
+    ImageDeutsch = Flaggen->Deutsch;
+    ImageEnglisch = Flaggen->Englisch;
     BitBtnStart = new TBitBtn(PanelButtons);
     BitBtnBeenden = new TBitBtn(this);
     FormCreate();
@@ -152,15 +153,7 @@ void TFormMain::FormCreate()
     BitBtnInfoSatz->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_info_satz.png")));
     BitBtnInfoBeweis->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_info_beweis.png")));
     BitBtnInfoProgramm->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_info_programm.png")));
-    ImageDeutsch->setGeometry(16, 240, 62, 47);
-    ImageEnglisch->setGeometry(96, 240, 62, 47);
-    ImageDeutsch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch.png")));
-    ImageEnglisch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch.png")));
-    ImageDeutsch->Stretch = ImageEnglisch->Stretch = true;
-    ImageDeutsch->setCursor(Qt::PointingHandCursor);
-    ImageEnglisch->setCursor(Qt::PointingHandCursor);
-    ImageDeutsch->setToolTip(QStringLiteral("Sprache: deutsch "));
-    ImageEnglisch->setToolTip(QStringLiteral("Language: mostly english"));
+    Flaggen->Platzieren(QRect(16, 240, 62, 47), QRect(96, 240, 62, 47));
     BitBtnStart->setGeometry(8, 328, 161, 96);
     BitBtnStart->Lage = TGlyphLage::Oben;
     BitBtnStart->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_start.png")));
@@ -219,8 +212,12 @@ void TFormMain::FormCreate()
     connect(Label2, &TLabel::Klick, this, &TFormMain::ImageFotoClick);
     connect(RichEditLebenslauf, &TRichEdit::MausHoch, PanelPythagorasLeben, &QWidget::hide);
     connect(BitBtnLoeschen, &TBitBtn::MausHoch, PanelPythagorasLeben, &QWidget::hide);
-    connect(ImageDeutsch, &TBild::Klick, this, &TFormMain::ImageDeutschClick);
-    connect(ImageEnglisch, &TBild::Klick, this, &TFormMain::ImageEnglischClick);
+    connect(Flaggen, &TSprachFlaggen::Gewaehlt, this, [this](bool deutsch) {
+        if (deutsch)
+            ImageDeutschClick();
+        else
+            ImageEnglischClick();
+    });
 }
 
 void TFormMain::Waehlesprache(bool deutsch)

@@ -4,6 +4,7 @@
 
 #include "windows/InfoKnoepfe.h"
 #include "base/UnitPythDaten.h"
+#include "platform/Regler.h"
 #include "platform/Steuerelemente.h"
 
 class TFormMain : public TForm {
@@ -15,7 +16,10 @@ public:
         *PanelPythagorasDaten, *PanelPythagorasLeben, *PanelButtons, *PanelDatum;
     TPanel *PanelInfoSatz1, *PanelInfoSatz2, *PanelInfoBeweis1, *PanelInfoBeweis2, *PanelInfoProgramm1,
         *PanelInfoProgramm2;
-    TBild *ImageFoto, *ImageGesetz, *ImageDeutsch, *ImageEnglisch;
+    TBild *ImageFoto, *ImageGesetz;
+    // The language flags in the button panel; ImageDeutsch and ImageEnglisch are its coloured flags.
+    TSprachFlaggen *Flaggen;
+    TBild *ImageDeutsch, *ImageEnglisch;
     TLabel *Label1, *Label2;
     TRichEdit *RichEditLebenslauf;
     TBitBtn *BitBtnLoeschen, *BitBtnInfoSatz, *BitBtnInfoBeweis, *BitBtnInfoProgramm, *BitBtnStart,

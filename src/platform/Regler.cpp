@@ -1,0 +1,377 @@
+#include "platform/Regler.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+// ---------------------------------------------------------------- TUpDownRegler
+
+TUpDownRegler::TUpDownRegler(QWidget *eltern) : QWidget(eltern)
+{
+    Links = new QToolButton(this);
+    Rechts = new QToolButton(this);
+    Links->setArrowType(Qt::LeftArrow);
+    Rechts->setArrowType(Qt::RightArrow);
+    for (QToolButton *b : {Links, Rechts}) {
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    auto *l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(Links);
+    l->addWidget(Rechts);
+    connect(Links, &QToolButton::clicked, this, [this] { schritt(-1); });
+    connect(Rechts, &QToolButton::clicked, this, [this] { schritt(+1); });
+}
+
+void TUpDownRegler::schritt(int richtung)
+{
+    const int neu = qBound(min, position + richtung, max);
+    if (neu == position)
+        return;
+    position = neu;
+    emit Klick();
+}
+
+void TUpDownRegler::SetzePosition(int p)
+{
+    position = qBound(min, p, max);
+}
+
+void TUpDownRegler::SetzeBereich(int minimum, int maximum)
+{
+    min = minimum;
+    max = qMax(minimum, maximum);
+    position = qBound(min, position, max);
+}
+
+// ---------------------------------------------------------------- TTempoLeiste
+
+TTempoLeiste::TTempoLeiste(QWidget *eltern, int minimum, int maximum, int position, bool mitBeschriftung,
+                           int tickAbstand, int seitenSchritt)
+    : QObject(eltern)
+{
+    Slider = new QSlider(Qt::Horizontal, eltern);
+    Slider->setRange(minimum, maximum);
+    Slider->setValue(position);
+    Slider->setTickPosition(QSlider::TicksBelow);
+    Slider->setTickInterval(qMax(1, tickAbstand));
+    Slider->setPageStep(seitenSchritt);
+    Slider->setCursor(Qt::PointingHandCursor);
+    UpDown = new TUpDownRegler(eltern);
+    UpDown->SetzeBereich(minimum, maximum);
+    UpDown->SetzePosition(Slider->value());
+    if (mitBeschriftung) {
+        Beschriftung = new TPanel(eltern);
+        Beschriftung->SetzeBevel(TBevel::Keine, TBevel::Keine, 1);
+        Beschriftung->Durchsichtig = true;
+    }
+    // Parts made for a parent that is already on the screen show with it.
+    for (QWidget *w : {static_cast<QWidget *>(Slider), static_cast<QWidget *>(UpDown), static_cast<QWidget *>(Beschriftung)})
+        if (w)
+            w->show();
+    connect(Slider, &QSlider::valueChanged, this, [this](int p) {
+        UpDown->SetzePosition(p);
+        emit Geaendert(p);
+    });
+    connect(UpDown, &TUpDownRegler::Klick, this, [this] { Slider->setValue(UpDown->Position()); });
+}
+
+void TTempoLeiste::SetzePosition(int p)
+{
+    Slider->setValue(p);
+}
+
+void TTempoLeiste::SetzeBereich(int minimum, int maximum)
+{
+    // The slider bounds its value to the new range and reports a change; the up-down follows.
+    UpDown->SetzeBereich(minimum, maximum);
+    Slider->setRange(minimum, maximum);
+    UpDown->SetzePosition(Slider->value());
+}
+
+void TTempoLeiste::Platzieren(int x, int y, int breite)
+{
+    SetzeGeometrie(QRect(x, y, breite, 33), QRect(x + breite - 1, y, 41, 29), QRect(x + 4, y + 32, breite - 4, 17));
+}
+
+void TTempoLeiste::SetzeGeometrie(const QRect &slider, const QRect &upDown, const QRect &beschriftung)
+{
+    Slider->setGeometry(slider);
+    UpDown->setGeometry(upDown);
+    if (Beschriftung && !beschriftung.isNull())
+        Beschriftung->setGeometry(beschriftung);
+}
+
+void TTempoLeiste::SetzeBeschriftung(const QString &text)
+{
+    if (Beschriftung)
+        Beschriftung->SetzeCaption(text);
+}
+
+void TTempoLeiste::SetzeAktiv(bool aktiv)
+{
+    Slider->setEnabled(aktiv);
+    UpDown->setEnabled(aktiv);
+    if (Beschriftung)
+        Beschriftung->setEnabled(aktiv);
+}
+
+void TTempoLeiste::SetzeSichtbar(bool sichtbar)
+{
+    Slider->setVisible(sichtbar);
+    UpDown->setVisible(sichtbar);
+    if (Beschriftung)
+        Beschriftung->setVisible(sichtbar);
+}
+
+// ---------------------------------------------------------------- TRadioGruppe
+
+TRadioGruppe::TRadioGruppe(QWidget *eltern) : QGroupBox(eltern), gruppe(new QButtonGroup(this))
+{
+    gruppe->setExclusive(true);
+    connect(gruppe, &QButtonGroup::idClicked, this, &TRadioGruppe::geklickt);
+}
+
+void TRadioGruppe::geklickt(int i)
+{
+    if (i == index)
+        return;
+    index = i;
+    emit Klick(i);
+}
+
+void TRadioGruppe::SetzeItems(const QStringList &items)
+{
+    if (int(items.size()) == Anzahl()) {
+        for (int i = 0; i < Anzahl(); ++i)
+            knoepfe[size_t(i)]->setText(items[i]);
+        return;
+    }
+    const int alt = index;
+    for (QRadioButton *k : knoepfe) {
+        gruppe->removeButton(k);
+        delete k;
+    }
+    knoepfe.clear();
+    index = -1;
+    for (int i = 0; i < int(items.size()); ++i) {
+        auto *k = new QRadioButton(items[i], this);
+        k->setCursor(Qt::PointingHandCursor);
+        gruppe->addButton(k, i);
+        knoepfe.push_back(k);
+        k->show();
+    }
+    SetzeItemIndex(alt);
+    anordnen();
+}
+
+QStringList TRadioGruppe::Items() const
+{
+    QStringList l;
+    for (const QRadioButton *k : knoepfe)
+        l << k->text();
+    return l;
+}
+
+void TRadioGruppe::SetzeSpalten(int n)
+{
+    spalten = qMax(1, n);
+    anordnen();
+}
+
+void TRadioGruppe::SetzeItemIndex(int i)
+{
+    if (i < 0 || i >= Anzahl()) {
+        // An exclusive group keeps one button checked; for "no item" it lets go for a moment.
+        if (QAbstractButton *k = gruppe->checkedButton()) {
+            gruppe->setExclusive(false);
+            k->setChecked(false);
+            gruppe->setExclusive(true);
+        }
+        index = -1;
+        return;
+    }
+    knoepfe[size_t(i)]->setChecked(true);
+    index = i;
+}
+
+void TRadioGruppe::SetzeItemAktiv(int i, bool aktiv)
+{
+    if (QRadioButton *k = Knopf(i))
+        k->setEnabled(aktiv);
+}
+
+bool TRadioGruppe::ItemAktiv(int i) const
+{
+    const QRadioButton *k = Knopf(i);
+    return k && k->isEnabled();
+}
+
+QRadioButton *TRadioGruppe::Knopf(int i) const
+{
+    return i >= 0 && i < Anzahl() ? knoepfe[size_t(i)] : nullptr;
+}
+
+void TRadioGruppe::resizeEvent(QResizeEvent *e)
+{
+    QGroupBox::resizeEvent(e);
+    anordnen();
+}
+
+void TRadioGruppe::anordnen()
+{
+    // The items share the space inside the frame evenly, column by column from the left.
+    if (knoepfe.empty())
+        return;
+    const QRect innen = contentsRect().adjusted(4, 0, -4, 0);
+    const int n = Anzahl();
+    const int proSpalte = (n + spalten - 1) / spalten;
+    const int breite = innen.width() / spalten;
+    const int hoehe = innen.height() / proSpalte;
+    const int oben = innen.top() + (innen.height() - hoehe * proSpalte) / 2;
+    for (int i = 0; i < n; ++i)
+        knoepfe[size_t(i)]->setGeometry(innen.left() + (i / proSpalte) * breite, oben + (i % proSpalte) * hoehe, breite,
+                                        hoehe);
+}
+
+// ---------------------------------------------------------------- TKontrollkaestchen
+
+TKontrollkaestchen::TKontrollkaestchen(QWidget *eltern) : TKontrollkaestchen(QString(), eltern) {}
+
+TKontrollkaestchen::TKontrollkaestchen(const QString &caption, QWidget *eltern) : QCheckBox(caption, eltern)
+{
+    setCursor(Qt::PointingHandCursor);
+    // clicked comes from the user only (mouse, space, accelerator), never from setChecked.
+    connect(this, &QCheckBox::clicked, this, [this] { emit Klick(); });
+}
+
+// ---------------------------------------------------------------- TSprachFlaggen
+
+TSprachFlaggen::TSprachFlaggen(QWidget *eltern, bool mitGrau) : QObject(eltern)
+{
+    // The grey flags first, so that the coloured ones lie on top of them.
+    if (mitGrau) {
+        DeutschGrau = new TBild(eltern);
+        EnglischGrau = new TBild(eltern);
+        DeutschGrau->setObjectName(QStringLiteral("ImageDeutschGrau"));
+        EnglischGrau->setObjectName(QStringLiteral("ImageEnglischGrau"));
+        DeutschGrau->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch_grau.png")));
+        EnglischGrau->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch_grau.png")));
+        for (TBild *b : {DeutschGrau, EnglischGrau}) {
+            b->Stretch = true;
+            b->setEnabled(false);
+        }
+    }
+    Deutsch = new TBild(eltern);
+    Englisch = new TBild(eltern);
+    Deutsch->setObjectName(QStringLiteral("ImageDeutsch"));
+    Englisch->setObjectName(QStringLiteral("ImageEnglisch"));
+    Deutsch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch.png")));
+    Englisch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch.png")));
+    for (TBild *b : {Deutsch, Englisch}) {
+        b->Stretch = true;
+        b->setCursor(Qt::PointingHandCursor);
+    }
+    Deutsch->setToolTip(QStringLiteral("Sprache: deutsch "));
+    Englisch->setToolTip(QStringLiteral("Language: mostly english"));
+    for (TBild *b : {DeutschGrau, EnglischGrau, Deutsch, Englisch})
+        if (b)
+            b->show();
+    connect(Deutsch, &TBild::Klick, this, [this] { emit Gewaehlt(true); });
+    connect(Englisch, &TBild::Klick, this, [this] { emit Gewaehlt(false); });
+}
+
+void TSprachFlaggen::Platzieren(const QRect &deutsch, const QRect &englisch)
+{
+    Deutsch->setGeometry(deutsch);
+    Englisch->setGeometry(englisch);
+    if (DeutschGrau) {
+        DeutschGrau->setGeometry(deutsch);
+        EnglischGrau->setGeometry(englisch);
+    }
+}
+
+void TSprachFlaggen::SetzeWaehlbar(bool w)
+{
+    waehlbar = w;
+    Deutsch->setVisible(w);
+    Englisch->setVisible(w);
+}
+
+// ---------------------------------------------------------------- TZustandsTabelle
+
+TZustaende::TZustaende(std::initializer_list<int> zustaende)
+{
+    for (int z : zustaende) {
+        Q_ASSERT(z >= 0 && z < 64);
+        if (z >= 0 && z < 64)
+            bits |= quint64(1) << z;
+    }
+}
+
+TZustaende TZustaende::Alle()
+{
+    TZustaende a;
+    a.bits = ~quint64(0);
+    return a;
+}
+
+bool TZustaende::Enthaelt(int z) const
+{
+    return z >= 0 && z < 64 && (bits >> z) & 1;
+}
+
+TZustandsTabelle::TZeile::TZeile(QWidget *regler, TZustaende aktiv) : Regler(regler), Aktiv(aktiv) {}
+
+TZustandsTabelle::TZeile::TZeile(QWidget *regler, TZustaende aktiv, TZustaende sichtbar)
+    : Regler(regler), Aktiv(aktiv), Sichtbar(sichtbar)
+{
+}
+
+TZustandsTabelle::TZustandsTabelle(std::initializer_list<TZeile> z) : zeilen(z) {}
+
+TZustandsTabelle::TZeile &TZustandsTabelle::zeile(QWidget *regler)
+{
+    for (TZeile &z : zeilen)
+        if (z.Regler == regler)
+            return z;
+    zeilen.emplace_back(regler, TZustaende());
+    zeilen.back().Aktiv.reset();
+    return zeilen.back();
+}
+
+TZustandsTabelle &TZustandsTabelle::Aktiv(QWidget *regler, TZustaende zustaende)
+{
+    zeile(regler).Aktiv = zustaende;
+    return *this;
+}
+
+TZustandsTabelle &TZustandsTabelle::Sichtbar(QWidget *regler, TZustaende zustaende)
+{
+    zeile(regler).Sichtbar = zustaende;
+    return *this;
+}
+
+TZustandsTabelle &TZustandsTabelle::Bedingung(QWidget *regler, std::function<bool()> bedingung)
+{
+    zeile(regler).Bedingung = std::move(bedingung);
+    return *this;
+}
+
+void TZustandsTabelle::Anwenden(int z)
+{
+    zustand = z;
+    for (const TZeile &r : zeilen) {
+        QWidget *w = r.Regler;
+        if (!w)
+            continue;
+        if (r.Aktiv || r.Bedingung)
+            w->setEnabled((!r.Aktiv || r.Aktiv->Enthaelt(z)) && (!r.Bedingung || r.Bedingung()));
+        if (r.Sichtbar)
+            w->setVisible(r.Sichtbar->Enthaelt(z));
+    }
+}
