@@ -141,3 +141,27 @@ inline QString AlleSchritteVergleichen(TBeweisFenster &f, const std::vector<QIma
     }
     return {};
 }
+
+// Where two pictures differ: the number of pixels, their bounding box and the first pixel
+// with both colours (empty when they are equal).
+inline QString AbweichungBeschreiben(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    int n = 0;
+    QRect r;
+    QString erstes;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (n++ == 0)
+                    erstes = QStringLiteral("(%1, %2): %3 / %4")
+                                 .arg(x).arg(y)
+                                 .arg(QColor(a.pixel(x, y)).name(), QColor(b.pixel(x, y)).name());
+                r |= QRect(x, y, 1, 1);
+            }
+    if (n == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ in %2,%3 %4x%5, first at %6")
+        .arg(n).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(erstes);
+}

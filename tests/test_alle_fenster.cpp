@@ -1,31 +1,111 @@
 // Every proof window of the window set plays every step at every tempo, steps back and goes to
 // the beginning on the three screen classes and on a small screen, without leaving a step
-// half drawn: the counter, the buttons and the end picture agree with a replay.
-#include "testhilfe.h"
+// half drawn: the counter, the buttons and the end picture agree with a replay. Every animated
+// step ends on the picture its replay draws.
+//
+// PYTH_FENSTER=TFormName runs the cases of one window only (CTest has one entry per window);
+// PYTH_FENSTER_LISTE=A,B,... names the windows that have an entry, which listeVollstaendig
+// compares with the window set.
+#include "beweishilfe.h"
 
 #include "app/Fenster.h"
-#include "player/Beweisfenster.h"
+
+#include <memory>
+
+namespace {
+
+bool IstBeweisfensterKlasse(const QString &k)
+{
+    return k != QLatin1String("TFormMain") && k != QLatin1String("TFormAuswahl4") &&
+           k != QLatin1String("TFormInformation");
+}
+
+// The windows under test: the built proof windows, or only the one PYTH_FENSTER names.
+QStringList FensterUnterTest()
+{
+    const QString nur = qEnvironmentVariable("PYTH_FENSTER");
+    QStringList liste;
+    for (const TFensterEintrag &e : FensterReihenfolge()) {
+        const QString k = QString::fromLatin1(e.Klasse);
+        if (e.Erzeugen && IstBeweisfensterKlasse(k) && (nur.isEmpty() || nur == k))
+            liste << k;
+    }
+    return liste;
+}
+
+std::unique_ptr<TForm> Erzeugen(const QString &klasse)
+{
+    for (const TFensterEintrag &e : FensterReihenfolge())
+        if (klasse == QLatin1String(e.Klasse) && e.Erzeugen) {
+            std::unique_ptr<TForm> f(e.Erzeugen());
+            f->Einrichten();
+            return f;
+        }
+    return {};
+}
+
+// Steps whose picture depends on the tempo by design, with the reason. Their animated end
+// picture is compared with a replay at the same tempo instead of one at tempo 4.
+struct TTempoAbhaengig {
+    const char *Klasse;
+    int Schritt;
+    const char *Grund;
+};
+const TTempoAbhaengig TempoAbhaengig[] = {
+    {"TFormVedavuz", 1, "the Thales half circle is a polyline with more corners the slower the tempo"},
+};
+
+// Known faults: the animated end picture of these steps differs from the replay by a few
+// pixels of a letter that is drawn twice at the same place (tempo 0: every tempo). Listed so
+// that they stay visible; a fixed one shows as an unexpected pass and leaves this list.
+struct TBekannterFehler {
+    const char *Klasse;
+    int Schritt;
+    int Tempo;
+    const char *Fehler;
+};
+const TBekannterFehler BekannteFehler[] = {
+    {"TFormRavoze2", 7, 0, "six red pixels of the angle letter at B differ from the replay"},
+    {"TFormZizevedi2", 2, 1, "one red pixel of the triangle's marks differs from the replay"},
+};
+
+const char *BekannterFehler(const QString &klasse, int schritt, int tempo)
+{
+    for (const TBekannterFehler &b : BekannteFehler)
+        if (klasse == QLatin1String(b.Klasse) && schritt == b.Schritt && (b.Tempo == 0 || b.Tempo == tempo))
+            return b.Fehler;
+    return nullptr;
+}
+
+const char *TempoGrund(const QString &klasse, int schritt)
+{
+    for (const TTempoAbhaengig &t : TempoAbhaengig)
+        if (klasse == QLatin1String(t.Klasse) && schritt == t.Schritt)
+            return t.Grund;
+    return nullptr;
+}
+
+} // namespace
 
 class TestAlleFenster : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        Deutsch = true;
+    }
+
     void abspielen_data()
     {
         QTest::addColumn<QString>("klasse");
         QTest::addColumn<int>("breite");
         QTest::addColumn<int>("hoehe");
         const QList<QSize> monitore = {{1024, 768}, {1280, 1024}, {1920, 1080}, {1680, 1200}, {800, 600}};
-        for (const TFensterEintrag &e : FensterReihenfolge()) {
-            if (!e.Erzeugen)
-                continue;
-            const QString k = QString::fromLatin1(e.Klasse);
-            if (k == QLatin1String("TFormMain") || k == QLatin1String("TFormAuswahl4") || k == QLatin1String("TFormInformation"))
-                continue;
+        for (const QString &k : FensterUnterTest())
             for (const QSize &m : monitore)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3").arg(k).arg(m.width()).arg(m.height())))
                     << k << m.width() << m.height();
-        }
     }
 
     void abspielen()
@@ -35,12 +115,7 @@ private slots:
         QFETCH(int, hoehe);
         PythDatenInitialisieren();
         MetrikenFuerMonitor(breite, hoehe);
-        TFensterEintrag eintrag{nullptr, {}};
-        for (const TFensterEintrag &e : FensterReihenfolge())
-            if (klasse == QLatin1String(e.Klasse))
-                eintrag = e;
-        std::unique_ptr<TForm> fenster(eintrag.Erzeugen());
-        fenster->Einrichten();
+        std::unique_ptr<TForm> fenster = Erzeugen(klasse);
         auto *f = qobject_cast<TBeweisFenster *>(fenster.get());
         if (!f)
             QSKIP("not a proof window");
@@ -76,7 +151,82 @@ private slots:
         if (f->ImageDeutsch)
             QTest::mouseClick(f->ImageDeutsch, Qt::LeftButton);
         f->hide();
-        Deutsch = true;
+    }
+
+    // Each step played with animation, from the previous step reached without it, ends on the
+    // picture that the replay of steps 0..s draws (step back, then next at tempo 4).
+    void animiertGleichReplay_data()
+    {
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<int>("tempo");
+        for (const QString &k : FensterUnterTest())
+            for (int tempo = 1; tempo <= 3; ++tempo)
+                QTest::newRow(qPrintable(QStringLiteral("%1 tempo %2").arg(k).arg(tempo))) << k << tempo;
+    }
+
+    void animiertGleichReplay()
+    {
+        QFETCH(QString, klasse);
+        QFETCH(int, tempo);
+        PythDatenInitialisieren();
+        MetrikenFuerMonitor(1920, 1080);
+        std::unique_ptr<TForm> fenster = Erzeugen(klasse);
+        auto *f = qobject_cast<TBeweisFenster *>(fenster.get());
+        QVERIFY(f);
+        TVirtuelleUhrAktiv v;
+        f->show();
+        Ereignisse();
+        QStringList fehler;
+        for (int s = 0; s <= f->SchrittZahl; ++s) {
+            ZufallSaat(7);
+            v.uhr.Leeren();
+            if (s == 0) {
+                f->TrackBarTempo->setValue(tempo);
+                f->BitBtnzurueckzurueckClick(); // step 0 is drawn with the window's animate flag
+            } else {
+                BisSchritt(f, s - 1, tempo);
+                f->BitBtnWeiterClick();
+            }
+            QCOMPARE(f->Schritt, s);
+            const QImage animiert = Bild(f);
+            const bool gewartet = !v.uhr.Wartezeiten.empty();
+            ZufallSaat(7);
+            if (TempoGrund(klasse, s)) {
+                // The same tempo, drawn again from step 0 without animation.
+                f->SpracheWaehlen(Deutsch);
+            } else {
+                f->TrackBarTempo->setValue(4);
+                if (s == 0) {
+                    f->BitBtnzurueckzurueckClick();
+                } else {
+                    f->BitBtn1ZurueckClick();
+                    f->BitBtnWeiterClick();
+                }
+            }
+            QCOMPARE(f->Schritt, s);
+            const QString d = AbweichungBeschreiben(animiert, Bild(f));
+            if (const char *bekannt = BekannterFehler(klasse, s, tempo)) {
+                QEXPECT_FAIL("", bekannt, Continue);
+                QVERIFY2(d.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(s).arg(d)));
+                continue;
+            }
+            if (!d.isEmpty())
+                fehler << QStringLiteral("step %1%2: %3").arg(s).arg(gewartet ? QString() : QStringLiteral(" (no wait)"), d);
+        }
+        f->hide();
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+    }
+
+    // The windows with a CTest entry are exactly the built proof windows.
+    void listeVollstaendig()
+    {
+        if (!qEnvironmentVariableIsSet("PYTH_FENSTER_LISTE"))
+            QSKIP("PYTH_FENSTER_LISTE names the windows with a CTest entry");
+        QStringList liste = qEnvironmentVariable("PYTH_FENSTER_LISTE").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QStringList gebaut = FensterUnterTest();
+        liste.sort();
+        gebaut.sort();
+        QCOMPARE(liste, gebaut);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "player/Animation.h"
 
 #include "platform/Canvas.h"
+#include "platform/Zufall.h"
 
 #include <cmath>
 
@@ -40,9 +41,215 @@ void TAnimator::StueckZeichnen(TCanvas &c, const TStueck &s, bool loeschen, TCol
     c.Polygon(s.P);
 }
 
-void TAnimator::Einblenden(const std::vector<TEinblendStueck> &stuecke, bool animiert, const TEinblendOptionen &o)
+namespace {
+
+// Ends a recursion from inside; TAnimator::Rekursiv catches it.
+struct TRekursionBeendet {};
+
+} // namespace
+
+TAblauf TAnimator::Abspielen(const TAnimation &a, bool animiert)
 {
     const int lauf = K.AktuellerLauf();
+    const int n = qMax(1, a.Schritte);
+    TAblauf ablauf;
+    for (int i = animiert ? qBound(1, a.Erster, n) : n; i <= n; ++i) {
+        if (a.Loeschen)
+            a.Loeschen();
+        if (a.Fest)
+            a.Fest();
+        TTeilschritt t{i, n, 1.0};
+        if (i < n) {
+            const double x = double(i) / n;
+            t.Anteil = qMin(1.0, a.Verlauf ? a.Verlauf(x) : x);
+        }
+        if (a.Zeichnen)
+            a.Zeichnen(t);
+        if (a.Danach)
+            a.Danach();
+        ++ablauf.Gezeichnet;
+        if (animiert) {
+            WartenPruefen(a.Warten.Millisekunden(K.Tempo(), i), lauf);
+            if (a.AbbruchTesten && K.AbbruchGesetzt() && i < n) {
+                ablauf.Abgebrochen = true;
+                break;
+            }
+        }
+    }
+    return ablauf;
+}
+
+void TAnimator::Innehalten(const TWartezeit &w, bool animiert)
+{
+    TAnimation a;
+    a.Warten = w;
+    a.AbbruchTesten = false;
+    Abspielen(a, animiert);
+}
+
+// ---------------------------------------------------------------- polar points
+
+TPolarPunkte::TPolarPunkte(QPoint zentrum, const std::vector<QPoint> &punkte, bool einfach) : Zentrum(zentrum)
+{
+    for (const QPoint &p : punkte) {
+        // The zero vector has no direction; it keeps angle 0 and stays at the centre.
+        Phi.push_back(p == zentrum ? 0.0f : ::Winkel(zentrum, p));
+        const double r = Abstand(zentrum, p);
+        Radius.push_back(einfach ? double(float(r)) : r);
+    }
+}
+
+std::vector<QPoint> TPolarPunkte::Punkte(double beta, double faktor, QPoint verschiebung) const
+{
+    const QPoint z = Zentrum + verschiebung;
+    std::vector<QPoint> p(Phi.size());
+    for (size_t k = 0; k < Phi.size(); ++k) {
+        const double phi = Phi[k] + beta, r = Radius[k] * faktor;
+        p[k] = QPoint(z.x() + Runden(r * std::cos(phi)), z.y() - Runden(r * std::sin(phi)));
+    }
+    return p;
+}
+
+// ---------------------------------------------------------------- sweep of a radius
+
+QPoint TRadiusSchwenk::Punkt(double anteil) const
+{
+    // The start vector turned (y up), so that a start on an axis stays exact.
+    const double beta = anteil * Winkel;
+    const double dx = Anfang.x() - Zentrum.x(), dy = Zentrum.y() - Anfang.y();
+    const double c = std::cos(beta), s = std::sin(beta);
+    return QPoint(Zentrum.x() + Runden(dx * c - dy * s), Zentrum.y() - Runden(dx * s + dy * c));
+}
+
+QPoint TRadiusSchwenk::PunktBei(int i, int n) const
+{
+    n = qMax(1, n);
+    if (i <= 0)
+        return Punkt(0.0);
+    if (i >= n)
+        return Punkt(1.0);
+    const double x = double(i) / n;
+    return Punkt(qMin(1.0, Verlauf ? Verlauf(x) : x));
+}
+
+TAblauf TAnimator::RadiusSchwenken(const TRadiusSchwenk &s, bool animiert)
+{
+    TCanvas &c = *Canvas;
+    const TColor hintergrund = FarbeAus(FarbeHintergrund);
+    std::optional<QPoint> gezeigt; // the end of the radius on the canvas
+    auto radius = [&](QPoint P) {
+        const TStift alt = c.Pen;
+        c.Pen.Modus = TStiftModus::Xor;
+        c.Pen.Stil = TStiftStil::Solid;
+        c.Pen.Farbe = hintergrund ^ s.Farbe;
+        c.Pen.Breite = s.Breite;
+        c.MoveTo(P);
+        c.LineTo(s.Zentrum);
+        c.Pen = alt;
+    };
+    TAnimation a;
+    a.Schritte = s.Schritte;
+    a.Warten = s.Warten;
+    a.Verlauf = s.Verlauf;
+    a.AbbruchTesten = s.AbbruchTesten;
+    a.Loeschen = [&] {
+        if (gezeigt)
+            radius(*gezeigt);
+        gezeigt.reset();
+    };
+    a.Zeichnen = [&](const TTeilschritt &t) {
+        if (s.Spur)
+            s.Spur(t);
+        if (animiert) {
+            gezeigt = s.Punkt(t.Anteil);
+            radius(*gezeigt);
+        }
+    };
+    const TAblauf ablauf = Abspielen(a, animiert);
+    a.Loeschen();
+    c.Pen.Modus = TStiftModus::Kopie;
+    return ablauf;
+}
+
+// ---------------------------------------------------------------- cells in random order
+
+std::vector<int> TAnimator::ZufallsFuellen(const TZufallsFuellung &z, bool animiert)
+{
+    std::vector<int> offen, gefuellt;
+    for (int i = 0; i < z.Zellen; ++i)
+        offen.push_back(i);
+    TAnimation a;
+    a.Schritte = qMax(0, z.Zellen) + 1;
+    a.Warten = z.Warten;
+    a.Verlauf = Linear;
+    a.AbbruchTesten = z.AbbruchTesten;
+    bool ganz = false;
+    a.Zeichnen = [&](const TTeilschritt &t) {
+        if (t.I < t.N && !offen.empty()) {
+            const int k = ZufallZahl(int(offen.size()));
+            const int zelle = offen[k];
+            offen.erase(offen.begin() + k);
+            gefuellt.push_back(zelle);
+            if (z.Zelle)
+                z.Zelle(zelle);
+            return;
+        }
+        if (z.Ganz)
+            z.Ganz();
+        ganz = true;
+    };
+    Abspielen(a, animiert);
+    if (!ganz && z.Ganz)
+        z.Ganz(); // ended early: the shape is still complete
+    return gefuellt;
+}
+
+// ---------------------------------------------------------------- loops until stopped, recursion
+
+int TAnimator::BisGestoppt(const std::function<void(int)> &runde, const TWartezeit &w)
+{
+    const int lauf = K.AktuellerLauf();
+    int k = 0;
+    do {
+        PruefeLauf(lauf);
+        runde(k);
+        WartenPruefen(w.Millisekunden(K.Tempo(), ++k), lauf);
+    } while (!K.AbbruchGesetzt());
+    return k;
+}
+
+void TRekursion::Pruefen()
+{
+    ++Figuren;
+    anim.PruefeLauf(lauf);
+    if (anim.AbbruchGesetzt())
+        throw TRekursionBeendet{};
+}
+
+void TRekursion::Innehalten(int ms)
+{
+    if (animiert)
+        anim.WartenPruefen(ms, lauf);
+    Pruefen();
+}
+
+bool TAnimator::Rekursiv(const std::function<void(TRekursion &)> &zeichnen, bool animiert)
+{
+    TRekursion r(*this, K.AktuellerLauf(), animiert);
+    try {
+        zeichnen(r);
+    } catch (const TRekursionBeendet &) {
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- the classic loops
+
+void TAnimator::Einblenden(const std::vector<TEinblendStueck> &stuecke, bool animiert, const TEinblendOptionen &o)
+{
+    if (o.KEnde <= 0)
+        return;
     const int s = qMax(1, o.Reihe.Fuer(K.Tempo()));
     std::vector<TFarbe> schritte(stuecke.size());
     for (size_t i = 0; i < stuecke.size(); ++i)
@@ -52,51 +259,45 @@ void TAnimator::Einblenden(const std::vector<TEinblendStueck> &stuecke, bool ani
         Canvas->Pen.Breite = 3;
         Canvas->Pen.Farbe = 0;
     }
-    int k = 0;
-    while (k < o.KEnde) {
-        k = qMin(o.KEnde, k + s);
-        if (!animiert && k < o.KEnde)
-            continue; // without animation only the end picture
+    // Levels k = s, 2s, ..., KEnde, one per sub-step.
+    TAnimation a;
+    a.Schritte = (o.KEnde + s - 1) / s;
+    a.Warten = o.Warten;
+    a.Verlauf = Linear;
+    a.AbbruchTesten = o.AbbruchTesten;
+    a.Zeichnen = [&](const TTeilschritt &t) {
+        const int k = qMin(o.KEnde, t.I * s);
         for (size_t i = 0; i < stuecke.size(); ++i) {
             const TColor f = o.Zwischen ? FarbeZwischen(stuecke[i].Von, stuecke[i].Nach, k, o.KEnde)
                                         : FarbeStufe(stuecke[i].Von, schritte[i], k);
             stuecke[i].Zeichnen(f);
         }
-        if (o.Danach)
-            o.Danach();
-        if (animiert) {
-            WartenPruefen(o.Warten.Millisekunden(K.Tempo()), lauf);
-            if (o.AbbruchTesten && K.AbbruchGesetzt())
-                break;
-        }
-    }
+    };
+    a.Danach = o.Danach;
+    Abspielen(a, animiert);
 }
 
 void TAnimator::Bewegen(std::vector<TStueck> &stuecke, int n, bool animiert, const TBewegungsOptionen &o,
                         TWarteFormel warten, const std::function<void(std::vector<TStueck> &, double)> &platzieren)
 {
-    const int lauf = K.AktuellerLauf();
-    n = qMax(1, n);
     const TColor loesch = o.Loeschfarbe >= 0 ? o.Loeschfarbe : FarbeAus(FarbeHintergrund);
-    for (int i = animiert ? 1 : n; i <= n; ++i) {
+    TAnimation a;
+    a.Schritte = n;
+    a.Warten = warten;
+    a.Verlauf = o.Glatt ? TVerlauf(Glaettung) : TVerlauf(Linear);
+    a.AbbruchTesten = o.AbbruchTesten;
+    a.Loeschen = [&] {
         for (const TStueck &s : stuecke)
             StueckZeichnen(*Canvas, s, true, loesch);
-        if (o.Fest)
-            o.Fest();
-        double anteil = o.Glatt ? Glaettung(double(i) / n) : double(i) / n;
-        if (anteil > 1.0)
-            anteil = 1.0;
-        platzieren(stuecke, anteil);
+    };
+    a.Fest = o.Fest;
+    a.Zeichnen = [&](const TTeilschritt &t) {
+        platzieren(stuecke, t.Anteil);
         for (const TStueck &s : stuecke)
             StueckZeichnen(*Canvas, s, false, loesch);
-        if (o.Danach)
-            o.Danach();
-        if (animiert) {
-            WartenPruefen(warten.Millisekunden(K.Tempo()), lauf);
-            if (o.AbbruchTesten && K.AbbruchGesetzt())
-                break;
-        }
-    }
+    };
+    a.Danach = o.Danach;
+    Abspielen(a, animiert);
 }
 
 void TAnimator::Verschieben(std::vector<TStueck> &stuecke, int dx, int dy, bool animiert, const TBewegungsOptionen &o)
@@ -144,25 +345,16 @@ void TAnimator::Drehen(std::vector<TStueck> &stuecke, QPoint Z, double alpha, bo
 {
     const int n = o.FesteSchritte > 0 ? qMax(1, Runden(double(o.FesteSchritte) / K.Tempo()))
                                       : SchritteWinkel(alpha, K.Tempo(), o.Faktor.value_or(120));
-    // Polar coordinates of every vertex about Z (y up); a vertex at Z has angle 0.
-    std::vector<std::vector<std::pair<float, float>>> polar;
-    for (const TStueck &s : stuecke) {
-        std::vector<std::pair<float, float>> p;
-        for (const QPoint &v : s.P) {
-            const float phi = (v == Z) ? 0.0f : Winkel(Z, v);
-            p.push_back({phi, float(Abstand(Z, v))});
-        }
-        polar.push_back(p);
-    }
+    // Every piece in polar form about Z, in single precision.
+    std::vector<TPolarPunkte> polar;
+    for (const TStueck &s : stuecke)
+        polar.emplace_back(Z, s.P, true);
     Bewegen(stuecke, n, animiert, o, o.Warten.value_or(Warten40), [&](std::vector<TStueck> &st, double anteil) {
         double beta = alpha * anteil;
         if (std::abs(beta) >= std::abs(alpha))
             beta = alpha;
         for (size_t j = 0; j < st.size(); ++j)
-            for (size_t k = 0; k < st[j].P.size(); ++k) {
-                const double phi = polar[j][k].first + beta, r = polar[j][k].second;
-                st[j].P[k] = QPoint(Z.x() + Runden(r * std::cos(phi)), Z.y() - Runden(r * std::sin(phi)));
-            }
+            st[j].P = polar[j].Punkte(beta);
     });
 }
 

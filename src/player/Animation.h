@@ -1,6 +1,9 @@
-// The animation toolkit: fades, eased moves (shift, shear, turn) and flashes. Each loop
-// draws a sub-step directly on the canvas and waits; the order is always erase, redraw the
-// fixed figure, draw the moved piece, wait. Without animation a loop draws its end picture only.
+// The animation toolkit. An animation is a value (TAnimation): a sub-step count, a wait, an
+// easing and the routines that erase, redraw the fixed figure and draw the moved piece at a
+// fraction. TAnimator::Abspielen plays it: each sub-step draws directly on the canvas in the
+// order erase, fixed figure, moved piece, then waits; without animation it draws the end
+// picture only. Fades, eased moves (shift, shear, turn), the sweep of a radius, cells filled
+// in random order, loops that run until stopped and guarded recursions are built on it.
 #pragma once
 
 #include "base/UnitPythDaten.h"
@@ -35,6 +38,115 @@ inline constexpr TWarteFormel Warten80{80, 20};
 inline constexpr TWarteFormel Warten120{120, 30};
 inline constexpr TWarteFormel Warten200{200, 50};
 inline constexpr TWarteFormel Warten20{20, 5};
+
+// The wait after sub-step i of an animation: a formula of the tempo, or any function of the
+// tempo and the sub-step. The tempo is read at each wait.
+class TWartezeit {
+public:
+    TWartezeit(TWarteFormel f = Warten120) : formel(f) {}
+    TWartezeit(std::function<int(int tempo, int i)> f) : funktion(std::move(f)) {}
+    int Millisekunden(int tempo, int i) const { return funktion ? funktion(tempo, i) : formel.Millisekunden(tempo); }
+
+private:
+    TWarteFormel formel;
+    std::function<int(int, int)> funktion;
+};
+
+// Easings of the fraction i / n.
+using TVerlauf = std::function<double(double)>;
+inline double Linear(double x) { return x; }
+
+// Sub-step I of N, with the eased fraction (exactly 1 at the last sub-step).
+struct TTeilschritt {
+    int I = 1;
+    int N = 1;
+    double Anteil = 1.0;
+};
+
+// An animation as a value. Each sub-step calls Loeschen, Fest, Zeichnen and Danach in this
+// order and then waits; every part but Zeichnen may be left empty.
+struct TAnimation {
+    int Schritte = 1;                               // sub-steps n (at least 1)
+    int Erster = 1;                                 // the first sub-step drawn when animating
+    TWartezeit Warten = Warten120;
+    TVerlauf Verlauf = Glaettung;                   // empty: linear
+    std::function<void()> Loeschen;                 // erases the moved piece where it was drawn last
+    std::function<void()> Fest;                     // redraws the fixed figure
+    std::function<void(const TTeilschritt &)> Zeichnen; // draws the moved piece at the fraction
+    std::function<void()> Danach;                   // what lies above the moved piece
+    bool AbbruchTesten = true;                      // the abort flag ends the loop after a wait
+};
+
+// What a play drew: the sub-steps and whether the abort flag ended it early.
+struct TAblauf {
+    int Gezeichnet = 0;
+    bool Abgebrochen = false;
+};
+
+// Points in polar form about a centre (angles with the y axis up, as Winkel measures them; a
+// point at the centre has angle 0), turned and scaled as a whole. Angles are kept in single
+// precision; radii too where einfach is set.
+class TPolarPunkte {
+public:
+    TPolarPunkte() = default;
+    TPolarPunkte(QPoint zentrum, const std::vector<QPoint> &punkte, bool einfach = false);
+    // The points turned by beta radians (counter-clockwise on the screen), their distances
+    // multiplied by faktor, about the centre moved by verschiebung.
+    std::vector<QPoint> Punkte(double beta, double faktor = 1.0, QPoint verschiebung = {}) const;
+    QPoint Zentrum;
+    std::vector<float> Phi;
+    std::vector<double> Radius;
+};
+
+// A radius swept through an angle: the line from Zentrum to the point that starts at Anfang
+// and turns by Winkel radians (counter-clockwise on the screen when positive) about Zentrum.
+// The line is drawn with the XOR pen and removed by drawing it once more, so it passes over
+// the figure without harming it. Spur draws what the sweep leaves behind up to the sub-step.
+struct TRadiusSchwenk {
+    QPoint Zentrum;
+    QPoint Anfang;
+    double Winkel = 0;
+    int Schritte = 1;
+    TWartezeit Warten = Warten40;
+    TVerlauf Verlauf = Glaettung;
+    TColor Farbe = clSilber;           // the colour the line shows on the background
+    int Breite = 1;
+    std::function<void(const TTeilschritt &)> Spur;
+    bool AbbruchTesten = true;
+    // The end of the radius at a fraction of the angle, and at sub-step i of n (0: Anfang).
+    QPoint Punkt(double anteil) const;
+    QPoint PunktBei(int i, int n) const;
+};
+
+// Cells (or strips) of a shape filled one per sub-step in a random order from the shared
+// source, then the whole shape.
+struct TZufallsFuellung {
+    int Zellen = 0;
+    std::function<void(int zelle)> Zelle;
+    std::function<void()> Ganz;
+    TWartezeit Warten = Warten40;
+    bool AbbruchTesten = true;
+};
+
+class TAnimator;
+
+// Handed to a recursive drawing: Pruefen before and after each figure ends the whole
+// recursion quietly once the abort flag is set, and the step as every loop does once its run
+// is no longer current.
+class TRekursion {
+public:
+    void Pruefen();
+    // Waits after a figure (when animating) and tests as Pruefen does.
+    void Innehalten(int ms);
+    int Figuren = 0; // figures checked so far (calls of Pruefen)
+
+private:
+    friend class TAnimator;
+    TRekursion(TAnimator &a, int l, bool an) : anim(a), lauf(l), animiert(an) {}
+    TAnimator &anim;
+    int lauf;
+    bool animiert;
+};
 
 // Colour steps s of a fade for tempo 1..4.
 struct TFadeReihe {
@@ -121,6 +233,24 @@ public:
     // Finally, also without animation or after an early end, the place red and the piece in its colour.
     void PaarBlinken(const std::vector<QPoint> &stueck, const std::vector<QPoint> &platz, TColor farbe, bool animiert);
 
+    // Plays the animation: sub-steps Erster..n with a wait after each when animating, only
+    // sub-step n (fraction 1) otherwise. This is where every loop decides to play or to jump
+    // to its end picture.
+    TAblauf Abspielen(const TAnimation &a, bool animiert);
+    // Sweeps the radius; returns the sub-steps drawn.
+    TAblauf RadiusSchwenken(const TRadiusSchwenk &s, bool animiert);
+    // Fills the cells in random order and then the whole shape (also after an early end);
+    // returns the cells in the order they were filled (none without animation).
+    std::vector<int> ZufallsFuellen(const TZufallsFuellung &z, bool animiert);
+    // One wait between two parts of a step, when animating.
+    void Innehalten(const TWartezeit &w, bool animiert);
+    // Runs runde(0), runde(1), ... each followed by a wait until the abort flag is set; a
+    // newer run ends it as it ends every loop. Returns the rounds drawn.
+    int BisGestoppt(const std::function<void(int runde)> &runde, const TWartezeit &w);
+    // Runs a recursive drawing that calls r.Pruefen() around its figures; false when the abort
+    // flag ended it early.
+    bool Rekursiv(const std::function<void(TRekursion &r)> &zeichnen, bool animiert = true);
+
     // The general eased loop: position(i, n) places every piece for sub-step i of n.
     void Bewegen(std::vector<TStueck> &stuecke, int n, bool animiert, const TBewegungsOptionen &o,
                  TWarteFormel warten, const std::function<void(std::vector<TStueck> &, double anteil)> &platzieren);
@@ -131,6 +261,7 @@ public:
 
     // Waits and ends the whole step when its run is no longer current.
     void WartenPruefen(int ms, int lauf);
+    // The step ends here when its run is no longer current.
     void PruefeLauf(int lauf) const;
 
     static void StueckZeichnen(TCanvas &c, const TStueck &s, bool loeschen, TColor loeschfarbe);

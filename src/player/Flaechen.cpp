@@ -76,7 +76,6 @@ int BegegnungsSchritte(const std::vector<QPoint> &Q1, const std::vector<QPoint> 
 int AnimBegegnung(TBeweisFenster &f, const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2, bool animiert,
                   const TBegegnungOptionen &o)
 {
-    const int lauf = f.LaufNr();
     const TColor hintergrund = FarbeAus(FarbeHintergrund);
     const TColor farbe = o.Farbe >= 0 ? o.Farbe : FarbeAus(FarbeHellrot);
     const QPoint d = BegegnungsWeg(Q1, Q2);
@@ -87,37 +86,26 @@ int AnimBegegnung(TBeweisFenster &f, const std::vector<QPoint> &Q1, const std::v
         f.Z.Polygon(kopie1, hintergrund, hintergrund, 3);
         f.Z.Polygon(kopie2, hintergrund, hintergrund, 3);
     };
-    auto versatz = [&](int j, int weg) {
-        return o.Geglaettet ? Runden(Glaettung(double(j) / n) * weg) : Runden(double(j) * weg / n);
-    };
-
-    int j = 0;
-    do {
-        j = animiert ? j + 1 : n;
-        loeschen();
-        int ox = versatz(j, d.x()), oy = versatz(j, d.y());
-        if (std::abs(ox) > std::abs(d.x())) {
-            ox = d.x();
-            j = n;
-        }
-        if (std::abs(oy) > std::abs(d.y())) {
-            oy = d.y();
-            j = n;
-        }
+    TAnimation a;
+    a.Schritte = n;
+    a.Warten = o.Warten;
+    a.Loeschen = loeschen;
+    a.Fest = o.Szene;
+    a.Zeichnen = [&](const TTeilschritt &t) {
+        auto versatz = [&](int weg) {
+            return o.Geglaettet ? Runden(Glaettung(double(t.I) / t.N) * weg) : Runden(double(t.I) * weg / t.N);
+        };
+        const QPoint v(versatz(d.x()), versatz(d.y()));
         for (size_t i = 0; i < Q1.size(); ++i)
-            kopie1[i] = Q1[i] + QPoint(ox, oy);
+            kopie1[i] = Q1[i] + v;
         for (size_t i = 0; i < Q2.size(); ++i)
-            kopie2[i] = Q2[i] - QPoint(ox, oy);
-        if (o.Szene)
-            o.Szene();
+            kopie2[i] = Q2[i] - v;
         f.Z.Polygon(kopie1, farbe, clSchwarz, o.Breite);
         f.Z.Polygon(kopie2, farbe, clSchwarz, o.Breite);
-        if (animiert)
-            f.Anim.WartenPruefen(o.Warten.Millisekunden(f.Tempo()), lauf);
-    } while (j < n && !f.AbbruchGesetzt());
+    };
+    f.Anim.Abspielen(a, animiert);
 
-    if (animiert)
-        f.Anim.WartenPruefen(o.Pause.Millisekunden(f.Tempo()), lauf);
+    f.Anim.Innehalten(o.Pause, animiert);
     if (o.Loeschen)
         loeschen();
     if (o.Szene)

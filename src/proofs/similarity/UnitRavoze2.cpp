@@ -310,7 +310,7 @@ void TFormRavoze2::Trennen(bool animiert)
 }
 
 // γ shrinks to 90°: D and E slide to the foot F while the apex rises; the parts follow.
-void TFormRavoze2::Schliessen(bool animiert, int lauf)
+void TFormRavoze2::Schliessen(bool animiert)
 {
     const TColor hg = FarbeAus(FarbeHintergrund), gelb = FarbeAus(FarbeDreieck);
     const int halb = Halb();
@@ -335,8 +335,11 @@ void TFormRavoze2::Schliessen(bool animiert, int lauf)
         Bei(A1, C1, QStringLiteral("b"), clBlau, 5, v);
         Bei(B2, C2, QStringLiteral("a"), clBlau, 8, v);
     };
-    for (int k = animiert ? 1 : n; k <= n; ++k) {
-        // Erase the triangle, its labels, the parts and the dotted lines.
+    TAnimation anim;
+    anim.Schritte = n;
+    anim.Warten = Warten120;
+    anim.Loeschen = [&] {
+        // The triangle, its labels, the parts and the dotted lines.
         Gepunktet(C, Dk, gelb);
         Gepunktet(C, Ek, gelb);
         Z.ZeichneDreieck(A, B, C, 3, hg, hg, hg, {}, {}, {});
@@ -344,18 +347,19 @@ void TFormRavoze2::Schliessen(bool animiert, int lauf)
         Bei(C, B, QStringLiteral("a"), hg, 8, false);
         Punkt(C, QStringLiteral("C"), 2, hg, false);
         teile(false);
-        // Move: the apex rises so that the angles at Dk and Ek stay equal to the angle at C.
-        const int s = qMin(halb, Runden(Glaettung(double(k) / n) * halb));
+    };
+    anim.Zeichnen = [&](const TTeilschritt &t) {
+        // The apex rises so that the angles at Dk and Ek stay equal to the angle at C.
+        const int s = qMin(halb, Runden(t.Anteil * halb));
         const int d = halb - s;
-        const double t = std::sqrt(qMax(0.0, double(AbschnittP) * AbschnittQ - double(SeiteC) * d));
+        const double h = std::sqrt(qMax(0.0, double(AbschnittP) * AbschnittQ - double(SeiteC) * d));
         Dk = D + QPoint(s, 0);
         Ek = E - QPoint(s, 0);
         D1k = D1 + QPoint(s, 0);
         E2k = E2 - QPoint(s, 0);
-        C.setY(A.y() - Runden(t));
-        C1.setY(A1.y() - Runden(t));
-        C2.setY(B2.y() - Runden(t));
-        // Redraw.
+        C.setY(A.y() - Runden(h));
+        C1.setY(A1.y() - Runden(h));
+        C2.setY(B2.y() - Runden(h));
         Z.ZeichneDreieck(A, B, C, 3, clRot, gelb, clRot, {}, QStringLiteral("b"), QStringLiteral("a"));
         Punkt(C, QStringLiteral("C"), 2, clRot);
         Bogen(C, B, A, true, clRot, WinkelZeichen::Beta);
@@ -364,12 +368,8 @@ void TFormRavoze2::Schliessen(bool animiert, int lauf)
         Gepunktet(C, Dk, clBlau);
         Gepunktet(C, Ek, clBlau);
         Bogen(A, C, B, true, clRot, Gamma);
-        if (animiert) {
-            Anim.WartenPruefen(Warten120.Millisekunden(Tempo()), lauf);
-            if (AbbruchGesetzt())
-                break;
-        }
-    }
+    };
+    Anim.Abspielen(anim, animiert);
     // The right part's foot exactly below its apex.
     if (E2k.x() != C2.x()) {
         Umriss(Leinwand(), B2, E2k, C2, hg, 3);
@@ -483,7 +483,6 @@ void TFormRavoze2::SchrittZeichnen(int n, bool animiert)
 {
     TCanvas &c = Leinwand();
     const auto y = TextY();
-    const int lauf = AktuellerLauf();
     switch (n) {
     case 0:
         Z.Leeren(FarbeAus(FarbeHintergrund));
@@ -522,13 +521,12 @@ void TFormRavoze2::SchrittZeichnen(int n, bool animiert)
     case 7: {
         const TGleichungsErgebnis wenn = ZeileSchritt(7).Schreiben(c);
         const int xe = wenn.X(QStringLiteral("xe"));
-        Schliessen(animiert, lauf);
+        Schliessen(animiert);
         TGleichung(xe, y[7])
             .Text(DeEn(QStringLiteral(" dann fallen D und E zusammen und"), QStringLiteral(" then D and E are the same point and")))
             .Schreiben(c);
         TGleichung(xe + 32, y[7] + Zeilenhoehe).Fett().Text(QStringLiteral("x + y  =  c")).Schreiben(c);
-        if (animiert)
-            Anim.WartenPruefen((4 - Tempo()) * 500, lauf);
+        Anim.Innehalten(TWartezeit([](int tempo, int) { return (4 - tempo) * 500; }), animiert);
         Zusammenfuegen(animiert);
         break;
     }

@@ -51,7 +51,7 @@ private:
     void DreieckABC();
     void Gepunktet(QPoint P, QPoint Q, TColor farbe);
     void Trennen(bool animiert);
-    void Schliessen(bool animiert, int lauf);
+    void Schliessen(bool animiert);
     void Zusammenfuegen(bool animiert);
     TGleichung ZeileSchritt(int schritt, int zeile = 0) const;
 };

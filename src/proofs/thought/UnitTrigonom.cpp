@@ -220,49 +220,27 @@ void TFormTrigonom::Dreieck1()
 }
 
 // Step 4: the triangle turns by phi about its first point and moves by (dx, dy) at the same
-// time; triangle 1 is drawn again above it in every sub-step.
+// time; triangle 1 is drawn again above it in every sub-step. Animated, the loop begins with
+// its second sub-step.
 void TFormTrigonom::DreheUndSchiebe(TDreieck &d, double phi, int dx, int dy, bool animiert)
 {
     const TBeschriftung t{c, b, a};
-    const TDreieck start = d;
-    const QPoint Z0 = start[0];
-    std::array<double, 3> r{}, w{};
-    for (int i = 0; i < 3; ++i) {
-        r[i] = Abstand(Z0, start[i]);
-        // The centre itself has a zero vector: its angle is 0.
-        w[i] = start[i] == Z0 ? 0.0 : double(Winkel(Z0, start[i]));
-    }
-    const int n = SchritteDrehen(Tempo());
-    const int lauf = LaufNr();
-    for (int k = animiert ? qMin(2, n) : n; k <= n; ++k) {
-        const double g = Glaettung(double(k) / n);
-        double f = g * phi;
-        if (std::abs(f) >= std::abs(phi)) {
-            f = phi;
-            k = n;
-        }
-        int sx = Runden(g * dx), sy = Runden(g * dy);
-        if (std::abs(sx) > std::abs(dx)) {
-            sx = dx;
-            k = n;
-        }
-        if (std::abs(sy) > std::abs(dy)) {
-            sy = dy;
-            k = n;
-        }
-        ZeichneDreieck(d[0], d[1], d[2], 0, false, t);
-        const QPoint Zn = Z0 + QPoint(sx, sy);
-        for (int i = 0; i < 3; ++i)
-            d[i] = QPoint(Zn.x() + Runden(r[i] * std::cos(w[i] + f)), Zn.y() - Runden(r[i] * std::sin(w[i] + f)));
+    const TPolarPunkte polar(d[0], {d[0], d[1], d[2]});
+    TAnimation anim;
+    anim.Schritte = SchritteDrehen(Tempo());
+    anim.Erster = 2;
+    anim.Warten = Warten120;
+    anim.Loeschen = [&] { ZeichneDreieck(d[0], d[1], d[2], 0, false, t); };
+    anim.Zeichnen = [&](const TTeilschritt &s) {
+        const double f = s.Anteil * phi;
+        const std::vector<QPoint> p = polar.Punkte(std::abs(f) >= std::abs(phi) ? phi : f, 1.0,
+                                                   QPoint(Runden(s.Anteil * dx), Runden(s.Anteil * dy)));
+        d = {p[0], p[1], p[2]};
         ZeichneDreieck(d[0], d[1], d[2], FarbeAus(FarbeHellgruen), true, t);
         ZeichneWinkelmarken(d[0], d[2], d[1]);
-        Dreieck1();
-        if (animiert) {
-            Anim.WartenPruefen(120 - 30 * Tempo(), lauf);
-            if (AbbruchGesetzt())
-                break;
-        }
-    }
+    };
+    anim.Danach = [this] { Dreieck1(); };
+    Anim.Abspielen(anim, animiert);
 }
 
 // Step 7: the triangle slides by (dx, dy); triangle 1 is drawn again above it in every sub-step.
@@ -270,31 +248,20 @@ void TFormTrigonom::Schiebe(TDreieck &d, int dx, int dy, bool animiert)
 {
     const TBeschriftung t{c, b, a};
     const TDreieck start = d;
-    const int n = SchritteSchieben(Tempo());
-    const int lauf = LaufNr();
-    for (int k = animiert ? qMin(2, n) : n; k <= n; ++k) {
-        const double g = Glaettung(double(k) / n);
-        int sx = Runden(g * dx), sy = Runden(g * dy);
-        if (std::abs(sx) > std::abs(dx)) {
-            sx = dx;
-            k = n;
-        }
-        if (std::abs(sy) > std::abs(dy)) {
-            sy = dy;
-            k = n;
-        }
-        ZeichneDreieck(d[0], d[1], d[2], 0, false, t);
+    TAnimation anim;
+    anim.Schritte = SchritteSchieben(Tempo());
+    anim.Erster = 2;
+    anim.Warten = Warten120;
+    anim.Loeschen = [&] { ZeichneDreieck(d[0], d[1], d[2], 0, false, t); };
+    anim.Zeichnen = [&](const TTeilschritt &s) {
+        const QPoint weg(Runden(s.Anteil * dx), Runden(s.Anteil * dy));
         for (int i = 0; i < 3; ++i)
-            d[i] = start[i] + QPoint(sx, sy);
+            d[i] = start[i] + weg;
         ZeichneDreieck(d[0], d[1], d[2], FarbeAus(FarbeHellgruen), true, t);
         ZeichneWinkelmarken(d[0], d[2], d[1]);
-        Dreieck1();
-        if (animiert) {
-            Anim.WartenPruefen(120 - 30 * Tempo(), lauf);
-            if (AbbruchGesetzt())
-                break;
-        }
-    }
+    };
+    anim.Danach = [this] { Dreieck1(); };
+    Anim.Abspielen(anim, animiert);
 }
 
 void TFormTrigonom::Texte1(bool sichtbar)
@@ -414,22 +381,21 @@ void TFormTrigonom::SchrittZeichnen(int n, bool animiert)
     }
     case 5: {
         // Triangle 2 mirrored at its leg A2C2: the image of B2 moves down to M.
-        const int m = SchritteSpiegelnB(Tempo());
-        const int lauf = LaufNr();
         M = B2;
-        for (int i = animiert ? 1 : m; i <= m; ++i) {
-            ZeichneDreieck(A2, B2, C2, 0, false, {});
-            M.setY(B2.y() + Runden(2 * SeiteA * Glaettung(double(i) / m)));
+        TAnimation anim;
+        anim.Schritte = SchritteSpiegelnB(Tempo());
+        anim.Warten = Warten120;
+        anim.Loeschen = [this] { ZeichneDreieck(A2, B2, C2, 0, false, {}); };
+        anim.Fest = [this] {
             ZeichneDreieck(A2, B2, C2, FarbeAus(FarbeHellgruen), true, {});
             ZeichneWinkelbogen(B2, A2, C2, Alpha);
             ZeichneRechterWinkel(A2, C2, B2);
+        };
+        anim.Zeichnen = [this](const TTeilschritt &s) {
+            M.setY(B2.y() + Runden(2 * SeiteA * s.Anteil));
             ZeichneDreieck(A2, C2, M, FarbeAus(FarbeHellgruen), true, {});
-            if (animiert) {
-                Anim.WartenPruefen(120 - 30 * Tempo(), lauf);
-                if (AbbruchGesetzt())
-                    break;
-            }
-        }
+        };
+        Anim.Abspielen(anim, animiert);
         Z.SchreibeBei(A2, M, c, FarbeBeschriftung, 5);
         ZeichneRechterWinkel(M, C2, A2);
         ZeichneRechterWinkel(A2, C2, B2);
@@ -456,23 +422,22 @@ void TFormTrigonom::SchrittZeichnen(int n, bool animiert)
     }
     case 8: {
         // Triangle 3 mirrored at its hypotenuse: the image of C3 moves down to N.
-        const int m = SchritteSpiegelnC(Tempo());
-        const int lauf = LaufNr();
         N = C3;
-        for (int i = animiert ? 1 : m; i <= m; ++i) {
-            ZeichneDreieck(A3, B3, C3, 0, false, {});
-            N.setY(C3.y() + Runden(2 * HoeheH * Glaettung(double(i) / m)));
+        TAnimation anim;
+        anim.Schritte = SchritteSpiegelnC(Tempo());
+        anim.Warten = Warten20;
+        anim.Loeschen = [this] { ZeichneDreieck(A3, B3, C3, 0, false, {}); };
+        anim.Fest = [this] {
             ZeichneDreieck(A3, B3, C3, FarbeAus(FarbeHellgruen), true, {});
             ZeichneWinkelbogen(B3, A3, C3, Alpha);
             ZeichneWinkelbogen(C3, B3, A3, Beta);
             ZeichneRechterWinkel(A3, C3, B3);
+        };
+        anim.Zeichnen = [this](const TTeilschritt &s) {
+            N.setY(C3.y() + Runden(2 * HoeheH * s.Anteil));
             ZeichneDreieck(A3, B3, N, FarbeAus(FarbeHellgruen), true, {});
-            if (animiert) {
-                Anim.WartenPruefen(20 - 5 * Tempo(), lauf);
-                if (AbbruchGesetzt())
-                    break;
-            }
-        }
+        };
+        Anim.Abspielen(anim, animiert);
         ZeichneWinkelbogen(N, A3, B3, Alpha);
         ZeichneWinkelbogen(A3, B3, N, Beta);
         ZeichneRechterWinkel(B3, N, A3);

@@ -155,41 +155,30 @@ void TFormVedavuz::ZeichneDreieckAED()
 }
 
 // One arc of the half circle about B from A, through winkel radians, below AB (richtung 1) or
-// above it (-1). While animating, a thin radius from B to the arc's end shows in each sub-step;
-// it is drawn with the XOR pen and removed by drawing exactly the same line again.
+// above it (-1), as a polyline whose number of corners grows as the tempo slows. While
+// animating, a thin radius from B to the arc's end sweeps along with it.
 void TFormVedavuz::Bogen(double winkel, int richtung, bool animiert)
 {
     TCanvas &c = Leinwand();
-    const int lauf = LaufNr();
-    const int r = SeiteC;
-    const int m = richtung > 0 ? SchritteUnten(Tempo()) : SchritteOben(Tempo());
-    auto silber = [&c] {
+    TRadiusSchwenk s;
+    s.Zentrum = B;
+    s.Anfang = A;
+    s.Winkel = richtung > 0 ? winkel : -winkel;
+    s.Schritte = richtung > 0 ? SchritteUnten(Tempo()) : SchritteOben(Tempo());
+    s.Warten = TWartezeit([this](int, int) { return Verzoegerung; });
+    s.Farbe = clSilber;
+    s.Breite = 1;
+    int bis = 0; // corners of the polyline drawn so far
+    s.Spur = [&](const TTeilschritt &t) {
         c.Pen.Modus = TStiftModus::Kopie;
         c.Pen.Stil = TStiftStil::Solid;
         c.Pen.Breite = 3;
         c.Pen.Farbe = clSilber;
+        MoveToP(s.PunktBei(bis, t.N));
+        for (; bis < t.I; ++bis)
+            LineToP(s.PunktBei(bis + 1, t.N));
     };
-    silber();
-    MoveToP(A);
-    for (int i = 1; i <= m; ++i) {
-        const double theta = Glaettung(double(i) / m) * winkel;
-        const QPoint P(B.x() - Runden(r * std::cos(theta)), B.y() + richtung * Runden(r * std::sin(theta)));
-        LineToP(P);
-        if (animiert) {
-            c.Pen.Modus = TStiftModus::Xor;
-            c.Pen.Farbe = FarbeAus(FarbeHintergrund) ^ clSilber;
-            c.Pen.Breite = 1;
-            MoveToP(P);
-            LineToP(B);
-            Anim.WartenPruefen(Verzoegerung, lauf);
-            MoveToP(P);
-            LineToP(B);
-            silber();
-            MoveToP(P);
-        }
-        if (AbbruchGesetzt())
-            break;
-    }
+    Anim.RadiusSchwenken(s, animiert);
 }
 
 void TFormVedavuz::ZeichneHalbkreisUmB(bool animiert)
@@ -200,8 +189,7 @@ void TFormVedavuz::ZeichneHalbkreisUmB(bool animiert)
     Bogen(M_PI - WinkelB, 1, animiert); // below AB from A to E
     Z.SchreibeBei(B, E, QStringLiteral("c"), FarbeBeschriftung, 8);
     Punkt(E, QStringLiteral("E"), 3, clBlau);
-    if (animiert)
-        Anim.WartenPruefen(20 * Verzoegerung, LaufNr());
+    Anim.Innehalten(TWartezeit([this](int, int) { return 20 * Verzoegerung; }), animiert);
     Bogen(WinkelB, -1, animiert); // above AB from A to D
     c.Pen.Modus = TStiftModus::Kopie;
     Punkt(D, QStringLiteral("D"), 2, clBlau);

@@ -1,0 +1,463 @@
+// The animation toolkit on a bare canvas under the virtual clock: the order and count of the
+// sub-steps of an animation value, play or jump, abort and outdated runs, the sweep of a radius
+// in XOR, cells filled in random order, points in polar form, loops until stopped and guarded
+// recursions.
+#include "testhilfe.h"
+
+#include "player/Animation.h"
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+// What the loops see of a window: tempo, abort flag and run, set by the test.
+class TKontext : public TAnimationsKontext {
+public:
+    int Tempo() const override { return tempo; }
+    bool AbbruchGesetzt() const override { return abbruch; }
+    int AktuellerLauf() const override { return lauf; }
+    int tempo = 3;
+    bool abbruch = false;
+    int lauf = 1;
+};
+
+// A canvas of 200 x 200 in the background colour with an animator on it.
+struct TBuehne {
+    TKontext k;
+    TCanvas c;
+    TAnimator anim{k};
+    TBuehne()
+    {
+        c.SetzeGroesse(200, 200);
+        c.Brush.Farbe = FarbeAus(FarbeHintergrund);
+        c.Pen.Farbe = FarbeAus(FarbeHintergrund);
+        c.Rectangle(0, 0, 200, 200);
+        anim.Canvas = &c;
+    }
+    TColor Pixel(QPoint p) const { return c.Pixel(p.x(), p.y()); }
+};
+
+} // namespace
+
+class TestAnimation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        PythDatenInitialisieren();
+    }
+
+    // Which sub-steps are drawn, in which order, with which waits.
+    void abspielen_data()
+    {
+        QTest::addColumn<int>("schritte");
+        QTest::addColumn<int>("erster");
+        QTest::addColumn<bool>("animiert");
+        QTest::addColumn<QList<int>>("gezeichnet");
+        QTest::newRow("animated: 1..n") << 4 << 1 << true << QList<int>{1, 2, 3, 4};
+        QTest::newRow("without animation: the end only") << 4 << 1 << false << QList<int>{4};
+        QTest::newRow("from the second sub-step") << 4 << 2 << true << QList<int>{2, 3, 4};
+        QTest::newRow("second sub-step of one") << 1 << 2 << true << QList<int>{1};
+        QTest::newRow("zero sub-steps become one") << 0 << 1 << true << QList<int>{1};
+        QTest::newRow("zero sub-steps without animation") << 0 << 1 << false << QList<int>{1};
+    }
+    void abspielen()
+    {
+        QFETCH(int, schritte);
+        QFETCH(int, erster);
+        QFETCH(bool, animiert);
+        QFETCH(QList<int>, gezeichnet);
+        TBuehne b;
+        b.k.tempo = 2;
+        TVirtuelleUhrAktiv v;
+        QString ablauf;
+        v.uhr.BeiWarten = [&](int) { ablauf += QLatin1Char('W'); };
+        QList<int> teilschritte;
+        double letzterAnteil = 0;
+        TAnimation a;
+        a.Schritte = schritte;
+        a.Erster = erster;
+        a.Warten = TWartezeit([](int tempo, int i) { return 100 * tempo + i; });
+        a.Loeschen = [&] { ablauf += QLatin1Char('L'); };
+        a.Fest = [&] { ablauf += QLatin1Char('F'); };
+        a.Zeichnen = [&](const TTeilschritt &t) {
+            ablauf += QLatin1Char('Z');
+            teilschritte << t.I;
+            QVERIFY(t.Anteil > 0 && t.Anteil <= 1);
+            letzterAnteil = t.Anteil;
+        };
+        a.Danach = [&] { ablauf += QLatin1Char('D'); };
+        const TAblauf e = b.anim.Abspielen(a, animiert);
+        QCOMPARE(teilschritte, gezeichnet);
+        QCOMPARE(e.Gezeichnet, int(gezeichnet.size()));
+        QVERIFY(!e.Abgebrochen);
+        QCOMPARE(letzterAnteil, 1.0);
+        const QString einer = animiert ? QStringLiteral("LFZDW") : QStringLiteral("LFZD");
+        QCOMPARE(ablauf, einer.repeated(gezeichnet.size()));
+        std::vector<int> erwartet;
+        if (animiert)
+            for (int i : gezeichnet)
+                erwartet.push_back(200 + i);
+        QCOMPARE(v.uhr.Wartezeiten, erwartet);
+    }
+
+    // The eased fraction follows Glaettung, a linear or a custom easing.
+    void verlauf()
+    {
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        std::vector<double> anteile;
+        TAnimation a;
+        a.Schritte = 4;
+        a.Zeichnen = [&](const TTeilschritt &t) { anteile.push_back(t.Anteil); };
+        b.anim.Abspielen(a, true);
+        QCOMPARE(anteile, (std::vector<double>{Glaettung(0.25), Glaettung(0.5), Glaettung(0.75), 1.0}));
+        anteile.clear();
+        a.Verlauf = Linear;
+        b.anim.Abspielen(a, true);
+        QCOMPARE(anteile, (std::vector<double>{0.25, 0.5, 0.75, 1.0}));
+        anteile.clear();
+        a.Verlauf = [](double x) { return 2 * x; }; // beyond 1 it stays at the end
+        b.anim.Abspielen(a, true);
+        QCOMPARE(anteile, (std::vector<double>{0.5, 1.0, 1.0, 1.0}));
+    }
+
+    void abbruch_data()
+    {
+        QTest::addColumn<bool>("testen");
+        QTest::addColumn<int>("gezeichnet");
+        QTest::newRow("ends after the wait that saw the flag") << true << 3;
+        QTest::newRow("a loop that does not test runs on") << false << 6;
+    }
+    void abbruch()
+    {
+        QFETCH(bool, testen);
+        QFETCH(int, gezeichnet);
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 2)
+                b.k.abbruch = true;
+        };
+        TAnimation a;
+        a.Schritte = 6;
+        a.AbbruchTesten = testen;
+        int n = 0;
+        a.Zeichnen = [&](const TTeilschritt &) { ++n; };
+        const TAblauf e = b.anim.Abspielen(a, true);
+        QCOMPARE(n, gezeichnet);
+        QCOMPARE(e.Abgebrochen, testen);
+    }
+
+    // A newer run ends the loop inside its wait; nothing is drawn after it.
+    void veralteterLauf()
+    {
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        v.uhr.BeiWarten = [&](int) { ++b.k.lauf; };
+        TAnimation a;
+        a.Schritte = 5;
+        int n = 0;
+        a.Zeichnen = [&](const TTeilschritt &) { ++n; };
+        QVERIFY_THROWS_EXCEPTION(TLaufVeraltet, b.anim.Abspielen(a, true));
+        QCOMPARE(n, 1);
+    }
+
+    void innehalten()
+    {
+        TBuehne b;
+        b.k.tempo = 1;
+        TVirtuelleUhrAktiv v;
+        b.anim.Innehalten(TWartezeit([](int tempo, int) { return (4 - tempo) * 500; }), true);
+        b.anim.Innehalten(Warten40, false);
+        QCOMPARE(v.uhr.Wartezeiten, std::vector<int>{1500});
+    }
+
+    // A quarter turn of a radius of 60 about (100, 100), starting to the right: in every wait
+    // the line from the centre to the current end shows in the sweep colour; it passes over a
+    // red strip without harming it, and the picture after the sweep is the one before.
+    void radiusSchwenk()
+    {
+        TBuehne b;
+        b.c.Brush.Farbe = clRot;
+        b.c.Pen.Farbe = clRot;
+        b.c.Rectangle(125, 30, 135, 100); // lies across the path of the radius
+        const QImage vorher = b.c.Bild().copy();
+        TVirtuelleUhrAktiv v;
+        TRadiusSchwenk s;
+        s.Zentrum = QPoint(100, 100);
+        s.Anfang = QPoint(160, 100);
+        s.Winkel = M_PI / 2;
+        s.Schritte = 12;
+        s.Farbe = clBlau;
+        QCOMPARE(s.Punkt(1.0), QPoint(100, 40)); // counter-clockwise: up
+        QCOMPARE(s.PunktBei(0, 12), s.Anfang);
+        int spur = 0;
+        s.Spur = [&](const TTeilschritt &t) {
+            ++spur;
+            QCOMPARE(t.I, spur);
+        };
+        // In every wait the radius shows: a line of at least 25 pixels in the sweep colour (a
+        // diagonal of length 60 has about 45, some over the red strip), none beyond its end.
+        QStringList fehler;
+        v.uhr.BeiWarten = [&](int i) {
+            int blau = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 200; ++x)
+                    if (b.Pixel(QPoint(x, y)) == clBlau) {
+                        ++blau;
+                        if (Abstand(QPoint(x, y), s.Zentrum) > 60.5)
+                            fehler << QStringLiteral("wait %1: (%2, %3) beyond the radius").arg(i).arg(x).arg(y);
+                    }
+            if (blau < 25)
+                fehler << QStringLiteral("wait %1: %2 pixels of the radius").arg(i).arg(blau);
+        };
+        const TAblauf e = b.anim.RadiusSchwenken(s, true);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        QCOMPARE(e.Gezeichnet, 12);
+        QCOMPARE(int(v.uhr.Wartezeiten.size()), 12);
+        QCOMPARE(v.uhr.Wartezeiten.front(), Warten40.Millisekunden(3));
+        QCOMPARE(b.c.Bild(), vorher);
+        QVERIFY(b.c.Pen.Modus == TStiftModus::Kopie);
+
+        // Without animation only the trace of the end is drawn, no radius, no wait.
+        v.uhr.Leeren();
+        spur = 11;
+        b.anim.RadiusSchwenken(s, false);
+        QCOMPARE(spur, 12);
+        QVERIFY(v.uhr.Wartezeiten.empty());
+        QCOMPARE(b.c.Bild(), vorher);
+    }
+
+    // A sweep through a negative angle turns clockwise on the screen; its end is exact on an axis.
+    void radiusSchwenkRichtung()
+    {
+        TRadiusSchwenk s;
+        s.Zentrum = QPoint(50, 50);
+        s.Anfang = QPoint(10, 50);
+        s.Winkel = -M_PI / 2;
+        QCOMPARE(s.Punkt(1.0), QPoint(50, 10));
+        s.Winkel = M_PI;
+        QCOMPARE(s.Punkt(1.0), QPoint(90, 50));
+        QCOMPARE(s.Punkt(0.5), QPoint(50, 90));
+    }
+
+    // Ten strips filled one per wait in a random order, then the whole shape.
+    void zufallsFuellung()
+    {
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        auto streifen = [&](int k) {
+            b.c.Brush.Farbe = clGruen;
+            b.c.Pen.Farbe = clGruen;
+            b.c.Rectangle(10 * k, 0, 10 * k + 10, 20);
+        };
+        auto gefuellte = [&] {
+            int n = 0;
+            for (int k = 0; k < 10; ++k)
+                n += b.Pixel(QPoint(10 * k + 5, 10)) == clGruen;
+            return n;
+        };
+        int ganz = 0;
+        QList<int> jeWarten;
+        v.uhr.BeiWarten = [&](int) { jeWarten << gefuellte(); };
+        TZufallsFuellung z;
+        z.Zellen = 10;
+        z.Zelle = streifen;
+        z.Ganz = [&] {
+            ++ganz;
+            b.c.Brush.Farbe = clBlau;
+            b.c.Pen.Farbe = clBlau;
+            b.c.Rectangle(0, 30, 100, 40);
+        };
+        z.Warten = Warten80;
+        ZufallSaat(5);
+        const std::vector<int> reihe = b.anim.ZufallsFuellen(z, true);
+        QCOMPARE(int(reihe.size()), 10);
+        QCOMPARE(int(std::set<int>(reihe.begin(), reihe.end()).size()), 10);
+        QCOMPARE(jeWarten, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}));
+        QCOMPARE(v.uhr.Wartezeiten, std::vector<int>(11, 20));
+        QCOMPARE(ganz, 1);
+        QCOMPARE(b.Pixel(QPoint(50, 35)), clBlau);
+        QVERIFY2(reihe != std::vector<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), "the order is random");
+
+        // The same seed gives the same order.
+        ZufallSaat(5);
+        QCOMPARE(b.anim.ZufallsFuellen(z, true), reihe);
+
+        // Without animation: the whole shape at once, no cell, no wait, no random draw.
+        v.uhr.Leeren();
+        ganz = 0;
+        ZufallSaat(5);
+        QVERIFY(b.anim.ZufallsFuellen(z, false).empty());
+        QCOMPARE(ganz, 1);
+        QVERIFY(v.uhr.Wartezeiten.empty());
+        QCOMPARE(b.anim.ZufallsFuellen(z, true), reihe);
+    }
+
+    // The abort flag ends the filling; the whole shape is still drawn.
+    void zufallsFuellungAbbruch()
+    {
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 2)
+                b.k.abbruch = true;
+        };
+        int ganz = 0;
+        TZufallsFuellung z;
+        z.Zellen = 10;
+        z.Zelle = [](int) {};
+        z.Ganz = [&] { ++ganz; };
+        QCOMPARE(int(b.anim.ZufallsFuellen(z, true).size()), 3);
+        QCOMPARE(ganz, 1);
+    }
+
+    // Many cells: the record grows with them.
+    void zufallsFuellungVieleZellen()
+    {
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        v.uhr.NachrichtenVerarbeiten = false;
+        TZufallsFuellung z;
+        z.Zellen = 3000;
+        std::vector<int> gezeichnet;
+        z.Zelle = [&](int k) { gezeichnet.push_back(k); };
+        const std::vector<int> reihe = b.anim.ZufallsFuellen(z, true);
+        QCOMPARE(reihe, gezeichnet);
+        QCOMPARE(int(std::set<int>(reihe.begin(), reihe.end()).size()), 3000);
+        QCOMPARE(*std::max_element(reihe.begin(), reihe.end()), 2999);
+    }
+
+    void polarPunkte_data()
+    {
+        QTest::addColumn<double>("beta");
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<QPoint>("verschiebung");
+        QTest::addColumn<QList<QPoint>>("erwartet");
+        // About (50, 50): the centre itself, a point 30 to the right, one 20 above.
+        QTest::newRow("unchanged") << 0.0 << 1.0 << QPoint() << QList<QPoint>{{50, 50}, {80, 50}, {50, 30}};
+        QTest::newRow("quarter turn counter-clockwise")
+            << M_PI / 2 << 1.0 << QPoint() << QList<QPoint>{{50, 50}, {50, 20}, {30, 50}};
+        QTest::newRow("half turn clockwise") << -M_PI << 1.0 << QPoint() << QList<QPoint>{{50, 50}, {20, 50}, {50, 70}};
+        QTest::newRow("scaled by 2") << 0.0 << 2.0 << QPoint() << QList<QPoint>{{50, 50}, {110, 50}, {50, 10}};
+        QTest::newRow("scaled to nothing") << 1.0 << 0.0 << QPoint() << QList<QPoint>{{50, 50}, {50, 50}, {50, 50}};
+        QTest::newRow("turned and moved")
+            << M_PI / 2 << 0.5 << QPoint(5, -5) << QList<QPoint>{{55, 45}, {55, 30}, {45, 45}};
+    }
+    void polarPunkte()
+    {
+        QFETCH(double, beta);
+        QFETCH(double, faktor);
+        QFETCH(QPoint, verschiebung);
+        QFETCH(QList<QPoint>, erwartet);
+        const TPolarPunkte p(QPoint(50, 50), {{50, 50}, {80, 50}, {50, 30}});
+        QCOMPARE(p.Phi[0], 0.0f); // the zero vector has angle 0
+        const std::vector<QPoint> q = p.Punkte(beta, faktor, verschiebung);
+        QCOMPARE(QList<QPoint>(q.begin(), q.end()), erwartet);
+    }
+
+    // Single precision keeps the radius as a float, as the turns of the pieces do.
+    void polarPunkteEinfach()
+    {
+        const TPolarPunkte d(QPoint(0, 0), {{1, 1}});
+        const TPolarPunkte e(QPoint(0, 0), {{1, 1}}, true);
+        QCOMPARE(d.Radius[0], std::sqrt(2.0));
+        QCOMPARE(e.Radius[0], double(float(std::sqrt(2.0))));
+        QVERIFY(d.Radius[0] != e.Radius[0]);
+    }
+
+    // A loop until stopped waits after every round and ends once the flag is set.
+    void bisGestoppt()
+    {
+        TBuehne b;
+        b.k.tempo = 1;
+        TVirtuelleUhrAktiv v;
+        QList<int> runden;
+        const int n = b.anim.BisGestoppt(
+            [&](int r) {
+                runden << r;
+                if (r == 4)
+                    b.k.abbruch = true;
+            },
+            Warten80);
+        QCOMPARE(n, 5);
+        QCOMPARE(runden, (QList<int>{0, 1, 2, 3, 4}));
+        QCOMPARE(v.uhr.Wartezeiten, std::vector<int>(5, 60));
+
+        // A newer run ends it inside a wait.
+        b.k.abbruch = false;
+        runden.clear();
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 7)
+                ++b.k.lauf;
+        };
+        QVERIFY_THROWS_EXCEPTION(TLaufVeraltet, b.anim.BisGestoppt([&](int r) { runden << r; }, Warten80));
+        QCOMPARE(runden.size(), 3);
+    }
+
+    // A binary tree of depth 4 (15 figures); the flag set while figure 6 is drawn ends the whole
+    // recursion before figure 7.
+    void rekursion_data()
+    {
+        QTest::addColumn<int>("abbruchBei");
+        QTest::addColumn<int>("figuren");
+        QTest::addColumn<bool>("ganz");
+        QTest::newRow("no abort") << 0 << 15 << true;
+        QTest::newRow("abort in figure 6") << 6 << 6 << false;
+        QTest::newRow("abort in the first figure") << 1 << 1 << false;
+    }
+    void rekursion()
+    {
+        QFETCH(int, abbruchBei);
+        QFETCH(int, figuren);
+        QFETCH(bool, ganz);
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        int gezeichnet = 0;
+        std::function<void(TRekursion &, int)> baum = [&](TRekursion &r, int tiefe) {
+            r.Pruefen();
+            if (++gezeichnet == abbruchBei)
+                b.k.abbruch = true;
+            r.Pruefen();
+            if (tiefe > 1) {
+                baum(r, tiefe - 1);
+                baum(r, tiefe - 1);
+            }
+        };
+        const bool fertig = b.anim.Rekursiv([&](TRekursion &r) { baum(r, 4); });
+        QCOMPARE(fertig, ganz);
+        QCOMPARE(gezeichnet, figuren);
+    }
+
+    // A recursion that waits after each figure: a newer run ends the step, as every loop does.
+    void rekursionVeraltet()
+    {
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 2)
+                ++b.k.lauf;
+        };
+        int gezeichnet = 0;
+        std::function<void(TRekursion &, int)> kette = [&](TRekursion &r, int tiefe) {
+            ++gezeichnet;
+            r.Innehalten(10);
+            if (tiefe > 1)
+                kette(r, tiefe - 1);
+        };
+        QVERIFY_THROWS_EXCEPTION(TLaufVeraltet, b.anim.Rekursiv([&](TRekursion &r) { kette(r, 10); }));
+        QCOMPARE(gezeichnet, 3);
+        // Without animation it does not wait.
+        v.uhr.Leeren();
+        gezeichnet = 0;
+        QVERIFY(b.anim.Rekursiv([&](TRekursion &r) { kette(r, 10); }, false));
+        QCOMPARE(gezeichnet, 10);
+        QVERIFY(v.uhr.Wartezeiten.empty());
+    }
+};
+
+PYTH_TEST_MAIN(TestAnimation, 1280, 1024)
+#include "test_animation.moc"
