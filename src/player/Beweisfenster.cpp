@@ -1,45 +1,6 @@
 #include "player/Beweisfenster.h"
 
 
-#include <QHBoxLayout>
-
-// ---------------------------------------------------------------- TUpDown
-
-TUpDown::TUpDown(QWidget *eltern) : QWidget(eltern)
-{
-    Links = new QToolButton(this);
-    Rechts = new QToolButton(this);
-    Links->setArrowType(Qt::LeftArrow);
-    Rechts->setArrowType(Qt::RightArrow);
-    for (QToolButton *b : {Links, Rechts}) {
-        b->setCursor(Qt::PointingHandCursor);
-        b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
-    auto *l = new QHBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    l->addWidget(Links);
-    l->addWidget(Rechts);
-    connect(Links, &QToolButton::clicked, this, [this] {
-        if (position > Min) {
-            --position;
-            emit Klick();
-        }
-    });
-    connect(Rechts, &QToolButton::clicked, this, [this] {
-        if (position < Max) {
-            ++position;
-            emit Klick();
-        }
-    });
-}
-
-void TUpDown::SetzePosition(int p)
-{
-    position = qBound(Min, p, Max);
-}
-
 // ---------------------------------------------------------------- TBeweisFenster
 
 TBeweisFenster::TBeweisFenster(int schrittZahl, const TEngineOptionen &optionen, const TZeichenSatz &satz)
@@ -67,20 +28,11 @@ void TBeweisFenster::SpalteAufbauen()
     Panel1->SetzeBevel(TBevel::Keine, TBevel::Keine, 1);
     Panel1->SetzeFarbe(FarbeAus(FarbePanel));
     Panel1->SetzeCaption(QStringLiteral("Animation"));
-    TrackBarTempo = new QSlider(Qt::Horizontal, PanelSimulation2);
-    TrackBarTempo->setGeometry(4, 40, 109, 33);
-    TrackBarTempo->setRange(1, 4);
-    TrackBarTempo->setValue(3);
-    TrackBarTempo->setTickPosition(QSlider::TicksBelow);
-    TrackBarTempo->setTickInterval(1);
-    TrackBarTempo->setPageStep(5);
-    TrackBarTempo->setCursor(Qt::PointingHandCursor);
-    UpDownTempo = new TUpDown(PanelSimulation2);
-    UpDownTempo->setGeometry(112, 40, 41, 29);
-    PanelSimulationTempo = new TPanel(PanelSimulation2);
-    PanelSimulationTempo->setGeometry(8, 72, 105, 17);
-    PanelSimulationTempo->SetzeBevel(TBevel::Keine, TBevel::Keine, 1);
-    PanelSimulationTempo->SetzeFarbe(FarbeAus(FarbePanel));
+    Tempoleiste = new TTempoLeiste(PanelSimulation2, 1, 4, 3, true);
+    Tempoleiste->Platzieren(4, 40, 109);
+    TrackBarTempo = Tempoleiste->Slider;
+    UpDownTempo = Tempoleiste->UpDown;
+    PanelSimulationTempo = Tempoleiste->Beschriftung;
     PanelSimulationTempo->setFont(SchriftPunkte(8, true));
     BitBtnStop = new TBitBtn(PanelSimulation2);
     BitBtnStop->setGeometry(9, 104, 144, 25);
@@ -106,14 +58,12 @@ void TBeweisFenster::SpalteAufbauen()
     connect(BitBtn1Zurueck, &QAbstractButton::clicked, this, &TBeweisFenster::BitBtn1ZurueckClick);
     connect(BitBtnzurueckzurueck, &QAbstractButton::clicked, this, &TBeweisFenster::BitBtnzurueckzurueckClick);
     connect(BitBtnStop, &QAbstractButton::clicked, this, &TBeweisFenster::BitBtnStopClick);
-    connect(TrackBarTempo, &QSlider::valueChanged, this, &TBeweisFenster::TrackBarTempoChange);
-    connect(UpDownTempo, &TUpDown::Klick, this, &TBeweisFenster::UpDownTempoClick);
+    connect(Tempoleiste, &TTempoLeiste::Geaendert, this, &TBeweisFenster::TrackBarTempoChange);
 }
 
 void TBeweisFenster::AufbauAbschliessen()
 {
     ZeigeButtons();
-    UpDownTempo->SetzePosition(TrackBarTempo->value());
     Animieren = TrackBarTempo->value() < 4;
     if (O.Animieren == TAnimierFlag::Gemeinsam && !O.OhnePause)
         AnimierenGemeinsam = Animieren;
@@ -228,7 +178,6 @@ void TBeweisFenster::FormActivate()
     PauseFlag() = false;
     if (O.Aktivierung == TAktivierung::NurTexte) {
         CaptionsDeutschEnglisch();
-        UpDownTempo->SetzePosition(TrackBarTempo->value());
         return;
     }
     // A window with the shared animate flag takes it from its own tempo bar again; another
@@ -305,17 +254,11 @@ void TBeweisFenster::BitBtnStopClick()
 void TBeweisFenster::TrackBarTempoChange()
 {
     const int p = TrackBarTempo->value();
-    UpDownTempo->SetzePosition(p);
     Animieren = p < 4;
     if (O.Animieren == TAnimierFlag::Gemeinsam)
         AnimierenGemeinsam = Animieren;
     if (O.TempoVerzoegerung)
         Verzoegerung = (TrackBarTempo->maximum() - p) * 15;
-}
-
-void TBeweisFenster::UpDownTempoClick()
-{
-    TrackBarTempo->setValue(UpDownTempo->Position());
 }
 
 void TBeweisFenster::SpracheWaehlen(bool deutsch)

@@ -5,8 +5,6 @@
 
 #include "player/Rahmen.h"
 
-#include <QSlider>
-#include <QToolButton>
 #include <functional>
 #include <vector>
 
@@ -40,22 +38,6 @@ struct TEngineOptionen {
     TRahmenMasse Rahmen = {};             // the frame: no flags, no upward shift, drawing surface height
 };
 
-// A horizontal pair of arrow buttons with a position (the classic up-down control).
-class TUpDown : public QWidget {
-    Q_OBJECT
-public:
-    explicit TUpDown(QWidget *eltern = nullptr);
-    int Position() const { return position; }
-    void SetzePosition(int p);
-    int Min = 1, Max = 4;
-    QToolButton *Links, *Rechts;
-signals:
-    void Klick();
-
-private:
-    int position = 3;
-};
-
 class TBeweisFenster : public TRahmen {
     Q_OBJECT
 public:
@@ -63,8 +45,9 @@ public:
 
     // Controls of the column
     TPanel *PanelSchrittNr, *PanelSimulation2, *Panel1, *PanelSimulationTempo;
+    TTempoLeiste *Tempoleiste;
     QSlider *TrackBarTempo;
-    TUpDown *UpDownTempo;
+    TUpDownRegler *UpDownTempo;
     TBitBtn *BitBtnStop, *BitBtnWeiter, *BitBtn1Zurueck, *BitBtnzurueckzurueck;
 
     // State
@@ -88,7 +71,6 @@ public:
     void BitBtnzurueckzurueckClick();
     void BitBtnStopClick();
     void TrackBarTempoChange();
-    void UpDownTempoClick();
     // Switches the language and replays steps 0..Schritt without animation, so that canvas
     // texts follow (unless the window does not replay).
     void SpracheWaehlen(bool deutsch) override;

@@ -51,28 +51,13 @@ TRahmen::TRahmen(const TRahmenMasse &masse, bool eigeneFlags, const TZeichenSatz
         PanelSprache->setGeometry(BitBtnBeenden->x() + BitBtnBeenden->width() / 2 - 68,
                                   (PanelSimulation->y() + PanelSimulation->height() + BitBtnBeenden->y() - 57) / 2, 136, 56);
         PanelSprache->setVisible(luecke > 70);
-        ImageDeutschGrau = new TBild(PanelSprache);
-        ImageEnglischGrau = new TBild(PanelSprache);
-        ImageDeutsch = new TBild(PanelSprache);
-        ImageEnglisch = new TBild(PanelSprache);
-        ImageDeutschGrau->setGeometry(4, 4, 62, 48);
-        ImageEnglischGrau->setGeometry(70, 4, 62, 48);
-        ImageDeutsch->setGeometry(4, 4, 62, 48);
-        ImageEnglisch->setGeometry(70, 4, 62, 48);
-        ImageDeutschGrau->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch_grau.png")));
-        ImageEnglischGrau->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch_grau.png")));
-        ImageDeutsch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch.png")));
-        ImageEnglisch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch.png")));
-        for (TBild *b : {ImageDeutschGrau, ImageEnglischGrau, ImageDeutsch, ImageEnglisch})
-            b->Stretch = true;
-        ImageDeutschGrau->setEnabled(false);
-        ImageEnglischGrau->setEnabled(false);
-        ImageDeutsch->setCursor(Qt::PointingHandCursor);
-        ImageEnglisch->setCursor(Qt::PointingHandCursor);
-        ImageDeutsch->setToolTip(QStringLiteral("Sprache: deutsch "));
-        ImageEnglisch->setToolTip(QStringLiteral("Language: mostly english"));
-        connect(ImageDeutsch, &TBild::Klick, this, &TRahmen::ImageDeutschClick);
-        connect(ImageEnglisch, &TBild::Klick, this, &TRahmen::ImageEnglischClick);
+        Flaggen = new TSprachFlaggen(PanelSprache, true);
+        Flaggen->Platzieren({4, 4, 62, 48}, {70, 4, 62, 48});
+        ImageDeutschGrau = Flaggen->DeutschGrau;
+        ImageEnglischGrau = Flaggen->EnglischGrau;
+        ImageDeutsch = Flaggen->Deutsch;
+        ImageEnglisch = Flaggen->Englisch;
+        connect(Flaggen, &TSprachFlaggen::Gewaehlt, this, [this](bool deutsch) { SpracheWaehlen(deutsch); });
     }
 
     // Drawing surface
@@ -135,10 +120,8 @@ void TRahmen::SpracheWaehlen(bool deutsch)
 
 void TRahmen::FlaggenSperren(bool gesperrt)
 {
-    if (ImageDeutsch) {
-        ImageDeutsch->setVisible(!gesperrt);
-        ImageEnglisch->setVisible(!gesperrt);
-    }
+    if (Flaggen)
+        Flaggen->SetzeWaehlbar(!gesperrt);
 }
 
 void TRahmen::FormClose()

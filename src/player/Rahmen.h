@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/UnitPythDaten.h"
+#include "platform/Regler.h"
 #include "platform/Steuerelemente.h"
 #include "player/Animation.h"
 #include "player/Zeichnen.h"
@@ -38,6 +39,7 @@ public:
     TLabel *LabelTest;
     TPanel *PanelSatz, *PanelSimulation, *PanelDatum, *PanelSprache = nullptr;
     TBitBtn *BitBtnBeenden;
+    TSprachFlaggen *Flaggen = nullptr;
     TBild *ImageDeutschGrau = nullptr, *ImageEnglischGrau = nullptr, *ImageDeutsch = nullptr, *ImageEnglisch = nullptr;
 
     TZeichner Z;
@@ -66,8 +68,6 @@ public:
     virtual void CaptionsDeutschEnglisch();
     // A click on a flag: the language changes and the window writes its texts again.
     virtual void SpracheWaehlen(bool deutsch);
-    void ImageDeutschClick() { SpracheWaehlen(true); }
-    void ImageEnglischClick() { SpracheWaehlen(false); }
     // While drawing, the coloured flags hide so that the grey ones show and the language cannot change.
     void FlaggenSperren(bool gesperrt);
 
