@@ -1,7 +1,9 @@
 // Davoze's proof with a rotated copy and a parallelogram on a 1024 x 768 monitor (drawing
-// surface 783 x 672): the text column measured on its widest line in the language shown,
-// the quarter turn's sub-steps, colours and marks at computed points, step back and panels.
+// surface 783 x 672): the text column measured on its widest line in either language, the
+// figure the same in both languages, the quarter turn's sub-steps, colours and marks at
+// computed points, step back and panels.
 #include "beweishilfe.h"
+#include "metriken.h"
 
 #include "proofs/calculation/UnitDavoze.h"
 
@@ -13,9 +15,8 @@ private slots:
     void initTestCase()
     {
         PythDatenInitialisieren();
-        MetrikenFuerMonitor(1024, 768);
         // The line pitch once every window of the program exists.
-        Zeilenhoehe = 38;
+        MetrikenNachDemStart(1024, 768);
         f = new TFormDavoze();
         f->Einrichten();
         f->show();
@@ -78,8 +79,7 @@ private slots:
     }
     void nichtsAbgeschnitten()
     {
-        // No line of the text column reaches the canvas's right edge, in either language;
-        // the figure is laid out again for the column of the language shown.
+        // No line of the text column reaches the canvas's right edge, in either language.
         QFETCH(bool, deutsch);
         QFETCH(int, schritt);
         BisSchritt(f, schritt);
@@ -93,16 +93,48 @@ private slots:
         QVERIFY(Gemalt(f, QRect(f->TextLinks, 0, w - 8 - f->TextLinks, h)) > 500);
     }
 
-    void englischIstSchmaler()
+    void spracheAendertFigurNicht_data()
     {
-        BisSchritt(f, 1);
-        const int einheitDe = f->Einheit, spalteDe = f->SpaltenInhalt;
-        QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
-        QVERIFY(f->SpaltenInhalt < spalteDe);
-        QVERIFY(f->Einheit >= einheitDe);
-        QCOMPARE(f->P3, QPoint(f->X0 + f->SeiteB, f->Y0));
-        // The replay after the switch draws the figure at its new place.
-        QCOMPARE(Hex(PixelBei(f, Innen(f->P3, f->P4, f->P5))), Hex(FarbeAus(FarbeDreieck)));
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::newRow("1024x768") << 1024 << 768;
+        QTest::newRow("1920x1080") << 1920 << 1080;
+    }
+    void spracheAendertFigurNicht()
+    {
+        // The figure stands where it stands in German, whether the window is created in English
+        // or switched to English at a step: same scale, same points, same picture of step 0.
+        QFETCH(int, w);
+        QFETCH(int, h);
+        MetrikenNachDemStart(w, h);
+        auto punkte = [](const TFormDavoze &g) {
+            return std::vector<QPoint>{g.P1, g.P2, g.P3, g.P4, g.P5, g.P6, QPoint(g.Einheit, g.TextLinks)};
+        };
+        TFormDavoze de;
+        de.Einrichten();
+        de.show();
+        Ereignisse();
+        BisSchritt(de, 0);
+        const std::vector<QPoint> figurDe = punkte(de);
+        const QImage schritt0De = Bild(de);
+        BisSchritt(de, 1);
+        QTest::mouseClick(de.ImageEnglisch, Qt::LeftButton);
+        QVERIFY(!Deutsch);
+        QCOMPARE(punkte(de), figurDe);
+        // The replay in English draws the turned copy on the same place.
+        QCOMPARE(Hex(PixelBei(de, Innen(de.P3, de.P4, de.P5))), Hex(FarbeAus(FarbeDreieck)));
+        {
+            TFormDavoze en; // created while English is the language
+            en.Einrichten();
+            en.show();
+            Ereignisse();
+            QCOMPARE(punkte(en), figurDe);
+            BisSchritt(en, 0);
+            QCOMPARE(Bild(en), schritt0De);
+        }
+        QTest::mouseClick(de.ImageDeutsch, Qt::LeftButton);
+        QCOMPARE(punkte(de), figurDe);
+        MetrikenNachDemStart(1024, 768);
     }
 
     void drehung_data()
@@ -163,8 +195,7 @@ private slots:
         // Above the leg: the new label.
         const QPoint m((g.P1.x() + g.P3.x()) / 2, g.Y0);
         QVERIFY(Anzahl(&g, FarbeBeschriftung, QRect(m.x() - 12, m.y() - 30, 24, 28)) > 10);
-        MetrikenFuerMonitor(1024, 768);
-        Zeilenhoehe = 38;
+        MetrikenNachDemStart(1024, 768);
     }
 
     void rechteWinkelInnen()

@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(Hex(pixel(Schwerpunkt({f->A, f->B2, f->C}))), Hex(hg));
         QCOMPARE(Hex(pixel(Schwerpunkt({f->B, f->A2, f->C}))), Hex(hg));
         QCOMPARE(Hex(pixel(viertel(f->A, f->C1))), Hex(hg));
-        f->BitBtnWeiterClick(); // 3
+        f->BitBtnWeiterClick(); // the outer halves of the leg squares turn light blue and light red
         QCOMPARE(Hex(pixel(Schwerpunkt({f->A, f->B2, f->B1}))), Hex(hellblau));
         QCOMPARE(Hex(pixel(Schwerpunkt({f->B, f->A2, f->A1}))), Hex(hellrot));
         f->BitBtnWeiterClick(); // 4: sheared onto A, B1, B; its place is green again
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(Hex(pixel(Schwerpunkt({f->B, f->H, f->H2}))), Hex(hellrot));
         QCOMPARE(Hex(pixel(Schwerpunkt({f->A, f->B2, f->C}))), Hex(gruen));
         QCOMPARE(Hex(pixel(Schwerpunkt({f->B, f->A2, f->C}))), Hex(blau));
-        f->BitBtnWeiterClick(); // 11
+        f->BitBtnWeiterClick(); // the leg squares with their labels again
         f->BitBtnWeiterClick(); // 12: both rectangles red
         QCOMPARE(Hex(pixel(Schwerpunkt({f->A, f->H, f->H2}))), Hex(rot));
         QCOMPARE(Hex(pixel(Schwerpunkt({f->B, f->H, f->H2}))), Hex(rot));

@@ -2,6 +2,7 @@
 // figure numbers, the sub-steps and waits of the four moving steps, the turned triangle's
 // centre, colours, the remark panel limited to the window, the panels and the language.
 #include "beweishilfe.h"
+#include "metriken.h"
 
 #include "proofs/thought/UnitTrigonom.h"
 
@@ -13,9 +14,8 @@ private slots:
     void initTestCase()
     {
         PythDatenInitialisieren();
-        MetrikenFuerMonitor(1024, 768);
         // The line pitch once every window of the program exists.
-        Zeilenhoehe = 38;
+        MetrikenNachDemStart(1024, 768);
         f = new TFormTrigonom();
         f->Einrichten();
         f->show();
@@ -217,8 +217,7 @@ private slots:
         g.LabelTest->setFont(SchriftPunkte(SchriftNormal));
         g.LabelTest->SetzeCaption(QStringLiteral("Dieser Beweis mag manchem etwas im Magen liegen:"));
         QCOMPARE(r.width(), Minimum(g.LabelTest->width() + 96, SpalteLinks - 136 - 16));
-        MetrikenFuerMonitor(1024, 768);
-        Zeilenhoehe = 38;
+        MetrikenNachDemStart(1024, 768);
     }
 
     void sprache()

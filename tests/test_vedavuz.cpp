@@ -2,6 +2,7 @@
 // the figure, the two arcs of the half circle with their sub-steps, the tempo delay and the
 // XOR radius, an abort inside the first arc, the panels and the language.
 #include "beweishilfe.h"
+#include "metriken.h"
 
 #include "proofs/thought/UnitVedavuz.h"
 
@@ -24,9 +25,8 @@ private slots:
     void initTestCase()
     {
         PythDatenInitialisieren();
-        MetrikenFuerMonitor(1024, 768);
         // The line pitch once every window of the program exists.
-        Zeilenhoehe = 38;
+        MetrikenNachDemStart(1024, 768);
         f = new TFormVedavuz();
         f->Einrichten();
         f->show();
@@ -87,8 +87,7 @@ private slots:
         QVERIFY(g.TextLinks >= 32);
         QVERIFY2(g.E.x() + 16 <= g.Image1->width(), qPrintable(QStringLiteral("E at %1 of %2").arg(g.E.x()).arg(g.Image1->width())));
         QVERIFY(g.E.y() < g.Image1->height());
-        MetrikenFuerMonitor(1024, 768);
-        Zeilenhoehe = 38;
+        MetrikenNachDemStart(1024, 768);
     }
 
     void halbkreis_data()

@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(Hex(pixel(Schwerpunkt({f->D2, f->E2, f->KU}))), Hex(hg));
         QCOMPARE(Hex(pixel(Schwerpunkt({f->A2, f->B2, f->GO}))), Hex(FadeEnde(FarbeHellrot, FarbeDreieck)));
         QCOMPARE(Hex(pixel(Schwerpunkt({f->KU, f->KR, f->KO, f->KL}))), Hex(FarbeAus(FarbeHellblau)));
-        f->BitBtnWeiterClick(); // 9
+        f->BitBtnWeiterClick(); // the left triangle faded towards light red
         f->BitBtnWeiterClick(); // 10: the left triangle moved right by c
         QCOMPARE(Hex(pixel(Schwerpunkt({f->A2, f->E2, f->KL}))), Hex(hg));
         QCOMPARE(Hex(pixel(Schwerpunkt({f->B2, f->D2, f->GR}))), Hex(FadeEnde(FarbeHellrot, FarbeDreieck)));

@@ -1,6 +1,46 @@
 #include "player/Geschichte.h"
 
-#include "base/UnitPythDaten.h"
+// ---------------------------------------------------------------- TGeschichtsText
+
+void TGeschichtsText::Beginnen(int ersteZeile, int links, int rechts)
+{
+    R->SetzeHintergrund(GeschichtsFarbe::Box);
+    R->Leeren();
+    R->SetzeStandard(GeschichtsFarbe::Text, SchriftNormal, false);
+    R->SetzeEinzug(links, ersteZeile, rechts);
+}
+
+void TGeschichtsText::Text(const QString &text)
+{
+    R->Absatz(text);
+}
+
+void TGeschichtsText::Name(const QString &text, int punkte, bool fett)
+{
+    R->Absatz(text, GeschichtsFarbe::Name, punkte, fett);
+}
+
+void TGeschichtsText::Verweis(const QString &text)
+{
+    R->Absatz(text, GeschichtsFarbe::Verweis, SchriftNormal, false);
+}
+
+void TGeschichtsText::Abstand()
+{
+    R->Absatz(QStringLiteral(" "), GeschichtsFarbe::Text, 6, false);
+}
+
+void TGeschichtsText::Anfuegen(const QString &text, TColor farbe, int punkte, bool fett)
+{
+    R->Anfuegen(text, farbe, punkte, fett);
+}
+
+void TGeschichtsText::Beenden()
+{
+    R->NachOben();
+}
+
+// ---------------------------------------------------------------- TGeschichtsPanel
 
 TGeschichtsPanel::TGeschichtsPanel(QWidget *eltern, const QString &portrait, const QString &name) : TPanel(eltern)
 {
@@ -28,47 +68,71 @@ void TGeschichtsPanel::Platzieren(int links, int oben, int breite, int hoehe, in
     if (maxHoehe > 0 && hoehe > maxHoehe)
         hoehe = qMax(60, maxHoehe);
     setGeometry(links, qMax(0, oben), breite, hoehe);
-    RichEdit->setGeometry(8, 8, breite - 144, hoehe - 16);
-    const int bildHoehe = qMin(145, hoehe - 80);
-    Panel2->setGeometry(breite - 131, 16, 125, qMax(40, bildHoehe));
-    Image2->setGeometry(4, 4, Panel2->width() - 8, Panel2->height() - 8);
-    Panel3->setGeometry(breite - 129, Panel2->y() + Panel2->height() + 15, 121, 25);
+    innenAufteilen();
+}
+
+void TGeschichtsPanel::Aufteilen(const TGeschichtsAufteilung &a)
+{
+    Aufteilung = a;
+    innenAufteilen();
+}
+
+void TGeschichtsPanel::innenAufteilen()
+{
+    const TGeschichtsAufteilung &a = Aufteilung;
+    const int breite = width(), hoehe = height();
+    const int rw = a.Rahmen.width();
+    const int rh = qMax(a.MinRahmen, qMin(a.Rahmen.height(), hoehe - a.FreiUnter));
+    const int seite = a.Rand + rw + a.Luecke; // the portrait's side, up to the text box
+    const int rx = a.BildLinks ? a.Rand : breite - a.Rand - rw;
+    const int ry = a.Oben >= 0 ? a.Oben : (hoehe - rh) / 2;
+    if (a.BildLinks)
+        RichEdit->setGeometry(seite, 8, breite - seite - 8, hoehe - 16);
+    else
+        RichEdit->setGeometry(8, 8, breite - seite - 8, hoehe - 16);
+    Panel2->setGeometry(rx, ry, rw, rh);
+    const QMargins &m = a.Bildrand;
+    Image2->setGeometry(m.left(), m.top(), rw - m.left() - m.right(), rh - m.top() - m.bottom());
+    if (a.NameHoehe > 0) {
+        Panel3->setGeometry(rx + a.NameEinzugLinks, ry + rh + a.NameAbstand, rw - a.NameEinzugLinks - a.NameEinzugRechts,
+                            a.NameHoehe);
+        Panel3->show();
+    } else {
+        Panel3->hide();
+    }
 }
 
 void TGeschichtsPanel::Beginnen(int ersteZeile, int links, int rechts)
 {
-    RichEdit->SetzeHintergrund(BoxFarbe);
-    RichEdit->Leeren();
-    RichEdit->SetzeStandard(TextFarbe, SchriftNormal, false);
-    RichEdit->SetzeEinzug(links, ersteZeile, rechts);
+    TGeschichtsText(RichEdit).Beginnen(ersteZeile, links, rechts);
 }
 
 void TGeschichtsPanel::Text(const QString &text)
 {
-    RichEdit->Absatz(text);
+    TGeschichtsText(RichEdit).Text(text);
 }
 
-void TGeschichtsPanel::Name(const QString &text)
+void TGeschichtsPanel::Name(const QString &text, int punkte, bool fett)
 {
-    RichEdit->Absatz(text, clKastanie, SchriftGross, true);
+    TGeschichtsText(RichEdit).Name(text, punkte, fett);
 }
 
 void TGeschichtsPanel::Verweis(const QString &text)
 {
-    RichEdit->Absatz(text, clGrau, SchriftNormal, false);
+    TGeschichtsText(RichEdit).Verweis(text);
 }
 
 void TGeschichtsPanel::Abstand()
 {
-    RichEdit->Absatz(QStringLiteral(" "), TextFarbe, 6, false);
+    TGeschichtsText(RichEdit).Abstand();
 }
 
 void TGeschichtsPanel::Anfuegen(const QString &text, TColor textFarbe, int punkte, bool fett)
 {
-    RichEdit->Anfuegen(text, textFarbe, punkte, fett);
+    TGeschichtsText(RichEdit).Anfuegen(text, textFarbe, punkte, fett);
 }
 
 void TGeschichtsPanel::Beenden()
 {
-    RichEdit->NachOben();
+    TGeschichtsText(RichEdit).Beenden();
 }

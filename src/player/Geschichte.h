@@ -1,9 +1,59 @@
 // The history panel of a proof window: a read-only rich text box with the proof's story,
 // a framed portrait and a small panel with the person's name, and the one text layout all
-// history texts share.
+// history texts share (also for remark panels that hold only a rich text box).
 #pragma once
 
+#include "base/UnitPythDaten.h"
 #include "platform/Steuerelemente.h"
+
+#include <QMargins>
+#include <QSize>
+
+// The colours of every history text.
+namespace GeschichtsFarbe {
+inline constexpr TColor Box = 0xBFFFFF;     // the text box
+inline constexpr TColor Text = 0xA05066;    // running text
+inline constexpr TColor Name = clKastanie;  // names, dates and what is set off like them
+inline constexpr TColor Verweis = clGrau;   // cross-references
+} // namespace GeschichtsFarbe
+
+// The shared text layout on any rich text box: box $BFFFFF, text $A05066 at SchriftNormal,
+// names bold maroon at SchriftGross, a small blank line between paragraphs, cross-references
+// in grey.
+class TGeschichtsText {
+public:
+    explicit TGeschichtsText(TRichEdit *r) : R(r) {}
+
+    // Clears the box; the paragraphs that follow are indented by links, their first line by
+    // ersteZeile more, and by rechts from the right.
+    void Beginnen(int ersteZeile = 8, int links = 0, int rechts = 8);
+    void Text(const QString &text);                 // a paragraph in the default attributes
+    // A paragraph in the names' colour, by default in SchriftGross bold.
+    void Name(const QString &text, int punkte = SchriftGross, bool fett = true);
+    void Verweis(const QString &text);              // a paragraph with a cross-reference
+    void Abstand();                                 // a line " " in size 6
+    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett); // text within the paragraph
+    void Beenden();                                 // scrolls back to the top
+
+    TRichEdit *R;
+};
+
+// How the inside of a history panel is laid out: the portrait frame on one side, the picture in
+// it, the name panel below it, and the text box filling the rest, 8 pixels from the panel's
+// other edges. The defaults are the standard panel (portrait on the right).
+struct TGeschichtsAufteilung {
+    bool BildLinks = false;        // the portrait left of the text, or right of it
+    int Rand = 6;                  // from the panel's edge to the frame
+    int Luecke = 5;                // from the frame to the text box
+    int Oben = 16;                 // the frame's top; -1: centred in the panel's height
+    QSize Rahmen{125, 145};        // the frame's size; its height shrinks on a low panel ...
+    int FreiUnter = 80;            // ... to leave this much of the panel's height,
+    int MinRahmen = 40;            // ... but not below this
+    QMargins Bildrand{4, 4, 4, 4}; // the picture inside the frame
+    int NameHoehe = 25;            // the name panel's height; 0: no name panel
+    int NameAbstand = 15;          // from the frame's bottom to the name panel
+    int NameEinzugLinks = 2, NameEinzugRechts = 2; // the name panel's insets from the frame's sides
+};
 
 class TGeschichtsPanel : public TPanel {
     Q_OBJECT
@@ -16,20 +66,25 @@ public:
     TPanel *Panel2, *Panel3;
     TBild *Image2;
 
-    // Places the panel; its height is limited to maxHoehe (the text box shrinks with it),
-    // so that it never runs off a low window.
+    // Places the panel and lays out its inside; its height is limited to maxHoehe (the text box
+    // shrinks with it), so that it never runs off a low window.
     void Platzieren(int links, int oben, int breite = 777, int hoehe = 225, int maxHoehe = -1);
+    // Lays out the inside by a (kept for later Platzieren calls).
+    void Aufteilen(const TGeschichtsAufteilung &a);
+    TGeschichtsAufteilung Aufteilung;
 
-    // The shared text layout: box $BFFFFF, text $A05066 at SchriftNormal, names bold maroon at
-    // SchriftGross, a small blank line between paragraphs, cross-references in grey.
+    // The shared text layout on RichEdit (see TGeschichtsText).
     void Beginnen(int ersteZeile = 8, int links = 0, int rechts = 8);
-    void Text(const QString &text);                 // a paragraph in the default attributes
-    void Name(const QString &text);                 // a paragraph with a name
-    void Verweis(const QString &text);              // a paragraph with a cross-reference
-    void Abstand();                                 // a line " " in size 6
-    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett); // text within the paragraph
-    void Beenden();                                 // scrolls back to the top
+    void Text(const QString &text);
+    void Name(const QString &text, int punkte = SchriftGross, bool fett = true);
+    void Verweis(const QString &text);
+    void Abstand();
+    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett);
+    void Beenden();
 
-    static constexpr TColor TextFarbe = 0xA05066;
-    static constexpr TColor BoxFarbe = 0xBFFFFF;
+    static constexpr TColor TextFarbe = GeschichtsFarbe::Text;
+    static constexpr TColor BoxFarbe = GeschichtsFarbe::Box;
+
+private:
+    void innenAufteilen();
 };

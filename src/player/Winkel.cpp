@@ -81,8 +81,8 @@ void ZeichneWinkel(TCanvas &c, QPoint P, QPoint S, QPoint R, bool sichtbar, TCol
 TPunktStil TPunktStil::MitLuecke2()
 {
     TPunktStil s;
-    s.Luecke[0] = QPoint(2, 0);
-    s.Luecke[1] = QPoint(2, 0);
+    s.Luecke[Lage::Links] = QPoint(2, 0);
+    s.Luecke[Lage::Rechts] = QPoint(2, 0);
     return s;
 }
 
@@ -91,19 +91,19 @@ bool PunktLage(QPoint P, QSize s, TLage lage, const TPunktStil &stil, QPoint &o)
     const int hw = s.width() / 2, hh = s.height() / 2;
     const int W = stil.VolleAusdehnung ? s.width() : 2 * hw;
     const int H = stil.VolleAusdehnung ? s.height() : 2 * hh;
-    if (lage > 9 || lage == 4)
+    if (lage > Lage::Mitte || lage == Lage::Nichts)
         return false;
     const QPoint g = stil.Luecke[lage];
     switch (lage) {
-    case 0: o = QPoint(P.x() - W - g.x(), P.y() - hh); break;
-    case 1: o = QPoint(P.x() + g.x(), P.y() - hh); break;
-    case 2: o = QPoint(P.x() - hw, P.y() - H - g.y()); break;
-    case 3: o = QPoint(P.x() - hw, P.y() + g.y()); break;
-    case 5: o = QPoint(P.x() - W - g.x(), P.y() - H - g.y()); break;
-    case 6: o = QPoint(P.x() + g.x(), P.y() + g.y()); break;
-    case 7: o = QPoint(P.x() - W - g.x(), P.y() + g.y()); break;
-    case 8: o = QPoint(P.x() + g.x(), P.y() - H - g.y()); break;
-    default: o = QPoint(P.x() - hw, P.y() - hh); break;
+    case Lage::Links: o = QPoint(P.x() - W - g.x(), P.y() - hh); break;
+    case Lage::Rechts: o = QPoint(P.x() + g.x(), P.y() - hh); break;
+    case Lage::Oben: o = QPoint(P.x() - hw, P.y() - H - g.y()); break;
+    case Lage::Unten: o = QPoint(P.x() - hw, P.y() + g.y()); break;
+    case Lage::ObenLinks: o = QPoint(P.x() - W - g.x(), P.y() - H - g.y()); break;
+    case Lage::UntenRechts: o = QPoint(P.x() + g.x(), P.y() + g.y()); break;
+    case Lage::UntenLinks: o = QPoint(P.x() - W - g.x(), P.y() + g.y()); break;
+    case Lage::ObenRechts: o = QPoint(P.x() + g.x(), P.y() - H - g.y()); break;
+    default: o = QPoint(P.x() - hw, P.y() - hh); break; // Lage::Mitte
     }
     return true;
 }

@@ -62,11 +62,11 @@ struct TPunktStil {
     bool VolleAusdehnung = false;   // place by the full width and height instead of twice their halves
     bool LoeschKasten = true;       // an erased name is written on a background box
     int MaxLaenge = 0;              // longer names are cut; 0: any length
-    // Gap (x, y) away from the point per code 0..9 (left, right, above, below, -, upper left,
+    // Gap (x, y) away from the point per placement code (left, right, above, below, -, upper left,
     // lower right, lower left, upper right, centred).
-    std::array<QPoint, 10> Luecke{QPoint(1, 0), QPoint(1, 0), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0),
-                                  QPoint(1, 1), QPoint(1, 1), QPoint(1, 1), QPoint(1, 1), QPoint(0, 0)};
-    // The common variant: codes 0 and 1 two pixels away.
+    std::array<QPoint, Lage::Anzahl> Luecke{QPoint(1, 0), QPoint(1, 0), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0),
+                                            QPoint(1, 1), QPoint(1, 1), QPoint(1, 1), QPoint(1, 1), QPoint(0, 0)};
+    // The common variant: left and right two pixels away.
     static TPunktStil MitLuecke2();
 };
 

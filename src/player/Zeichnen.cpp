@@ -47,15 +47,15 @@ bool TZeichner::LagePunkt(QPoint M, int w, int h, TLage lage, QPoint &o) const
     const int hw = w / 2, hh = h / 2;
     const auto &g = Satz.Luecke;
     switch (lage) {
-    case 0: o = QPoint(M.x() - 2 * hw - g[0], M.y() - hh); return true;
-    case 1: o = QPoint(M.x() + g[1], M.y() - hh); return true;
-    case 2: o = QPoint(M.x() - hw, M.y() - 2 * hh - g[2]); return true;
-    case 3: o = QPoint(M.x() - hw, M.y() + g[3]); return true;
-    case 5: o = QPoint(M.x() - 2 * hw - g[5], M.y() - 2 * hh - g[5]); return true;
-    case 6: o = QPoint(M.x() + g[6], M.y() + g[6]); return true;
-    case 7: o = QPoint(M.x() - 2 * hw - g[7], M.y() + g[7]); return true;
-    case 8: o = QPoint(M.x() + g[8], M.y() - 2 * hh - g[8]); return true;
-    case 9: o = QPoint(M.x() - hw, M.y() - hh); return true;
+    case Lage::Links: o = QPoint(M.x() - 2 * hw - g[Lage::Links], M.y() - hh); return true;
+    case Lage::Rechts: o = QPoint(M.x() + g[Lage::Rechts], M.y() - hh); return true;
+    case Lage::Oben: o = QPoint(M.x() - hw, M.y() - 2 * hh - g[Lage::Oben]); return true;
+    case Lage::Unten: o = QPoint(M.x() - hw, M.y() + g[Lage::Unten]); return true;
+    case Lage::ObenLinks: o = QPoint(M.x() - 2 * hw - g[Lage::ObenLinks], M.y() - 2 * hh - g[Lage::ObenLinks]); return true;
+    case Lage::UntenRechts: o = QPoint(M.x() + g[Lage::UntenRechts], M.y() + g[Lage::UntenRechts]); return true;
+    case Lage::UntenLinks: o = QPoint(M.x() - 2 * hw - g[Lage::UntenLinks], M.y() + g[Lage::UntenLinks]); return true;
+    case Lage::ObenRechts: o = QPoint(M.x() + g[Lage::ObenRechts], M.y() - 2 * hh - g[Lage::ObenRechts]); return true;
+    case Lage::Mitte: o = QPoint(M.x() - hw, M.y() - hh); return true;
     default: return false;
     }
 }
@@ -87,7 +87,8 @@ TLage TZeichner::AussenCode(QPoint P, QPoint Q, QPoint innen)
     }
     const double w = std::atan2(-ny, nx); // y up
     const int sektor = int(std::lround(w / (M_PI / 4))) & 7; // 0 right, 2 up, 4 left, 6 down
-    static const TLage codes[8] = {1, 8, 2, 5, 0, 7, 3, 6};
+    static const TLage codes[8] = {Lage::Rechts, Lage::ObenRechts, Lage::Oben,       Lage::ObenLinks,
+                                   Lage::Links,  Lage::UntenLinks, Lage::Unten, Lage::UntenRechts};
     return codes[sektor];
 }
 
@@ -98,12 +99,12 @@ void TZeichner::ZeichneDreieck(QPoint P1, QPoint P2, QPoint P3, int stiftbreite,
     const int groesse = Satz.DreieckSchrift > 0 ? Satz.DreieckSchrift : SchriftNormal;
     C.Font.Groesse = groesse;
     C.Font.Fett = Satz.DreieckFett;
-    TLage c23 = 8, c13 = 5, c12 = 3;
+    TLage c23 = Lage::ObenRechts, c13 = Lage::ObenLinks, c12 = Lage::Unten;
     switch (Satz.Beschriftung) {
     case TDreieckBeschriftung::NachEcken:
-        c23 = P1.x() < P3.x() ? 8 : 5;
-        c13 = P2.x() < P3.x() ? 8 : 5;
-        c12 = P3.y() < P1.y() ? 3 : 2;
+        c23 = P1.x() < P3.x() ? Lage::ObenRechts : Lage::ObenLinks;
+        c13 = P2.x() < P3.x() ? Lage::ObenRechts : Lage::ObenLinks;
+        c12 = P3.y() < P1.y() ? Lage::Unten : Lage::Oben;
         break;
     case TDreieckBeschriftung::FesteCodes:
         c23 = Satz.Code23;

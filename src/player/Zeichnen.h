@@ -10,9 +10,28 @@
 #include <array>
 #include <vector>
 
-// Label placement code around an anchor: 0 left, 1 right, 2 above, 3 below, 4 nothing,
-// 5 upper left, 6 lower right, 7 lower left, 8 upper right, 9 centred; above 9 nothing.
+// Label placement code around an anchor (a segment's midpoint or a point); codes above 9 draw
+// nothing. Write them by the names in Lage.
 using TLage = quint8;
+
+// The placement codes of the drawing toolkit. (A window with a table of its own, in which the
+// numbers mean other places, names that table apart from these.)
+namespace Lage {
+inline constexpr TLage Links = 0;
+inline constexpr TLage Rechts = 1;
+inline constexpr TLage Oben = 2;
+inline constexpr TLage Unten = 3;
+inline constexpr TLage Nichts = 4;
+inline constexpr TLage ObenLinks = 5;
+inline constexpr TLage UntenRechts = 6;
+inline constexpr TLage UntenLinks = 7;
+inline constexpr TLage ObenRechts = 8;
+inline constexpr TLage Mitte = 9;
+inline constexpr int Anzahl = 10; // codes with an entry in a table of gaps
+} // namespace Lage
+
+// A gap in pixels per placement code.
+using TLuecken = std::array<int, Lage::Anzahl>;
 
 enum class TDreieckBeschriftung {
     NachEcken,    // chosen from the positions of the vertices
@@ -25,12 +44,12 @@ struct TZeichenSatz {
     int BeiSchrift = 0;        // points; 0 means SchriftNormal
     bool BeiFett = true;
     int BeiLaenge = 3;         // longer labels are cut; 0 means any length
-    std::array<int, 10> Luecke{1, 1, 0, 0, 0, 1, 1, 1, 1, 0}; // gap in pixels per code
+    TLuecken Luecke{1, 1, 0, 0, 0, 1, 1, 1, 1, 0}; // gap in pixels per code: 1 beside and diagonally
     // ZeichneDreieck
     int DreieckSchrift = 0;    // points; 0 means SchriftNormal
     bool DreieckFett = true;
     TDreieckBeschriftung Beschriftung = TDreieckBeschriftung::NachEcken;
-    TLage Code12 = 3, Code13 = 5, Code23 = 8; // for FesteCodes
+    TLage Code12 = Lage::Unten, Code13 = Lage::ObenLinks, Code23 = Lage::ObenRechts; // for FesteCodes
     int DreieckStift = 0;      // 0: the width passed to the routine; otherwise this fixed width
     bool WinkelImDreieck = false; // the triangle routine marks the right angle at P3 itself
     // ZeichneViereck

@@ -1,26 +1,12 @@
 #include "proofs/area/UnitErgaenzung1Echt.h"
 
+#include "player/ZeichenSaetze.h"
+
 namespace {
 
 TZeichenSatz zeichenSatz()
 {
-    TZeichenSatz s;
-    s.BeiSchrift = 22;
-    s.BeiFett = false;
-    s.BeiLaenge = 2;
-    s.DreieckSchrift = 22;
-    s.DreieckFett = false;
-    s.Beschriftung = TDreieckBeschriftung::FesteCodes;
-    s.Code12 = 3;
-    s.Code13 = 5;
-    s.Code23 = 8;
-    s.DreieckStift = 3;
-    s.WinkelImDreieck = true;
-    s.WinkelRadius = 32;
-    s.WinkelStift = 3;
-    s.ViereckSchrift = 32;
-    s.ViereckFett = false;
-    return s;
+    return SatzErgaenzung1;
 }
 
 TEngineOptionen optionen()
@@ -48,14 +34,7 @@ void TFormErgaenzung1Echt::FormCreate()
 {
     PanelDatum->SetzeCaption(QStringLiteral("11.08.2017"));
     const int W = Image1->width(), H = Image1->height();
-    Einheit = EinheitFuer(W, H);
-    const long double e = Einheit;
-    SeiteA = Runden(double(8 * e));
-    SeiteB = Runden(double(15 * e));
-    SeiteC = Runden(double(17 * e));
-    HoeheH = Runden(double(120.0L / 17 * e));
-    AbschnittP = Runden(double(64.0L / 17 * e));
-    AbschnittQ = Runden(double(225.0L / 17 * e));
+    Skalieren(EinheitFuer(W, H));
     D = HoeheH + 16;
     U = Runden(double(SeiteB) * SeiteC / SeiteA);
     V = Runden(double(SeiteA) * SeiteC / SeiteB);

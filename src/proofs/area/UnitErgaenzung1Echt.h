@@ -3,16 +3,14 @@
 #pragma once
 
 #include "player/Beweisfenster.h"
+#include "player/DreieckMasse.h"
 
-class TFormErgaenzung1Echt final : public TBeweisFenster {
+class TFormErgaenzung1Echt final : public TBeweisFenster, public TDreieckMasse<8, 15, 17> {
     Q_OBJECT
 public:
     TFormErgaenzung1Echt();
 
-    // Figure (pixels)
-    int VerhA = 8, VerhB = 15, VerhC = 17;
-    int Einheit = 0;
-    int SeiteA = 0, SeiteB = 0, SeiteC = 0, HoeheH = 0, AbschnittP = 0, AbschnittQ = 0;
+    // Figure (pixels), besides the triangle's lengths
     int D = 0, U = 0, V = 0, X0 = 0, Y0 = 0;
     QPoint A, B, C, C1, C2, B1, B2, A1, A2;
     QPoint Ao, Bo, Co, A1o, A2o, B1o, B2o;

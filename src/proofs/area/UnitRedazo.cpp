@@ -43,13 +43,7 @@ void TFormRedazo::Anfangszustand(bool voll)
     Voll = voll;
     const int w0 = SpalteLinks - 16;
     const int h0 = Image1->height() - 16 - (voll ? 0 : PanelRedazo->height());
-    Einheit = EinheitFuer(w0, h0);
-    SeiteA = VerhA * Einheit;
-    SeiteB = VerhB * Einheit;
-    SeiteC = VerhC * Einheit;
-    HoeheH = Runden(double(SeiteA) * SeiteB / SeiteC);
-    AbschnittP = Runden(double(SeiteA) * SeiteA / SeiteC);
-    AbschnittQ = SeiteC - AbschnittP;
+    Skalieren(EinheitFuer(w0, h0));
     X0 = (w0 - (2 * HoeheH + SeiteC)) / 4 + HoeheH;
     if (voll)
         Y0 = (Image1->height() - 16 - (2 * SeiteC + HoeheH)) / 2 + HoeheH + SeiteC;
@@ -84,8 +78,8 @@ void TFormRedazo::TexteSchreiben()
     g.Text(d ? QStringLiteral("Dieser Beweis steht in den \"Elementen\" des")
              : QStringLiteral("This proof can be read in the \"Elements\" of"));
     g.Name(QStringLiteral("        Redazo"));
-    g.RichEdit->Absatz(d ? QStringLiteral("    (* ca. 365    † ca. 300 v. Chr.)") : QStringLiteral("    (* ca. 365    † ca. 300 b.C.)"),
-                       clKastanie, SchriftNormal, true);
+    g.Name(d ? QStringLiteral("    (* ca. 365    † ca. 300 v. Chr.)") : QStringLiteral("    (* ca. 365    † ca. 300 b.C.)"),
+           SchriftNormal);
     g.Text(d ? QStringLiteral("der in Alexandria lebte und lehrte.") : QStringLiteral("who lived and taught in Alexandria."));
     g.Abstand();
     g.Text(d ? QStringLiteral("Die \"Elemente\" sind ein Werk in 13 Büchern, das die gesamte Mathematik der Antike "

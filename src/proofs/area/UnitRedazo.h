@@ -4,17 +4,15 @@
 #pragma once
 
 #include "player/Beweisfenster.h"
+#include "player/DreieckMasse.h"
 #include "player/Geschichte.h"
 
-class TFormRedazo final : public TBeweisFenster {
+class TFormRedazo final : public TBeweisFenster, public TDreieckMasse<5, 12, 13> {
     Q_OBJECT
 public:
     TFormRedazo();
 
-    // Figure (pixels)
-    int VerhA = 5, VerhB = 12, VerhC = 13;
-    int Einheit = 0;
-    int SeiteA = 0, SeiteB = 0, SeiteC = 0, HoeheH = 0, AbschnittP = 0, AbschnittQ = 0;
+    // Figure (pixels), besides the triangle's lengths
     int X0 = 0, Y0 = 0;
     bool Voll = true; // the full-size figure, or the smaller one above the history panel
     QPoint A, B, C, C1, C2, B1, B2, A1, A2, H, H2, L1, L2;

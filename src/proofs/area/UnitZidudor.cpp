@@ -1,13 +1,12 @@
 #include "proofs/area/UnitZidudor.h"
 
+#include "player/ZeichenSaetze.h"
+
 namespace {
 
 TZeichenSatz zeichenSatz()
 {
-    TZeichenSatz s;
-    s.Luecke = {2, 2, 0, 0, 0, 1, 1, 1, 1, 0}; // a gap of 2 left and right of the anchor
-    s.WinkelRadius = 32;
-    return s;
+    return SatzZidudor;
 }
 
 TEngineOptionen optionen()
@@ -32,11 +31,9 @@ void TFormZidudor::FormCreate()
     PanelZidudor = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zidudor.jpg"), QStringLiteral("Zurod Zidudor"));
     const int breite = Minimum(SpalteLinks - 16, 1000);
     const int hoehe = ((Image1->height() - 40) / 5) * 4;
-    PanelZidudor->setGeometry((SpalteLinks - breite) / 2, 40, breite, hoehe);
-    PanelZidudor->Panel2->setGeometry(breite - 129 - 8, (hoehe - 161) / 2, 129, 161);
-    PanelZidudor->Image2->setGeometry(4, 4, 119, 153);
-    PanelZidudor->RichEdit->setGeometry(8, 8, breite - 129 - 24, hoehe - 16);
-    PanelZidudor->Panel3->setGeometry(PanelZidudor->Panel2->x(), PanelZidudor->Panel2->y() + 161 + 8, 129, 25);
+    PanelZidudor->Aufteilen({.Rand = 8, .Luecke = 8, .Oben = -1, .Rahmen = {129, 161}, .FreiUnter = 0, .Bildrand = {4, 4, 6, 4},
+                             .NameAbstand = 8, .NameEinzugLinks = 0, .NameEinzugRechts = 0});
+    PanelZidudor->Platzieren((SpalteLinks - breite) / 2, 40, breite, hoehe);
 
     Anfangszustand();
 
@@ -63,14 +60,7 @@ int TFormZidudor::EinheitFuer(int w, int h)
 void TFormZidudor::Anfangszustand()
 {
     const int W = Image1->width(), Hh = Image1->height();
-    Einheit = EinheitFuer(W, Hh);
-    SeiteA = VerhA * Einheit;
-    SeiteB = VerhB * Einheit;
-    SeiteC = VerhC * Einheit;
-    const double a = VerhA, b = VerhB, c = VerhC;
-    HoeheH = Runden(a * b / c * Einheit);
-    AbschnittP = Runden(a * a / c * Einheit);
-    AbschnittQ = Runden(b * b / c * Einheit);
+    Skalieren(EinheitFuer(W, Hh));
     const int rand = (Hh - (SeiteC + HoeheH + AbschnittQ)) / 2;
     X0 = ((W - (2 * HoeheH + SeiteC)) / 4) * 3 + HoeheH;
     Y0 = rand + AbschnittQ + HoeheH - 16;
@@ -115,7 +105,7 @@ void TFormZidudor::TexteSchreiben()
 {
     TGeschichtsPanel &g = *PanelZidudor;
     const bool d = Deutsch;
-    auto absatz = [&](const QString &t) { g.RichEdit->Absatz(t, clKastanie, SchriftNormal, false); };
+    auto absatz = [&](const QString &t) { g.Name(t, SchriftNormal, false); };
     g.Beginnen(0, 8, 8);
     g.Text(d ? QStringLiteral("Diesen Beweis fand im Jahr 1873 der Engländer")
              : QStringLiteral("This proof was found in 1873 by the english"));
@@ -166,18 +156,18 @@ void TFormZidudor::Halbe(bool loeschen, bool aussen, bool innen)
 {
     const QString t = QStringLiteral("c/2");
     if (aussen) {
-        Bei(A, ML, t, 0, 20, loeschen);
-        Bei(E, ML, t, 0, 20, loeschen);
-        Bei(B, MR, t, 1, 20, loeschen);
-        Bei(D, MR, t, 1, 20, loeschen);
-        Bei(E, MU, t, 3, 20, loeschen);
-        Bei(D, MU, t, 3, 20, loeschen);
+        Bei(A, ML, t, Lage::Links, 20, loeschen);
+        Bei(E, ML, t, Lage::Links, 20, loeschen);
+        Bei(B, MR, t, Lage::Rechts, 20, loeschen);
+        Bei(D, MR, t, Lage::Rechts, 20, loeschen);
+        Bei(E, MU, t, Lage::Unten, 20, loeschen);
+        Bei(D, MU, t, Lage::Unten, 20, loeschen);
     }
     if (innen) {
-        Bei(SL, M, t, 2, 20, loeschen);
-        Bei(M, SR, t, 2, 20, loeschen);
-        Bei(SU, M, t, 1, 20, loeschen);
-        Bei(M, SO, t, 1, 20, loeschen);
+        Bei(SL, M, t, Lage::Oben, 20, loeschen);
+        Bei(M, SR, t, Lage::Oben, 20, loeschen);
+        Bei(SU, M, t, Lage::Rechts, 20, loeschen);
+        Bei(M, SO, t, Lage::Rechts, 20, loeschen);
     }
 }
 
@@ -187,9 +177,9 @@ void TFormZidudor::AussenBeschriften()
 {
     Halbe(false, true, false);
     const QString a = QStringLiteral("a");
-    Bei(B, H, a, 6, SchriftNormal);
-    Bei(H, K, a, 8, SchriftNormal);
-    Bei(C, K, a, 5, SchriftNormal);
+    Bei(B, H, a, Lage::UntenRechts, SchriftNormal);
+    Bei(H, K, a, Lage::ObenRechts, SchriftNormal);
+    Bei(C, K, a, Lage::ObenLinks, SchriftNormal);
 }
 
 void TFormZidudor::ZeichneStandbildTeile(int paar)
@@ -259,33 +249,33 @@ void TFormZidudor::SchrittZeichnen(int n, bool animiert)
         break;
     case 1:
         Viereck({A, B, D, E}, FarbeRot, QStringLiteral("c²"));
-        Bei(E, D, c, 3, SchriftNormal);
-        Bei(B, D, c, 1, SchriftNormal);
-        Bei(A, E, c, 0, SchriftNormal);
+        Bei(E, D, c, Lage::Unten, SchriftNormal);
+        Bei(B, D, c, Lage::Rechts, SchriftNormal);
+        Bei(A, E, c, Lage::Links, SchriftNormal);
         Viereck({A, F, G, C}, FarbeGruen, QStringLiteral("b²"));
-        Bei(A, F, b, 7, SchriftNormal);
-        Bei(F, G, b, 5, SchriftNormal);
-        Bei(C, G, b, 8, SchriftNormal);
+        Bei(A, F, b, Lage::UntenLinks, SchriftNormal);
+        Bei(F, G, b, Lage::ObenLinks, SchriftNormal);
+        Bei(C, G, b, Lage::ObenRechts, SchriftNormal);
         Viereck({B, H, K, C}, FarbeBlau, QStringLiteral("a²"));
-        Bei(B, H, a, 6, SchriftNormal);
-        Bei(H, K, a, 8, SchriftNormal);
-        Bei(C, K, a, 5, SchriftNormal);
+        Bei(B, H, a, Lage::UntenRechts, SchriftNormal);
+        Bei(H, K, a, Lage::ObenRechts, SchriftNormal);
+        Bei(C, K, a, Lage::ObenLinks, SchriftNormal);
         break;
     case 2:
         Viereck({A, B, D, E}, FarbeRot);
-        Bei(E, D, c, 3, SchriftNormal, true);
-        Bei(B, D, c, 1, SchriftNormal, true);
-        Bei(A, E, c, 0, SchriftNormal, true);
+        Bei(E, D, c, Lage::Unten, SchriftNormal, true);
+        Bei(B, D, c, Lage::Rechts, SchriftNormal, true);
+        Bei(A, E, c, Lage::Links, SchriftNormal, true);
         Viereck({A, F, G, C}, FarbeGruen);
-        Bei(A, F, b, 7, SchriftNormal, true);
-        Bei(F, G, b, 5, SchriftNormal, true);
-        Bei(C, G, b, 8, SchriftNormal, true);
+        Bei(A, F, b, Lage::UntenLinks, SchriftNormal, true);
+        Bei(F, G, b, Lage::ObenLinks, SchriftNormal, true);
+        Bei(C, G, b, Lage::ObenRechts, SchriftNormal, true);
         Viereck({B, H, K, C}, FarbeBlau, QStringLiteral("a²"));
         ZeichneSchnitte(Z, Schnitte);
         Halbe(false, true, true);
-        Bei(KR, KO, a, 7, 20);
-        Bei(KL, KU, a, 8, 20);
-        Bei(KO, KL, a, 6, 20);
+        Bei(KR, KO, a, Lage::UntenLinks, 20);
+        Bei(KL, KU, a, Lage::ObenRechts, 20);
+        Bei(KO, KL, a, Lage::UntenRechts, 20);
         break;
     case 3:
         QuadrateAufhellen(animiert);
@@ -320,10 +310,10 @@ void TFormZidudor::SchrittZeichnen(int n, bool animiert)
         Viereck({A, B, D, E}, FarbeRot, QStringLiteral("c²"));
         Viereck({A, F, G, C}, FarbeGruen, QStringLiteral("b²"));
         Viereck({B, H, K, C}, FarbeBlau, QStringLiteral("a²"));
-        Bei(E, D, c, 3, SchriftNormal);
-        Bei(F, G, b, 5, SchriftNormal);
-        Bei(B, H, a, 6, SchriftNormal, true);
-        Bei(C, K, a, 5, SchriftNormal, true);
+        Bei(E, D, c, Lage::Unten, SchriftNormal);
+        Bei(F, G, b, Lage::ObenLinks, SchriftNormal);
+        Bei(B, H, a, Lage::UntenRechts, SchriftNormal, true);
+        Bei(C, K, a, Lage::ObenLinks, SchriftNormal, true);
         PanelSatz->move(PanelSatz->x(), Y0 + SeiteC / 4);
         PanelSatz->show();
         PanelSatz->raise();

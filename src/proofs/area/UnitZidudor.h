@@ -5,20 +5,18 @@
 #pragma once
 
 #include "player/Beweisfenster.h"
+#include "player/DreieckMasse.h"
 #include "player/Flaechen.h"
 #include "player/Geschichte.h"
 
 #include <array>
 
-class TFormZidudor final : public TBeweisFenster {
+class TFormZidudor final : public TBeweisFenster, public TDreieckMasse<5, 12, 13> {
     Q_OBJECT
 public:
     TFormZidudor();
 
-    // Figure (pixels)
-    int VerhA = 5, VerhB = 12, VerhC = 13;
-    int Einheit = 0;
-    int SeiteA = 0, SeiteB = 0, SeiteC = 0, HoeheH = 0, AbschnittP = 0, AbschnittQ = 0;
+    // Figure (pixels), besides the triangle's lengths
     int X0 = 0, Y0 = 0, dA = 0, dB = 0;
     QPoint A, B, C, F, G, E, H, K, D, M, SU, SO, SL, SR, MO, ML, MU, MR, KR, KO, KL, KU;
     // Pair k (0..3): the piece in the square on b and its place in the square on c.

@@ -1,6 +1,7 @@
 #include "proofs/area/UnitZirivaro1.h"
 
 #include "player/Flaechen.h"
+#include "player/ZeichenSaetze.h"
 
 #include <cmath>
 
@@ -8,10 +9,7 @@ namespace {
 
 TZeichenSatz zeichenSatz()
 {
-    TZeichenSatz s;
-    s.Luecke = {2, 2, 0, 0, 0, 1, 1, 1, 1, 0}; // a gap of 2 left and right of the anchor
-    s.WinkelRadius = 28;
-    return s;
+    return SatzZirivaro1;
 }
 
 TEngineOptionen optionen()
@@ -32,20 +30,12 @@ void TFormZirivaro1::FormCreate()
     PanelZirivaro = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zirivaro.jpg"), QStringLiteral("Zirivaro"));
     const int breite = Minimum(SpalteLinks - 64, 800);
     const int hoehe = Minimum(BildHoehe - 56, 700);
-    PanelZirivaro->setGeometry((SpalteLinks - breite) / 2, 16, breite, hoehe);
-    PanelZirivaro->RichEdit->setGeometry(144, 8, breite - 144 - 8, hoehe - 16);
-    PanelZirivaro->Panel2->setGeometry(8, 80, 127, 177);
-    PanelZirivaro->Image2->setGeometry(0, 0, 127, 177);
-    PanelZirivaro->Panel3->hide();
+    PanelZirivaro->Aufteilen({.BildLinks = true, .Rand = 8, .Luecke = 9, .Oben = 80, .Rahmen = {127, 177}, .FreiUnter = 0,
+                              .Bildrand = {0, 0, 0, 0}, .NameHoehe = 0});
+    PanelZirivaro->Platzieren((SpalteLinks - breite) / 2, 16, breite, hoehe);
 
     const int w = Image1->width(), h = Image1->height();
-    Einheit = EinheitFuer(w, h);
-    SeiteA = VerhA * Einheit;
-    SeiteB = VerhB * Einheit;
-    SeiteC = VerhC * Einheit;
-    AbschnittP = Runden(double(SeiteA) * SeiteA / SeiteC);
-    AbschnittQ = Runden(double(SeiteB) * SeiteB / SeiteC);
-    HoeheH = Runden(double(SeiteA) * SeiteB / SeiteC);
+    Skalieren(EinheitFuer(w, h));
     // The copies fly apart by half of (a b / c + c) and of b b / c units.
     VersatzX = Runden(Einheit * 229.0 / 26);
     VersatzY = Runden(Einheit * 72.0 / 13);
@@ -110,7 +100,7 @@ void TFormZirivaro1::TexteSchreiben()
                               "Mathematikers und Astronomen")
              : QStringLiteral("This is one of the two proofs in this app of the indian mathematician and astronomer"));
     g.Name(QStringLiteral("      Zirivaro"));
-    g.RichEdit->Absatz(QStringLiteral("       (1114 - 1185)"), clKastanie, SchriftNormal, true);
+    g.Name(QStringLiteral("       (1114 - 1185)"), SchriftNormal);
     g.Abstand();
     g.Text(d ? QStringLiteral("Er gilt als der bedeutendste Mathematiker des mittelalterlichen Indien. Sein Werk "
                               "ist ein wichtiger Beitrag zum mathematischen und astronomischen Wissen des 12. "
@@ -257,67 +247,67 @@ void TFormZirivaro1::SchrittZeichnen(int n, bool animiert)
         Z.Leeren(FarbeAus(FarbeHintergrund));
         Dreieck({A, B, C}, dreieck);
         Winkel(A, C, B, true);
-        Bei(A, B, c, 3);
-        Bei(B, C, a, 8);
-        Bei(A, C, b, 5);
+        Bei(A, B, c, Lage::Unten);
+        Bei(B, C, a, Lage::ObenRechts);
+        Bei(A, C, b, Lage::ObenLinks);
         break;
     case 1:
         Viereck({A, B, D, E}, QStringLiteral("c²"), clSchwarz, clRot, FarbeText);
-        Bei(D, E, c, 3);
-        Bei(B, D, c, 1);
-        Bei(E, A, c, 0);
+        Bei(D, E, c, Lage::Unten);
+        Bei(B, D, c, Lage::Rechts);
+        Bei(E, A, c, Lage::Links);
         break;
     case 2:
-        Bei(A, C, b, 5, true);
-        Bei(B, C, a, 8, true);
-        Bei(D, E, c, 3, true);
-        Bei(B, D, c, 1, true);
-        Bei(E, A, c, 0, true);
+        Bei(A, C, b, Lage::ObenLinks, true);
+        Bei(B, C, a, Lage::ObenRechts, true);
+        Bei(D, E, c, Lage::Unten, true);
+        Bei(B, D, c, Lage::Rechts, true);
+        Bei(E, A, c, Lage::Links, true);
         Teilen(animiert);
-        Bei(A1, C1, b, 5);
-        Bei(B1, C1, a, 8);
-        Bei(A1, B1, c, 9);
-        Bei(D1, E1, c, 3);
-        Bei(B1, D1, c, 1);
-        Bei(E1, A1, c, 0);
-        Bei(A2, B2, c, 2);
-        Bei(D2, E2, c, 3);
-        Bei(B2, D2, c, 1);
-        Bei(E2, A2, c, 0);
+        Bei(A1, C1, b, Lage::ObenLinks);
+        Bei(B1, C1, a, Lage::ObenRechts);
+        Bei(A1, B1, c, Lage::Mitte);
+        Bei(D1, E1, c, Lage::Unten);
+        Bei(B1, D1, c, Lage::Rechts);
+        Bei(E1, A1, c, Lage::Links);
+        Bei(A2, B2, c, Lage::Oben);
+        Bei(D2, E2, c, Lage::Unten);
+        Bei(B2, D2, c, Lage::Rechts);
+        Bei(E2, A2, c, Lage::Links);
         break;
     case 3:
         Viereck({A2, B2, D2, E2}, {}, clSchwarz, hellblau, FarbeText);
         Dreieck({D2, E2, KU}, dreieck);
-        Bei(E2, KU, b, 6);
-        Bei(D2, KU, a, 7);
+        Bei(E2, KU, b, Lage::UntenRechts);
+        Bei(D2, KU, a, Lage::UntenLinks);
         break;
     case 4:
         Dreieck({B2, D2, KR}, dreieck);
-        Bei(B2, KR, a, 6);
-        Bei(D2, KR, b, 8);
-        Bei(KU, KR, ba, 7);
+        Bei(B2, KR, a, Lage::UntenRechts);
+        Bei(D2, KR, b, Lage::ObenRechts);
+        Bei(KU, KR, ba, Lage::UntenLinks);
         break;
     case 5:
         Dreieck({A2, B2, KO}, dreieck);
-        Bei(A2, KO, a, 8);
-        Bei(B2, KO, b, 5);
-        Bei(KR, KO, ba, 6);
+        Bei(A2, KO, a, Lage::ObenRechts);
+        Bei(B2, KO, b, Lage::ObenLinks);
+        Bei(KR, KO, ba, Lage::UntenRechts);
         break;
     case 6:
         Dreieck({A2, E2, KL}, dreieck);
-        Bei(E2, KL, a, 5);
-        Bei(A2, KL, b, 7);
-        Bei(KO, KL, ba, 8);
-        Bei(KL, KU, ba, 5);
+        Bei(E2, KL, a, Lage::ObenLinks);
+        Bei(A2, KL, b, Lage::UntenLinks);
+        Bei(KO, KL, ba, Lage::ObenRechts);
+        Bei(KL, KU, ba, Lage::ObenLinks);
         break;
     case 7:
         FlaecheUmfaerben(*this, {D2, E2, KU}, FarbeDreieck, FarbeHellrot, animiert);
-        Bei(E2, KL, a, 5);
-        Bei(A2, KL, b, 7);
+        Bei(E2, KL, a, Lage::ObenLinks);
+        Bei(A2, KL, b, Lage::UntenLinks);
         break;
     case 8:
         // The bottom triangle slides up by c onto the top side.
-        Bei(E2, D2, c, 3, true);
+        Bei(E2, D2, c, Lage::Unten, true);
         DreieckVerschieben({E2, D2, KU}, 0, -SeiteC,
                            [&] {
                                Dreieck({A2, E2, KL}, dreieck);
@@ -327,29 +317,29 @@ void TFormZirivaro1::SchrittZeichnen(int n, bool animiert)
                            },
                            animiert);
         FlaecheUmfaerben(*this, {A2, B2, GO}, FarbeHellrot, FarbeDreieck, animiert);
-        Bei(E2, KL, a, 5);
-        Bei(A2, KL, b, 7);
-        Bei(A2, B2, c, 9);
-        Bei(B2, GO, a, 8);
-        Bei(A2, GO, b, 5);
-        Bei(D2, KU, a, 7);
-        Bei(D2, KR, b, 8);
-        Bei(B2, KR, a, 6);
-        Bei(A2, KO, a, 8);
-        Bei(B2, KO, b, 5);
-        Bei(KU, KR, ba, 7);
-        Bei(KR, KO, ba, 6);
-        Bei(KO, KL, ba, 8);
-        Bei(KL, KU, ba, 5);
+        Bei(E2, KL, a, Lage::ObenLinks);
+        Bei(A2, KL, b, Lage::UntenLinks);
+        Bei(A2, B2, c, Lage::Mitte);
+        Bei(B2, GO, a, Lage::ObenRechts);
+        Bei(A2, GO, b, Lage::ObenLinks);
+        Bei(D2, KU, a, Lage::UntenLinks);
+        Bei(D2, KR, b, Lage::ObenRechts);
+        Bei(B2, KR, a, Lage::UntenRechts);
+        Bei(A2, KO, a, Lage::ObenRechts);
+        Bei(B2, KO, b, Lage::ObenLinks);
+        Bei(KU, KR, ba, Lage::UntenLinks);
+        Bei(KR, KO, ba, Lage::UntenRechts);
+        Bei(KO, KL, ba, Lage::ObenRechts);
+        Bei(KL, KU, ba, Lage::ObenLinks);
         break;
     case 9:
         FlaecheUmfaerben(*this, {A2, E2, KL}, FarbeDreieck, FarbeHellrot, animiert);
-        Bei(E2, KL, a, 5);
-        Bei(A2, KL, b, 7);
+        Bei(E2, KL, a, Lage::ObenLinks);
+        Bei(A2, KL, b, Lage::UntenLinks);
         break;
     case 10:
         // The left triangle slides right by c onto the right side.
-        Bei(A2, E2, c, 0, true);
+        Bei(A2, E2, c, Lage::Links, true);
         DreieckVerschieben({A2, E2, KL}, SeiteC, 0,
                            [&] {
                                Dreieck({A2, B2, KO}, dreieck);
@@ -357,44 +347,44 @@ void TFormZirivaro1::SchrittZeichnen(int n, bool animiert)
                                mitte();
                            },
                            animiert);
-        Bei(B2, GR, b, 8);
-        Bei(D2, GR, a, 6);
-        Bei(D2, KU, a, 7); // the triangle passed over it
-        Bei(A2, KO, a, 8);
-        Bei(B2, KO, b, 5);
-        Bei(D2, KR, b, 8);
-        Bei(B2, KR, a, 6);
-        Bei(A2, B2, c, 9);
-        Bei(KU, KR, ba, 7);
-        Bei(KR, KO, ba, 6);
-        Bei(KO, KL, ba, 8);
-        Bei(KL, KU, ba, 5);
+        Bei(B2, GR, b, Lage::ObenRechts);
+        Bei(D2, GR, a, Lage::UntenRechts);
+        Bei(D2, KU, a, Lage::UntenLinks); // the triangle passed over it
+        Bei(A2, KO, a, Lage::ObenRechts);
+        Bei(B2, KO, b, Lage::ObenLinks);
+        Bei(D2, KR, b, Lage::ObenRechts);
+        Bei(B2, KR, a, Lage::UntenRechts);
+        Bei(A2, B2, c, Lage::Mitte);
+        Bei(KU, KR, ba, Lage::UntenLinks);
+        Bei(KR, KO, ba, Lage::UntenRechts);
+        Bei(KO, KL, ba, Lage::ObenRechts);
+        Bei(KL, KU, ba, Lage::ObenLinks);
         FlaecheUmfaerben(*this, {B2, D2, GR}, FarbeHellrot, FarbeDreieck, animiert);
-        Bei(B2, D2, c, 9);
-        Bei(A2, KL, b, 7, true);
+        Bei(B2, D2, c, Lage::Mitte);
+        Bei(A2, KL, b, Lage::UntenLinks, true);
         break;
     case 11:
-        Bei(B2, GR, b, 8, true);
-        Bei(B2, GO, a, 8, true);
+        Bei(B2, GR, b, Lage::ObenRechts, true);
+        Bei(B2, GO, a, Lage::ObenRechts, true);
         QuadratBEinfaerben(animiert);
-        Bei(W, GO, b, 8);
-        Bei(W, GR, a, 8);
+        Bei(W, GO, b, Lage::ObenRechts);
+        Bei(W, GR, a, Lage::ObenRechts);
         break;
     case 12:
         FlaecheUmfaerben(*this, {KU, W, GR, D2}, FarbeDreieck, FarbeBlau, animiert);
         Viereck({KU, W, GR, D2}, QStringLiteral("a²"), clSchwarz, FarbeAus(FarbeBlau), FarbeText);
         break;
     case 13:
-        Bei(D1, E1, c, 3, true);
-        Bei(B1, D1, c, 1, true);
-        Bei(E1, A1, c, 0, true);
-        Bei(W, GO, b, 8, true);
-        Bei(A2, GO, b, 5, true);
-        Bei(A2, KL, b, 7, true);
-        Bei(GR, W, a, 8, true);
-        Bei(D2, GR, a, 6, true);
-        Bei(KU, D2, a, 7, true);
-        Bei(A1, C1, b, 5, true);
+        Bei(D1, E1, c, Lage::Unten, true);
+        Bei(B1, D1, c, Lage::Rechts, true);
+        Bei(E1, A1, c, Lage::Links, true);
+        Bei(W, GO, b, Lage::ObenRechts, true);
+        Bei(A2, GO, b, Lage::ObenLinks, true);
+        Bei(A2, KL, b, Lage::UntenLinks, true);
+        Bei(GR, W, a, Lage::ObenRechts, true);
+        Bei(D2, GR, a, Lage::UntenRechts, true);
+        Bei(KU, D2, a, Lage::UntenLinks, true);
+        Bei(A1, C1, b, Lage::ObenLinks, true);
         Zusammensetzen(animiert);
         satzGezeigt = true;
         PanelSatz->show();

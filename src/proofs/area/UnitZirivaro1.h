@@ -5,17 +5,15 @@
 #pragma once
 
 #include "player/Beweisfenster.h"
+#include "player/DreieckMasse.h"
 #include "player/Geschichte.h"
 
-class TFormZirivaro1 final : public TBeweisFenster {
+class TFormZirivaro1 final : public TBeweisFenster, public TDreieckMasse<5, 12, 13> {
     Q_OBJECT
 public:
     TFormZirivaro1();
 
-    // Figure (pixels)
-    int VerhA = 5, VerhB = 12, VerhC = 13;
-    int Einheit = 0;
-    int SeiteA = 0, SeiteB = 0, SeiteC = 0, HoeheH = 0, AbschnittP = 0, AbschnittQ = 0;
+    // Figure (pixels), besides the triangle's lengths
     int VersatzX = 0, VersatzY = 0, X0 = 0, Y0 = 0;
     QPoint A, B, D, E, C, A1, B1, D1, E1, C1, A2, B2, D2, E2, KU, KR, KO, KL, GO, GR, W;
     // The apex of the red copy's triangle after the last move (the formula panel's corner).

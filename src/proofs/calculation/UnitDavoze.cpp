@@ -1,26 +1,14 @@
 #include "proofs/calculation/UnitDavoze.h"
 
+#include "player/ZeichenSaetze.h"
+
 #include <cmath>
 
 namespace {
 
 TZeichenSatz zeichenSatz()
 {
-    TZeichenSatz s;
-    s.BeiLaenge = 12;
-    s.Luecke[0] = 2;
-    s.Luecke[1] = 2;
-    s.DreieckFett = true;
-    s.Beschriftung = TDreieckBeschriftung::FesteCodes;
-    s.Code23 = 1; // right of the side P2P3
-    s.Code13 = 3; // below the side P1P3
-    s.Code12 = 5; // upper left of the hypotenuse
-    s.ViereckSchrift = 32;
-    s.ViereckFett = true;
-    s.WinkelStift = 3;
-    s.WinkelRadius = 28;
-    s.WinkelFarbe = clSchwarz;
-    return s;
+    return SatzDavoze;
 }
 
 TEngineOptionen optionen()
@@ -86,6 +74,11 @@ int TFormDavoze::SpaltenBreite()
 {
     // Every line the column holds, each measured from the column's left edge: the sentences
     // in the normal size, the equations in the large size with the remarks behind them.
+    return BreiteBeiderSprachen([this] { return spaltenBreiteSprache(); });
+}
+
+int TFormDavoze::spaltenBreiteSprache()
+{
     TCanvas &c = Leinwand();
     auto satz = [&](const QString &t) { return TGleichung(0, 0).Text(t).Messen(c).Rechts; };
     auto formel = [&](const QString &vorn, const QString &t, const QString &rand = {}) {
@@ -136,12 +129,6 @@ QString TFormDavoze::Titel() const
                 QStringLiteral("Proof of Pythagoras´ Theorem from J. Davoze"));
 }
 
-void TFormDavoze::TexteSchreiben()
-{
-    // The text column follows the language, so the figure is laid out again.
-    Massstab();
-}
-
 void TFormDavoze::PunkteFestlegen()
 {
     P1 = QPoint(X0, Y0);
@@ -154,32 +141,19 @@ void TFormDavoze::PunkteFestlegen()
 
 void TFormDavoze::Dreieck()
 {
-    Z.ZeichneDreieck(P1, P2, P3, 3, FarbeBeschriftung, FarbeAus(FarbeDreieck), clSchwarz, QStringLiteral("c"),
-                     QStringLiteral("b"), QStringLiteral("a"));
-}
-
-void TFormDavoze::FlaechenText(QPoint a, QPoint b, QPoint c, const QString &text)
-{
-    SchreibeImSchwerpunkt(Leinwand(), a, b, c, text, SchriftGross, false, FarbeText);
+    DavozeDreieck(Z, P1, P2, P3, QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a"));
 }
 
 // A copy of the triangle P3, P1, P2 turns by 90° about P3, so that P1 goes to P4 and P2 to P5;
 // the fixed triangle is drawn beneath it and its lines above it in every sub-step.
 void TFormDavoze::Drehung(bool animiert)
 {
-    std::vector<TStueck> st(1);
-    st[0].P = {P3, P1, P2};
-    st[0].Fuell = FarbeAus(FarbeDreieck);
-    st[0].Stift = clSchwarz;
-    TBewegungsOptionen o;
-    o.Faktor = 80;
-    o.Warten = Warten120;
-    o.Fest = [this] { Z.Polygon({P1, P2, P3}, FarbeAus(FarbeDreieck), clSchwarz, 3); };
-    o.Danach = [this] {
-        Z.Linie(P1, P2, clSchwarz, 3);
-        Z.LineToP(P3);
-    };
-    Anim.Drehen(st, P3, M_PI / 2, animiert, o);
+    DavozeDrehung(
+        Anim, {P3, P1, P2}, P3, M_PI / 2, animiert, [this] { Z.Polygon({P1, P2, P3}, FarbeAus(FarbeDreieck), clSchwarz, 3); },
+        [this] {
+            Z.Linie(P1, P2, clSchwarz, 3);
+            Z.LineToP(P3);
+        });
 }
 
 void TFormDavoze::SchrittZeichnen(int n, bool animiert)
@@ -202,21 +176,21 @@ void TFormDavoze::SchrittZeichnen(int n, bool animiert)
         satz(TextZeile, Satz1());
         // The label below the leg b would be half covered by the turned copy; it is taken away
         // first and written above the leg afterwards.
-        SchreibeBei(Z, P1, P3, b, beschr, 3, false);
+        SchreibeBei(Z, P1, P3, b, beschr, Lage::Unten, false);
         Drehung(animiert);
-        Z.SchreibeBei(P1, P3, b, beschr, 2);
-        Z.SchreibeBei(P3, P4, b, beschr, 1);
-        Z.SchreibeBei(P3, P5, a, beschr, 3);
-        Z.SchreibeBei(P5, P4, cc, beschr, 8);
+        Z.SchreibeBei(P1, P3, b, beschr, Lage::Oben);
+        Z.SchreibeBei(P3, P4, b, beschr, Lage::Rechts);
+        Z.SchreibeBei(P3, P5, a, beschr, Lage::Unten);
+        Z.SchreibeBei(P5, P4, cc, beschr, Lage::ObenRechts);
         Z.ZeichneRechterWinkel(P2, P3, P1, clSchwarz, 28);
         Z.ZeichneRechterWinkel(P5, P3, P4, clSchwarz, 28);
         break;
     case 2:
         satz(TextZeile + Zh, Satz2());
         Z.ZeichneViereck(P4, P6, P1, P5, 3, FarbeAus(FarbeHellorange), clSchwarz, {});
-        Z.SchreibeBei(P1, P6, cc, beschr, 7);
-        Z.SchreibeBei(P1, P5, ba, beschr, 3);
-        Z.SchreibeBei(P6, P4, ba, beschr, 3);
+        Z.SchreibeBei(P1, P6, cc, beschr, Lage::UntenLinks);
+        Z.SchreibeBei(P1, P5, ba, beschr, Lage::Unten);
+        Z.SchreibeBei(P6, P4, ba, beschr, Lage::Unten);
         break;
     case 3: {
         satz(Zh, Satz1(), false);
@@ -227,9 +201,9 @@ void TFormDavoze::SchrittZeichnen(int n, bool animiert)
         const TGleichungsErgebnis e =
             TGleichung(TextLinks, TextZeile + 2 * Zh).Groesse(SchriftGross).Text(AGleich).Merke("A").Text(Formel3).Schreiben(c);
         XA = e.X("A");
-        FlaechenText(P1, P2, P3, QStringLiteral("½ ab"));
-        FlaechenText(P4, P5, P3, QStringLiteral("½ ab"));
-        Z.SchreibeBei(P5, P6, QStringLiteral("(b-a) • b"), beschr, 9);
+        DavozeFlaechenText(c, P1, P2, P3, QStringLiteral("½ ab"), SchriftGross);
+        DavozeFlaechenText(c, P4, P5, P3, QStringLiteral("½ ab"), SchriftGross);
+        Z.SchreibeBei(P5, P6, QStringLiteral("(b-a) • b"), beschr, Lage::Mitte);
         break;
     }
     case 4:
@@ -240,22 +214,13 @@ void TFormDavoze::SchrittZeichnen(int n, bool animiert)
         TextZeile += Zh + Zh / 2;
         const int rw = 2 * SchriftGross;
         Z.Polygon({P2, P1, P6}, FarbeAus(FarbeRot), clSchwarz, 3);
-        FlaechenText(P2, P1, P6, QStringLiteral("½ c²"));
+        DavozeFlaechenText(c, P2, P1, P6, QStringLiteral("½ c²"), SchriftGross);
         Z.ZeichneRechterWinkel(P6, P1, P2, clSchwarz, rw);
         Z.Polygon({P2, P4, P6}, FarbeAus(FarbeHellorange), clSchwarz, 3);
         Z.Linie(P3 - QPoint(4, 0), P3 + QPoint(4, 0), clSchwarz, 3);
         TGleichung(0, (P3.y() + P4.y() + P6.y()) / 3).EndetBei(P3.x() - 8).Text(QStringLiteral("½(b-a)(b+a)")).Schreiben(c);
         Z.ZeichneRechterWinkel(P2, P4, P6, clSchwarz, rw);
-        c.Pen.Breite = 1;
-        c.Pen.Stil = TStiftStil::Punkt;
-        c.Pen.Farbe = clSchwarz;
-        c.Brush.Stil = TPinselStil::Leer;
-        Z.MoveToP(P1);
-        Z.LineToP(P3);
-        Z.MoveToP(P5);
-        Z.LineToP(P4);
-        c.Pen.Stil = TStiftStil::Solid;
-        c.Brush.Stil = TPinselStil::Solid;
+        DavozeGepunktet(Z, {{P1, P3}, {P5, P4}});
         satz(TextZeile, Satz5());
         TGleichung(TextLinks, TextZeile + Zh + Zh / 2).Groesse(SchriftGross).Text(Formel5).Schreiben(c);
         break;

@@ -1,19 +1,12 @@
 #include "proofs/calculation/UnitZirivaro2.h"
 
+#include "player/ZeichenSaetze.h"
+
 namespace {
 
 TZeichenSatz zeichenSatz()
 {
-    TZeichenSatz s;
-    s.BeiLaenge = 3;
-    s.Luecke[0] = 2;
-    s.Luecke[1] = 2;
-    s.WinkelStift = 3;
-    s.WinkelRadius = 28;
-    s.WinkelFarbe = clSchwarz;
-    s.ViereckSchrift = 32;
-    s.ViereckFett = true;
-    return s;
+    return SatzZirivaro;
 }
 
 TEngineOptionen optionen()
@@ -22,16 +15,6 @@ TEngineOptionen optionen()
     o.Animieren = TAnimierFlag::Gemeinsam;
     o.ZeichneLoeschtAbbruch = true;
     return o;
-}
-
-const QString HalbAB = QStringLiteral("½·a·b");
-
-// The fill a fade from von to nach ends with (the steps of 1/32 truncate).
-TColor FadeEnde(TFarbe von, TFarbe nach)
-{
-    TFarbe schritt;
-    FarbeSchritt(von, nach, schritt);
-    return FarbeStufe(von, schritt, 32);
 }
 
 } // namespace
@@ -45,7 +28,7 @@ int TFormZirivaro2::EinheitFuer(int w, int h)
 
 TColor TFormZirivaro2::InnenFuellung()
 {
-    return FadeEnde(FarbeHellblau, FarbeDreieck);
+    return ZirivaroEndfuellung(FarbeHellblau);
 }
 
 TFormZirivaro2::TFormZirivaro2() : TBeweisFenster(14, optionen(), zeichenSatz()) {}
@@ -53,13 +36,7 @@ TFormZirivaro2::TFormZirivaro2() : TBeweisFenster(14, optionen(), zeichenSatz())
 void TFormZirivaro2::FormCreate()
 {
     const int W = Image1->width(), H = Image1->height();
-    Einheit = EinheitFuer(W, H);
-    SeiteA = VerhA * Einheit;
-    SeiteB = VerhB * Einheit;
-    SeiteC = VerhC * Einheit;
-    AbschnittP = Runden(double(SeiteA) * SeiteA / SeiteC);
-    AbschnittQ = Runden(double(SeiteB) * SeiteB / SeiteC);
-    HoeheH = Runden(double(SeiteA) * SeiteB / SeiteC);
+    Skalieren(EinheitFuer(W, H));
     Luecke = (W - 2 * SeiteC - 2 * HoeheH) / 3;
     X0 = HoeheH + Luecke;
     Abstand2 = Luecke + SeiteC + HoeheH;
@@ -73,11 +50,9 @@ void TFormZirivaro2::FormCreate()
 
     PanelZirivaro = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zirivaro.jpg"), QStringLiteral("Zirivaro"));
     const int breite = Minimum(SpalteLinks - 64, 800), hoehe = Minimum(BildHoehe - 56, 700);
+    PanelZirivaro->Aufteilen(
+        {.BildLinks = true, .Rand = 4, .Luecke = 11, .Oben = 76, .Rahmen = {121, 153}, .FreiUnter = 84, .NameHoehe = 0});
     PanelZirivaro->Platzieren((SpalteLinks - breite) / 2, 16, breite, hoehe);
-    PanelZirivaro->RichEdit->setGeometry(136, 8, breite - 144, hoehe - 16);
-    PanelZirivaro->Panel2->setGeometry(4, 76, 121, qMin(153, hoehe - 84));
-    PanelZirivaro->Image2->setGeometry(4, 4, 113, PanelZirivaro->Panel2->height() - 8);
-    PanelZirivaro->Panel3->hide();
     PanelBeiSchritt(PanelZirivaro, [](int s) { return s == 14; });
 }
 
@@ -94,83 +69,19 @@ int TFormZirivaro2::SchritteVerschiebung(int tempo) const
 
 void TFormZirivaro2::PunkteFestlegen()
 {
-    const int c = SeiteC, h = HoeheH, p = AbschnittP, q = AbschnittQ;
-    Q1 = QPoint(X0, Y0);
-    Q2 = QPoint(X0 + c, Y0);
-    Q3 = QPoint(X0 + c, Y0 - c);
-    Q4 = QPoint(X0, Y0 - c);
-    T = QPoint(X0 + q, Y0 - c - h);
-    U1 = QPoint(X0 - h, Y0 - c + p);
-    U2 = QPoint(X0 + p, Y0 + h);
-    U3 = QPoint(X0 + c + h, Y0 - p);
-    U4 = QPoint(X0 + c - p, Y0 - c - h);
-    const QPoint r(Abstand2, 0);
-    R1 = Q1 + r;
-    R2 = Q2 + r;
-    R3 = Q3 + r;
-    R4 = Q4 + r;
-    I1 = QPoint(R1.x() + q, Y0 - h);
-    I2 = QPoint(R2.x() - h, Y0 - q);
-    I3 = QPoint(R4.x() + p, R4.y() + h);
-    I4 = QPoint(R4.x() + h, R4.y() + q);
-}
-
-void TFormZirivaro2::Quadrat(QPoint a, QPoint b, QPoint c, QPoint d, TColor fuell, const QString &text, int groesse,
-                             bool fett)
-{
-    Z.Satz.ViereckSchrift = groesse;
-    Z.Satz.ViereckFett = fett;
-    Z.ZeichneViereck(a, b, c, d, 3, fuell, clSchwarz, text);
-}
-
-// Fade of one triangle: its fill from von to the triangle colour and its pen from von to
-// dark grey at the same time.
-void TFormZirivaro2::Einblenden(QPoint a, QPoint b, QPoint c, TFarbe von, bool animiert)
-{
-    TColor stift = FarbeAus(von);
-    const std::vector<QPoint> punkte = {a, b, c};
-    std::vector<TEinblendStueck> st = {
-        {[&stift](TColor f) { stift = f; }, von, FarbeDunkel},                            // the pen level first
-        {[this, &stift, punkte](TColor f) { Z.Polygon(punkte, f, stift, 3); }, von, FarbeDreieck}, // then the piece
-    };
-    TEinblendOptionen o;
-    o.Warten = Warten120;
-    Anim.Einblenden(st, animiert, o);
+    FigurSetzen(*this, X0, Y0, Abstand2);
 }
 
 // A light blue copy of the square on c moves right onto R1..R4 while the red square stays.
 void TFormZirivaro2::Verschieben(bool animiert)
 {
-    std::vector<TStueck> st(1);
-    st[0].P = {Q1, Q2, Q3, Q4};
-    st[0].Zeichnen = [this](const TStueck &s, bool loeschen) {
-        if (loeschen) {
-            const TColor hg = FarbeAus(FarbeHintergrund);
-            Z.Polygon(s.P, hg, hg, 3);
-        } else {
-            Quadrat(s.P[0], s.P[1], s.P[2], s.P[3], FarbeAus(FarbeHellblau), QStringLiteral("c²"), 36, false);
-        }
+    const QString c2 = QStringLiteral("c²");
+    auto kopie = [this, c2](const std::vector<QPoint> &P) {
+        ZirivaroQuadrat(Z, P[0], P[1], P[2], P[3], FarbeAus(FarbeHellblau), c2, 36, false);
     };
-    const std::vector<QPoint> start = st[0].P;
-    TBewegungsOptionen o;
-    o.Danach = [this] { Quadrat(Q1, Q2, Q3, Q4, clRot, QStringLiteral("c²"), 36, false); };
-    Anim.Bewegen(st, SchritteVerschiebung(Tempo()), animiert, o, Warten40, [&](std::vector<TStueck> &s, double g) {
-        const int dx = qMin(Abstand2, Runden(g * Abstand2));
-        for (int k = 0; k < 4; ++k)
-            s[0].P[k] = start[k] + QPoint(dx, 0);
-    });
-}
-
-// The "a" and "b" labels in the four triangles inside the right square and the "b-a" labels
-// on the sides of the small square, with the step that writes them.
-std::vector<TFormZirivaro2::TInnenLabel> TFormZirivaro2::InnenLabels() const
-{
-    const QString a = QStringLiteral("a"), b = QStringLiteral("b"), ba = QStringLiteral("b-a");
-    return {
-        {7, R1, I1, b, 6, false},  {7, R2, I1, a, 7, false},  {8, R2, I2, b, 8, false},  {8, R3, I2, a, 6, false},
-        {8, I1, I2, ba, 7, true},  {9, R3, I3, b, 5, false},  {9, R4, I3, a, 8, false},  {9, I2, I3, ba, 6, true},
-        {10, R4, I4, b, 7, false}, {10, R1, I4, a, 5, false}, {10, I4, I1, ba, 5, true}, {10, I3, I4, ba, 8, true},
-    };
+    auto fest = [this, c2] { ZirivaroQuadrat(Z, Q1, Q2, Q3, Q4, clRot, c2, 36, false); };
+    ZirivaroVerschieben(Z, Anim, {Q1, Q2, Q3, Q4}, QPoint(Abstand2, 0), SchritteVerschiebung(Tempo()), animiert, kopie,
+                        fest);
 }
 
 void TFormZirivaro2::SchrittZeichnen(int n, bool animiert)
@@ -180,55 +91,55 @@ void TFormZirivaro2::SchrittZeichnen(int n, bool animiert)
     const int ytext = YText();
     const TColor beschr = FarbeBeschriftung;
     const QString cc = QStringLiteral("c"), aa = QStringLiteral("a"), bb = QStringLiteral("b");
-    auto flaeche = [&](QPoint p1, QPoint p2, QPoint p3, QPoint versatz) {
-        SchreibeImSchwerpunkt(c, p1, p2, p3, HalbAB, SchriftNormal, true, FarbeText, versatz);
+    auto flaeche = [&](QPoint p1, QPoint p2, QPoint p3, QPoint versatz) { ZirivaroFlaeche(c, p1, p2, p3, versatz); };
+    auto quadrat = [this](QPoint p1, QPoint p2, QPoint p3, QPoint p4, TColor fuell, const QString &text, int groesse) {
+        ZirivaroQuadrat(Z, p1, p2, p3, p4, fuell, text, groesse, true);
+    };
+    auto einblenden = [&](QPoint p1, QPoint p2, QPoint p3, TFarbe von) {
+        ZirivaroEinblenden(Z, Anim, p1, p2, p3, von, animiert);
     };
     const int achtel = SeiteC / 8;
+    // The triangles inside the copy are laid in by steps 7 to 10.
     auto innen = [&](int schritt) {
-        for (const TInnenLabel &l : InnenLabels())
-            if (l.Schritt == schritt)
+        for (const TZirivaroInnenLabel &l : ZirivaroInnenLabels(*this))
+            if (7 + l.Nr == schritt)
                 Z.SchreibeBei(l.P, l.Q, l.Text, l.AufQuadrat ? clBlau : beschr, l.Lage);
     };
     switch (n) {
     case 0:
         Z.Leeren(FarbeAus(FarbeHintergrund));
-        c.Pen.Breite = 3;
-        Z.Polygon({Q4, Q3, T}, FarbeAus(FarbeDreieck), clSchwarz, 3);
-        Z.ZeichneRechterWinkel(Q4, T, Q3, clSchwarz, 28);
-        Z.SchreibeBei(Q3, Q4, cc, beschr, 3);
-        Z.SchreibeBei(Q3, T, aa, beschr, 8);
-        Z.SchreibeBei(Q4, T, bb, beschr, 5);
+        ZirivaroStartdreieck(Z, Q3, Q4, T);
         break;
     case 1:
-        Quadrat(Q1, Q2, Q3, Q4, clRot, QStringLiteral("c²"), 32, true);
-        Z.SchreibeBei(Q3, Q4, cc, beschr, 3);
-        Z.SchreibeBei(Q1, Q2, cc, beschr, 3);
-        Z.SchreibeBei(Q2, Q3, cc, beschr, 1);
-        Z.SchreibeBei(Q4, Q1, cc, beschr, 0);
+        quadrat(Q1, Q2, Q3, Q4, clRot, QStringLiteral("c²"), 32);
+        Z.SchreibeBei(Q3, Q4, cc, beschr, Lage::Unten);
+        Z.SchreibeBei(Q1, Q2, cc, beschr, Lage::Unten);
+        Z.SchreibeBei(Q2, Q3, cc, beschr, Lage::Rechts);
+        Z.SchreibeBei(Q4, Q1, cc, beschr, Lage::Links);
         break;
     case 2:
         Verschieben(animiert);
-        Z.SchreibeBei(Q3, Q4, cc, beschr, 3);
-        Z.SchreibeBei(Q2, Q3, cc, beschr, 1);
-        Z.SchreibeBei(R3, R4, cc, beschr, 2);
-        Z.SchreibeBei(R1, R2, cc, beschr, 3);
-        Z.SchreibeBei(R2, R3, cc, beschr, 1);
-        Z.SchreibeBei(R4, R1, cc, beschr, 0);
+        Z.SchreibeBei(Q3, Q4, cc, beschr, Lage::Unten);
+        Z.SchreibeBei(Q2, Q3, cc, beschr, Lage::Rechts);
+        Z.SchreibeBei(R3, R4, cc, beschr, Lage::Oben);
+        Z.SchreibeBei(R1, R2, cc, beschr, Lage::Unten);
+        Z.SchreibeBei(R2, R3, cc, beschr, Lage::Rechts);
+        Z.SchreibeBei(R4, R1, cc, beschr, Lage::Links);
         break;
     case 3:
-        Einblenden(Q1, Q4, U1, FarbeHintergrund, animiert);
-        Z.SchreibeBei(Q1, U1, bb, beschr, 7);
-        Z.SchreibeBei(Q4, U1, aa, beschr, 5);
+        einblenden(Q1, Q4, U1, FarbeHintergrund);
+        Z.SchreibeBei(Q1, U1, bb, beschr, Lage::UntenLinks);
+        Z.SchreibeBei(Q4, U1, aa, beschr, Lage::ObenLinks);
         break;
     case 4:
-        Einblenden(Q1, Q2, U2, FarbeHintergrund, animiert);
-        Z.SchreibeBei(Q1, U2, aa, beschr, 7);
-        Z.SchreibeBei(Q2, U2, bb, beschr, 6);
+        einblenden(Q1, Q2, U2, FarbeHintergrund);
+        Z.SchreibeBei(Q1, U2, aa, beschr, Lage::UntenLinks);
+        Z.SchreibeBei(Q2, U2, bb, beschr, Lage::UntenRechts);
         break;
     case 5:
-        Einblenden(Q2, Q3, U3, FarbeHintergrund, animiert);
-        Z.SchreibeBei(Q2, U3, aa, beschr, 6);
-        Z.SchreibeBei(Q3, U3, bb, beschr, 8);
+        einblenden(Q2, Q3, U3, FarbeHintergrund);
+        Z.SchreibeBei(Q2, U3, aa, beschr, Lage::UntenRechts);
+        Z.SchreibeBei(Q3, U3, bb, beschr, Lage::ObenRechts);
         break;
     case 6:
         flaeche(Q1, Q2, U2, {});
@@ -244,36 +155,36 @@ void TFormZirivaro2::SchrittZeichnen(int n, bool animiert)
             .Text(QStringLiteral("  =  "))
             .Text(QStringLiteral("c²"))
             .Text(QStringLiteral("  +  4·"))
-            .Text(HalbAB)
+            .Text(ZirivaroHalbAB)
             .Schreiben(c);
         break;
     case 7:
-        Quadrat(R1, R2, R3, R4, FarbeAus(FarbeHellblau), {}, 32, true);
-        Einblenden(R1, R2, I1, FarbeHellblau, animiert);
+        quadrat(R1, R2, R3, R4, FarbeAus(FarbeHellblau), {}, 32);
+        einblenden(R1, R2, I1, FarbeHellblau);
         innen(7);
         break;
     case 8:
-        Einblenden(R2, R3, I2, FarbeHellblau, animiert);
+        einblenden(R2, R3, I2, FarbeHellblau);
         innen(8);
         break;
     case 9:
-        Einblenden(R3, R4, I3, FarbeHellblau, animiert);
+        einblenden(R3, R4, I3, FarbeHellblau);
         innen(9);
         break;
     case 10:
-        Einblenden(R1, R4, I4, FarbeHellblau, animiert);
+        einblenden(R1, R4, I4, FarbeHellblau);
         innen(10);
         break;
     case 11:
         // The labels are written again in the colours beneath them: the fill the faded
         // triangles really have (a little off the triangle colour) and the light blue square.
-        for (const TInnenLabel &l : InnenLabels())
+        for (const TZirivaroInnenLabel &l : ZirivaroInnenLabels(*this))
             Z.SchreibeBei(l.P, l.Q, l.Text, l.AufQuadrat ? FarbeAus(FarbeHellblau) : InnenFuellung(), l.Lage);
         flaeche(R1, R2, I1, {});
         flaeche(R3, R4, I3, {});
         flaeche(R2, R3, I2, QPoint(-8, -achtel));
         flaeche(R4, R1, I4, QPoint(8, achtel));
-        Quadrat(I1, I2, I3, I4, FarbeAus(FarbeHellblau), QStringLiteral("(b-a)²"), SchriftNormal, true);
+        quadrat(I1, I2, I3, I4, FarbeAus(FarbeHellblau), QStringLiteral("(b-a)²"), SchriftNormal);
         TGleichung(X0 + SeiteC + HoeheH + AbschnittP - 24, ytext)
             .Text(DeEn(QStringLiteral("Fläche des lilafarbenen Quadrats:"), QStringLiteral("Area of the bright lilac square:")))
             .Schreiben(c);
@@ -283,7 +194,7 @@ void TFormZirivaro2::SchrittZeichnen(int n, bool animiert)
             .Text(QStringLiteral("  =  "))
             .Text(QStringLiteral("c²"))
             .Text(QStringLiteral("  -  4·"))
-            .Text(HalbAB)
+            .Text(ZirivaroHalbAB)
             .Schreiben(c);
         break;
     case 12: {

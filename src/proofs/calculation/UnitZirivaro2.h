@@ -4,21 +4,19 @@
 #pragma once
 
 #include "player/Beweisfenster.h"
+#include "player/DreieckMasse.h"
+#include "player/FamilieZirivaro.h"
 #include "player/Geschichte.h"
 #include "player/Gleichung.h"
 #include "player/Winkel.h"
 
-class TFormZirivaro2 final : public TBeweisFenster {
+class TFormZirivaro2 final : public TBeweisFenster, public TDreieckMasse<5, 12, 13>, public TZirivaroFigur {
     Q_OBJECT
 public:
     TFormZirivaro2();
 
-    // Figure (pixels)
-    static constexpr int VerhA = 5, VerhB = 12, VerhC = 13;
-    int Einheit = 0;
-    int SeiteA = 0, SeiteB = 0, SeiteC = 0, HoeheH = 0, AbschnittP = 0, AbschnittQ = 0;
+    // Figure (pixels), besides the triangle's lengths
     int Luecke = 0, X0 = 0, Y0 = 0, Abstand2 = 0;
-    QPoint Q1, Q2, Q3, Q4, T, U1, U2, U3, U4, R1, R2, R3, R4, I1, I2, I3, I4;
 
     TGeschichtsPanel *PanelZirivaro;
 
@@ -38,15 +36,5 @@ protected:
 
 private:
     void SchreibeZirivaro();
-    void Quadrat(QPoint a, QPoint b, QPoint c, QPoint d, TColor fuell, const QString &text, int groesse, bool fett);
-    void Einblenden(QPoint a, QPoint b, QPoint c, TFarbe von, bool animiert);
     void Verschieben(bool animiert);
-    struct TInnenLabel {
-        int Schritt;
-        QPoint P, Q;
-        QString Text;
-        TLage Lage;
-        bool AufQuadrat; // "b-a" on a side of the small square
-    };
-    std::vector<TInnenLabel> InnenLabels() const;
 };

@@ -1,15 +1,12 @@
 #include "proofs/calculation/UnitZivovove.h"
 
+#include "player/ZeichenSaetze.h"
+
 namespace {
 
 TZeichenSatz zeichenSatz()
 {
-    TZeichenSatz s;
-    s.BeiLaenge = 0; // labels of any length
-    s.WinkelStift = 3;
-    s.WinkelRadius = 28;
-    s.WinkelFarbe = clSchwarz;
-    return s;
+    return SatzZivovove;
 }
 
 TEngineOptionen optionen()
@@ -66,9 +63,7 @@ void TFormZivovove::FormCreate()
     };
     while (Einheit > 1 && rechts(Einheit) > Image1->width() - 8)
         --Einheit;
-    SeiteA = 5 * Einheit;
-    SeiteB = 12 * Einheit;
-    SeiteC = 13 * Einheit;
+    Skalieren(Einheit);
     X0 = X0Fuer(SpalteLinks, SeiteB);
     Y0 = SeiteA / 2;
     PunkteFestlegen();
@@ -79,13 +74,11 @@ void TFormZivovove::FormCreate()
     // At most 777 high, and never taller than the window.
     const int hoehe = Minimum(777, BildHoehe - 48);
     const int breite = Minimum(SpalteLinks - 32, 1000);
+    PanelZivovove->Aufteilen({.BildLinks = true, .Rand = 11, .Luecke = 5, .Oben = 56, .Rahmen = {200, 229}, .FreiUnter = 112,
+                              .MinRahmen = 60, .Bildrand = {6, 6, 7, 6}, .NameHoehe = 32, .NameAbstand = 13,
+                              .NameEinzugLinks = 8, .NameEinzugRechts = 2});
     PanelZivovove->Platzieren(SpalteLinks / 2 - breite / 2, Maximum(BildHoehe - hoehe - 32, 16), breite, hoehe);
     PanelZivovove->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 2);
-    PanelZivovove->RichEdit->setGeometry(216, 8, breite - 224, hoehe - 16);
-    const int rahmenH = qBound(60, hoehe - 56 - 56, 229);
-    PanelZivovove->Panel2->setGeometry(11, 56, 200, rahmenH);
-    PanelZivovove->Image2->setGeometry(6, 6, 187, rahmenH - 12);
-    PanelZivovove->Panel3->setGeometry(19, 56 + rahmenH + 13, 190, 32);
     PanelBeiSchritt(PanelZivovove, [](int s) { return s == 12; });
 }
 
@@ -210,9 +203,9 @@ void TFormZivovove::SchrittZeichnen(int n, bool)
                                           .Schreiben(c);
         TextZeile = 20;
         TextLinks = e.Ende.x();
-        Z.SchreibeBei(P1, P5, QStringLiteral("a"), FarbeBeschriftung, 2);
-        Z.SchreibeBei(P1, P3, QStringLiteral("b"), FarbeBeschriftung, 0);
-        Z.SchreibeBei(P5, P3, QStringLiteral("c"), FarbeBeschriftung, 6);
+        Z.SchreibeBei(P1, P5, QStringLiteral("a"), FarbeBeschriftung, Lage::Oben);
+        Z.SchreibeBei(P1, P3, QStringLiteral("b"), FarbeBeschriftung, Lage::Links);
+        Z.SchreibeBei(P5, P3, QStringLiteral("c"), FarbeBeschriftung, Lage::UntenRechts);
         break;
     }
     case 1:
@@ -220,14 +213,14 @@ void TFormZivovove::SchrittZeichnen(int n, bool)
         Rechtwinklig(P4, P2, P3);
         Bogen(P3, P4, P2, WinkelZeichen::Alpha);
         Bogen(P2, P3, P4, WinkelZeichen::Beta);
-        Z.SchreibeBei(P3, P2, QStringLiteral("a"), FarbeBeschriftung, 0);
-        Z.SchreibeBei(P2, P4, QStringLiteral("b"), FarbeBeschriftung, 3);
-        Z.SchreibeBei(P3, P4, QStringLiteral("c"), FarbeBeschriftung, 8);
+        Z.SchreibeBei(P3, P2, QStringLiteral("a"), FarbeBeschriftung, Lage::Links);
+        Z.SchreibeBei(P2, P4, QStringLiteral("b"), FarbeBeschriftung, Lage::Unten);
+        Z.SchreibeBei(P3, P4, QStringLiteral("c"), FarbeBeschriftung, Lage::ObenRechts);
         break;
     case 2:
         Dreieck(P3, P4, P5, FarbeAus(FarbeRot));
-        Z.SchreibeBei(P5, P3, QStringLiteral("c"), FarbeBeschriftung, 6);
-        Z.SchreibeBei(P3, P4, QStringLiteral("c"), FarbeBeschriftung, 8);
+        Z.SchreibeBei(P5, P3, QStringLiteral("c"), FarbeBeschriftung, Lage::UntenRechts);
+        Z.SchreibeBei(P3, P4, QStringLiteral("c"), FarbeBeschriftung, Lage::ObenRechts);
         Rechtwinklig(P4, P3, P5);
         TGleichung(TextLinks + 16, TextZeile - 4)
             .Fett()
@@ -255,7 +248,7 @@ void TFormZivovove::SchrittZeichnen(int n, bool)
         }
         c.Pen.Stil = TStiftStil::Solid;
         c.Pen.Breite = 3;
-        Z.SchreibeBei(M1, M2, QStringLiteral("m = ½(a + b)"), clKastanie, 3);
+        Z.SchreibeBei(M1, M2, QStringLiteral("m = ½(a + b)"), clKastanie, Lage::Unten);
         TextZeile += Zeilenhoehe125;
         TGleichung(TextLinks, TextZeile)
             .Text(DeEn(QStringLiteral("=  Mittellinie mal Höhe  ="), QStringLiteral("=  middle line times height  =")))

@@ -4,18 +4,17 @@
 #pragma once
 
 #include "player/Beweisfenster.h"
+#include "player/DreieckMasse.h"
 #include "player/Geschichte.h"
 #include "player/Gleichung.h"
 #include "player/Winkel.h"
 
-class TFormZivovove final : public TBeweisFenster {
+class TFormZivovove final : public TBeweisFenster, public TDreieckMasse<5, 12, 13> {
     Q_OBJECT
 public:
     TFormZivovove();
 
-    // Figure (pixels)
-    int Einheit = 0;
-    int SeiteA = 0, SeiteB = 0, SeiteC = 0;
+    // Figure (pixels), besides the triangle's lengths
     int X0 = 0, Y0 = 0;
     QPoint P1, P2, P3, P4, P5, M1, M2;
     // Text position: changed by the steps.

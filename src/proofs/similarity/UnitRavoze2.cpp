@@ -1,19 +1,14 @@
 #include "proofs/similarity/UnitRavoze2.h"
 
+#include "player/ZeichenSaetze.h"
+
 #include <cmath>
 
 namespace {
 
 TZeichenSatz zeichenSatz()
 {
-    TZeichenSatz s;
-    s.BeiLaenge = 2;
-    s.Beschriftung = TDreieckBeschriftung::FesteCodes;
-    s.Code12 = 3;
-    s.Code13 = 5;
-    s.Code23 = 8;
-    s.DreieckStift = 3;
-    return s;
+    return SatzRavoze2;
 }
 
 TEngineOptionen optionen()
@@ -47,12 +42,9 @@ void TFormRavoze2::FormCreate()
 
     PanelRavoze = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_ravoze.jpg"), QStringLiteral("Tahib ibn Rurev"));
     const int breite = Minimum(785, SpalteLinks - 32);
+    PanelRavoze->Aufteilen({.Rand = 12, .Luecke = 15, .Oben = 48, .Rahmen = {133, 165}, .FreiUnter = 90, .NameAbstand = 35,
+                            .NameEinzugLinks = 0, .NameEinzugRechts = 0});
     PanelRavoze->Platzieren(16, 40, breite, 697, BildHoehe - 40 - 2);
-    const int hoehe = PanelRavoze->height();
-    PanelRavoze->RichEdit->setGeometry(8, 8, breite - 168, hoehe - 16);
-    PanelRavoze->Panel2->setGeometry(breite - 145, 48, 133, qMin(165, hoehe - 90));
-    PanelRavoze->Image2->setGeometry(4, 4, 125, PanelRavoze->Panel2->height() - 8);
-    PanelRavoze->Panel3->setGeometry(breite - 145, PanelRavoze->Panel2->y() + PanelRavoze->Panel2->height() + 35, 133, 25);
     PanelBeiSchritt(PanelRavoze, [this](int s) { return s == 10 && GezeichneterSchritt >= 10; });
 }
 
@@ -73,12 +65,7 @@ void TFormRavoze2::Anfangszustand()
     };
     while (Einheit > 1 && unten(Einheit) > H - 8)
         --Einheit;
-    SeiteA = VerhA * Einheit;
-    SeiteB = VerhB * Einheit;
-    SeiteC = VerhC * Einheit;
-    HoeheH = Runden(double(SeiteA) * SeiteB / SeiteC);
-    AbschnittP = Runden(double(SeiteA) * SeiteA / SeiteC);
-    AbschnittQ = Runden(double(SeiteB) * SeiteB / SeiteC);
+    Skalieren(Einheit);
     HoeheT = Runden(0.75 * HoeheH);
     WinkelGamma = M_PI - std::atan(double(HoeheT) / AbschnittQ) - std::atan(double(HoeheT) / AbschnittP);
     VersatzX = 30;
@@ -488,10 +475,10 @@ void TFormRavoze2::SchrittZeichnen(int n, bool animiert)
         Z.Leeren(FarbeAus(FarbeHintergrund));
         c.Pen.Breite = 3;
         Z.ZeichneDreieck(A, B, C, 3, clRot, FarbeAus(FarbeDreieck), clRot, {}, QStringLiteral("b"), QStringLiteral("a"));
-        Bei(A, B, QStringLiteral("c"), clRot, 3);
-        Punkt(A, QStringLiteral("A"), 0, clRot);
-        Punkt(B, QStringLiteral("B"), 1, clRot);
-        Punkt(C, QStringLiteral("C"), 2, clRot);
+        Bei(A, B, QStringLiteral("c"), clRot, Lage::Unten);
+        Punkt(A, QStringLiteral("A"), Lage::Links, clRot);
+        Punkt(B, QStringLiteral("B"), Lage::Rechts, clRot);
+        Punkt(C, QStringLiteral("C"), Lage::Oben, clRot);
         Bogen(B, A, C, true, clRot, WinkelZeichen::Alpha);
         Bogen(C, B, A, true, clRot, WinkelZeichen::Beta);
         Bogen(A, C, B, true, clRot, Gamma);
@@ -503,8 +490,8 @@ void TFormRavoze2::SchrittZeichnen(int n, bool animiert)
         Z.Linie(C, E, clBlau, 3);
         Bogen(C, D, A, true, clBlau, Gamma);
         Bogen(B, E, C, true, clBlau, Gamma);
-        Punkt(D, QStringLiteral("D"), 3, clBlau);
-        Punkt(E, QStringLiteral("E"), 3, clBlau);
+        Punkt(D, QStringLiteral("D"), Lage::Unten, clBlau);
+        Punkt(E, QStringLiteral("E"), Lage::Unten, clBlau);
         ZeileSchritt(1, 0).Schreiben(c);
         ZeileSchritt(1, 1).Schreiben(c);
         break;
@@ -547,8 +534,8 @@ void TFormRavoze2::SchrittZeichnen(int n, bool animiert)
         DreieckABC();
         Z.Linie(D, C, clBlau, 3);
         Z.Linie(C, E, clBlau, 3);
-        Bei(A, D, QStringLiteral("x"), clBlau, 2);
-        Bei(E, B, QStringLiteral("y"), clBlau, 2);
+        Bei(A, D, QStringLiteral("x"), clBlau, Lage::Oben);
+        Bei(E, B, QStringLiteral("y"), clBlau, Lage::Oben);
         Bogen(A, C, B, true, clRot, Gamma);
         Bogen(B, E, C, true, clBlau, Gamma);
         Bogen(C, D, A, true, clBlau, Gamma);

@@ -4,19 +4,18 @@
 #pragma once
 
 #include "player/Beweisfenster.h"
+#include "player/DreieckMasse.h"
 #include "player/Geschichte.h"
 #include "player/Gleichung.h"
 #include "player/Winkel.h"
 
-class TFormRavoze2 final : public TBeweisFenster {
+class TFormRavoze2 final : public TBeweisFenster, public TDreieckMasse<3, 4, 5> {
     Q_OBJECT
 public:
     TFormRavoze2();
 
-    // Figure (pixels)
-    static constexpr int VerhA = 3, VerhB = 4, VerhC = 5;
-    int Einheit = 0;
-    int SeiteA = 0, SeiteB = 0, SeiteC = 0, HoeheH = 0, AbschnittP = 0, AbschnittQ = 0, HoeheT = 0;
+    // Figure (pixels), besides the triangle's lengths
+    int HoeheT = 0;
     double WinkelGamma = 0;
     int VersatzX = 30, VersatzY = 0, X0 = 0, Y0 = 0, AbstandDE = 0;
     QPoint A, B, C, F, D, E, A1, D1, C1, B2, E2, C2;

@@ -1,6 +1,7 @@
 #include "proofs/similarity/UnitZizevedi2.h"
 
 #include "player/Gleichung.h"
+#include "player/ZeichenSaetze.h"
 
 #include <cmath>
 
@@ -8,13 +9,7 @@ namespace {
 
 TZeichenSatz zeichenSatz()
 {
-    TZeichenSatz s;
-    s.BeiLaenge = 3;
-    s.Luecke[0] = 2;
-    s.Luecke[1] = 2;
-    s.Beschriftung = TDreieckBeschriftung::NachEcken;
-    s.DreieckStift = 3;
-    return s;
+    return SatzZizevedi2;
 }
 
 TEngineOptionen optionen()
@@ -51,14 +46,7 @@ void TFormZizevedi2::FormCreate()
     PunktStil = TPunktStil::MitLuecke2();
 
     const int W = Image1->width(), H = Image1->height();
-    Einheit = EinheitFuer(W, H);
-    const double e = Einheit;
-    SeiteA = VerhA * Einheit;
-    SeiteB = VerhB * Einheit;
-    SeiteC = VerhC * Einheit;
-    HoeheH = Runden(double(VerhA) * VerhB / VerhC * e);
-    AbschnittP = Runden(double(VerhA) * VerhA / VerhC * e);
-    AbschnittQ = Runden(double(VerhB) * VerhB / VerhC * e);
+    Skalieren(EinheitFuer(W, H));
     X0 = Runden(0.45 * W);
     Y0 = Runden(1.5 * HoeheH);
     VersatzX = AbschnittP / 2;
@@ -73,7 +61,9 @@ void TFormZizevedi2::FormCreate()
     PanelBeiSchritt(PanelSatz, [this](int s) { return s >= 8 && GezeichneterSchritt >= 8; });
 
     PanelZizevedi = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zizevedi.jpg"), QStringLiteral("Ruzavu Zizevedi"));
-    PanelZizevedi->Panel3->hide();
+    // Text box on the left, the portrait frame (123 x 165) centred on the right, no name panel.
+    PanelZizevedi->Aufteilen({.Rand = 8, .Luecke = 8, .Oben = -1, .Rahmen = {123, 165}, .FreiUnter = 0, .Bildrand = {3, 4, 3, 4},
+                              .NameHoehe = 0});
     PanelBeiSchritt(PanelZizevedi, [this](int s) { return s == 9 && GezeichneterSchritt >= 9; });
 }
 
@@ -126,7 +116,7 @@ void TFormZizevedi2::TeilLinks(const std::vector<QPoint> &p, bool sichtbar, bool
     const TColor hg = FarbeAus(FarbeHintergrund);
     const QPoint a = p[0], d = p[1], cc = p[2];
     Umriss(c, a, d, cc, sichtbar ? clBlau : hg, 3);
-    SchreibeBei(Z, a, cc, QStringLiteral("b"), FarbeBeschriftung, 5, sichtbar);
+    SchreibeBei(Z, a, cc, QStringLiteral("b"), FarbeBeschriftung, Lage::ObenLinks, sichtbar);
     if (!marken)
         return;
     ZeichneWinkel(c, cc, d, a, sichtbar, clBlau, WinkelZeichen::Punkt, RadiusGamma, WinkelStil);
@@ -141,7 +131,7 @@ void TFormZizevedi2::TeilRechts(const std::vector<QPoint> &p, bool sichtbar, boo
     const TColor hg = FarbeAus(FarbeHintergrund);
     const QPoint b = p[0], d = p[1], cc = p[2];
     Umriss(c, b, d, cc, sichtbar ? clBlau : hg, 3);
-    SchreibeBei(Z, b, cc, QStringLiteral("a"), FarbeBeschriftung, 8, sichtbar);
+    SchreibeBei(Z, b, cc, QStringLiteral("a"), FarbeBeschriftung, Lage::ObenRechts, sichtbar);
     if (!marken)
         return;
     ZeichneWinkel(c, b, d, cc, sichtbar, clBlau, WinkelZeichen::Punkt, RadiusGamma, WinkelStil);
@@ -235,9 +225,9 @@ void TFormZizevedi2::SchrittZeichnen(int n, bool animiert)
         Z.Leeren(FarbeAus(FarbeHintergrund));
         c.Pen.Breite = 3;
         DreieckABC(true);
-        SchreibePunkt(c, A, QStringLiteral("A"), 0, clRot, true, PunktStil);
-        SchreibePunkt(c, B, QStringLiteral("B"), 1, clRot, true, PunktStil);
-        SchreibePunkt(c, C, QStringLiteral("C"), 2, clRot, true, PunktStil);
+        SchreibePunkt(c, A, QStringLiteral("A"), Lage::Links, clRot, true, PunktStil);
+        SchreibePunkt(c, B, QStringLiteral("B"), Lage::Rechts, clRot, true, PunktStil);
+        SchreibePunkt(c, C, QStringLiteral("C"), Lage::Oben, clRot, true, PunktStil);
         break;
     case 1:
         Z.ZeichneDreieck(A, B, C, 3, clSchwarz, FarbeAus(FarbeDreieck), clBlau, {}, {}, {});
@@ -302,11 +292,6 @@ void TFormZizevedi2::SchrittZeichnen(int n, bool animiert)
         const int hoehe = 225;
         PanelZizevedi->Platzieren((satzRechts + SpalteLinks - breite) / 2,
                                   (Y0 + 32 + Image1->height() - hoehe) / 2, breite, hoehe);
-        // Text box on the left, the portrait frame (123 x 165) on the right.
-        const int rahmenB = 123, rahmenH = 165;
-        PanelZizevedi->RichEdit->setGeometry(8, 8, breite - rahmenB - 24, hoehe - 16);
-        PanelZizevedi->Panel2->setGeometry(breite - rahmenB - 8, (hoehe - rahmenH) / 2, rahmenB, rahmenH);
-        PanelZizevedi->Image2->setGeometry(3, 4, 117, 157);
         PanelZizevedi->show();
         PanelZizevedi->raise();
         break;

@@ -3,18 +3,16 @@
 #pragma once
 
 #include "player/Beweisfenster.h"
+#include "player/DreieckMasse.h"
 #include "player/Geschichte.h"
 #include "player/Winkel.h"
 
-class TFormZizevedi2 final : public TBeweisFenster {
+class TFormZizevedi2 final : public TBeweisFenster, public TDreieckMasse<8, 15, 17> {
     Q_OBJECT
 public:
     TFormZizevedi2();
 
-    // Figure (pixels)
-    static constexpr int VerhA = 8, VerhB = 15, VerhC = 17;
-    int Einheit = 0;
-    int SeiteA = 0, SeiteB = 0, SeiteC = 0, HoeheH = 0, AbschnittP = 0, AbschnittQ = 0;
+    // Figure (pixels), besides the triangle's lengths
     int X0 = 0, Y0 = 0, VersatzX = 0, VersatzY = 0;
     QPoint A, B, C, D, A1, D1, C1, B2, D2, C2;
     static constexpr int TextLinks = 16;

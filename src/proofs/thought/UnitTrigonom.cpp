@@ -1,5 +1,7 @@
 #include "proofs/thought/UnitTrigonom.h"
 
+#include "player/Geschichte.h"
+
 #include <cmath>
 
 namespace {
@@ -54,11 +56,7 @@ TFormTrigonom::TFormTrigonom() : TBeweisFenster(12, optionen()) {}
 void TFormTrigonom::FormCreate()
 {
     const int W = Image1->width(), H = Image1->height();
-    Einheit = EinheitFuer(W, H);
-    SeiteA = VerhA * Einheit;
-    SeiteB = VerhB * Einheit;
-    SeiteC = VerhC * Einheit;
-    HoeheH = Runden(double(SeiteA) * SeiteB / SeiteC);
+    Skalieren(EinheitFuer(W, H));
     X0 = W - SeiteC - 24;
     Y0 = HoeheH + 16;
     WinkelRadius = 3 * SchriftNormal;
@@ -103,30 +101,26 @@ void TFormTrigonom::TexteSchreiben()
 
 void TFormTrigonom::SchreibeBemerkung()
 {
-    TRichEdit *r = RichEdit1;
-    r->SetzeHintergrund(0xBFFFFF);
-    r->Leeren();
-    r->SetzeStandard(0xA05066, SchriftNormal, false);
-    r->SetzeEinzug(0, 8, 8);
-    auto abstand = [r] { r->Absatz(QStringLiteral(" "), 0xA05066, 6, false); };
-    r->Absatz(DeEn(QStringLiteral("Dieser Beweis mag manchem etwas im Magen liegen:"),
-                   QStringLiteral("This proof may be indigestive for you.")));
-    r->Absatz(DeEn(QStringLiteral("In der Geometrie ist das Produkt zweier Strecken eine Fläche. Hier aber werden Seiten "
-                                  "des Dreiecks mit Seiten multipliziert, und die Produkte sind wieder Seiten von "
-                                  "Dreiecken."),
-                   QStringLiteral("In geometry the product of two segments is an area. Here, however, sides of the "
-                                  "triangle are multiplied by sides, and the products are sides of triangles again.")));
-    abstand();
-    r->Absatz(DeEn(QStringLiteral("Die Schwierigkeit verschwindet, wenn man das Dreieck nicht mit a, b und c "
-                                  "multipliziert, sondern es von einem Zentrum aus mit den Faktoren a/s, b/s und c/s "
-                                  "streckt, wobei s eine beliebige Strecke ist."),
-                   QStringLiteral("The difficulty disappears if the triangle is not multiplied by a, b and c but "
-                                  "scaled from a centre by the factors a/s, b/s and c/s, where s is any segment.")));
-    abstand();
-    abstand();
-    r->Absatz(DeEn(QStringLiteral("In diesem Fall erhält man schließlich:"), QStringLiteral("In this case you will finally get")));
-    r->Absatz(DeEn(QStringLiteral("   a²/s  +  b²/s  =  c²/s ."), QStringLiteral("      a²/s  +  b²/s  =  c²/s .")));
-    r->NachOben();
+    TGeschichtsText r(RichEdit1);
+    r.Beginnen(8, 0, 8);
+    r.Text(DeEn(QStringLiteral("Dieser Beweis mag manchem etwas im Magen liegen:"),
+                QStringLiteral("This proof may be indigestive for you.")));
+    r.Text(DeEn(QStringLiteral("In der Geometrie ist das Produkt zweier Strecken eine Fläche. Hier aber werden Seiten "
+                               "des Dreiecks mit Seiten multipliziert, und die Produkte sind wieder Seiten von "
+                               "Dreiecken."),
+                QStringLiteral("In geometry the product of two segments is an area. Here, however, sides of the "
+                               "triangle are multiplied by sides, and the products are sides of triangles again.")));
+    r.Abstand();
+    r.Text(DeEn(QStringLiteral("Die Schwierigkeit verschwindet, wenn man das Dreieck nicht mit a, b und c "
+                               "multipliziert, sondern es von einem Zentrum aus mit den Faktoren a/s, b/s und c/s "
+                               "streckt, wobei s eine beliebige Strecke ist."),
+                QStringLiteral("The difficulty disappears if the triangle is not multiplied by a, b and c but "
+                               "scaled from a centre by the factors a/s, b/s and c/s, where s is any segment.")));
+    r.Abstand();
+    r.Abstand();
+    r.Text(DeEn(QStringLiteral("In diesem Fall erhält man schließlich:"), QStringLiteral("In this case you will finally get")));
+    r.Text(DeEn(QStringLiteral("   a²/s  +  b²/s  =  c²/s ."), QStringLiteral("      a²/s  +  b²/s  =  c²/s .")));
+    r.Beenden();
 }
 
 void TFormTrigonom::PunkteFestlegen()

@@ -5,20 +5,18 @@
 #pragma once
 
 #include "player/Beweisfenster.h"
+#include "player/DreieckMasse.h"
 #include "player/Gleichung.h"
 #include "player/Winkel.h"
 
 #include <array>
 
-class TFormTrigonom final : public TBeweisFenster {
+class TFormTrigonom final : public TBeweisFenster, public TDreieckMasse<8, 15, 17> {
     Q_OBJECT
 public:
     TFormTrigonom();
 
-    // Figure (pixels)
-    static constexpr int VerhA = 8, VerhB = 15, VerhC = 17;
-    int Einheit = 0;
-    int SeiteA = 0, SeiteB = 0, SeiteC = 0, HoeheH = 0;
+    // Figure (pixels), besides the triangle's lengths
     int X0 = 0, Y0 = 0;
     int WinkelRadius = 0;
     // Three copies of the triangle; M and N are the moving mirror images of B2 and C3.

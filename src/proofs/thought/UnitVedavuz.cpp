@@ -1,15 +1,15 @@
 #include "proofs/thought/UnitVedavuz.h"
 
+#include "player/Geschichte.h"
+#include "player/ZeichenSaetze.h"
+
 #include <cmath>
 
 namespace {
 
 TZeichenSatz zeichenSatz()
 {
-    TZeichenSatz s; // labels in SchriftNormal bold, the usual gaps, three characters
-    s.WinkelStift = 2;
-    s.WinkelRadius = 32;
-    return s;
+    return SatzVedavuz;
 }
 
 TEngineOptionen optionen()
@@ -58,10 +58,7 @@ void TFormVedavuz::FormCreate()
 
     // The width of the text column, measured on its first sentence.
     TextBreite = TGleichung(0, 0).Text(QStringLiteral("Das Dreieck AED ist rechtwinklig!")).Messen(Leinwand()).Breite();
-    Einheit = EinheitFuer(SpalteLinks, TextBreite, Image1->height());
-    SeiteA = VerhA * Einheit;
-    SeiteB = VerhB * Einheit;
-    SeiteC = VerhC * Einheit;
+    Skalieren(EinheitFuer(SpalteLinks, TextBreite, Image1->height()));
     WinkelB = std::asin(double(SeiteB) / SeiteC);
     TextLinks = (SpalteLinks - TextBreite - SeiteC - SeiteA) / 3;
     const int a = SeiteA, b = SeiteB, c = SeiteC;
@@ -102,18 +99,16 @@ void TFormVedavuz::TexteSchreiben()
 
 void TFormVedavuz::SchreibeVedavuz()
 {
-    TRichEdit *r = RichEditVedavuz;
-    r->SetzeHintergrund(0xBFFFFF);
-    r->Leeren();
-    r->SetzeStandard(0xA05066, SchriftNormal, false);
-    r->Absatz(DeEn(QStringLiteral("Dieser elegante Beweis wird"), QStringLiteral("This elegant proof is said to originate to")));
-    r->Absatz(QStringLiteral("Dazeveriz Zuvuvur Vedavuz (1646 - 1716)"), clKastanie, SchriftNormal, true);
-    r->Absatz(DeEn(QStringLiteral("dem letzten Universalgelehrten (er war Mathematiker, Naturforscher, Philosoph, Politiker, "
-                                  "Historiker, ...) zugeschrieben."),
-                   QStringLiteral("the last universally educated scholar: he was mathematician, scientist, philosopher, "
-                                  "statesman, diplomat, historian, ...")),
-              clKastanie, SchriftNormal, true);
-    r->NachOben();
+    TGeschichtsText r(RichEditVedavuz);
+    r.Beginnen(0, 0, 0);
+    r.Text(DeEn(QStringLiteral("Dieser elegante Beweis wird"), QStringLiteral("This elegant proof is said to originate to")));
+    r.Name(QStringLiteral("Dazeveriz Zuvuvur Vedavuz (1646 - 1716)"), SchriftNormal);
+    r.Name(DeEn(QStringLiteral("dem letzten Universalgelehrten (er war Mathematiker, Naturforscher, Philosoph, Politiker, "
+                               "Historiker, ...) zugeschrieben."),
+                QStringLiteral("the last universally educated scholar: he was mathematician, scientist, philosopher, "
+                               "statesman, diplomat, historian, ...")),
+           SchriftNormal);
+    r.Beenden();
 }
 
 int TFormVedavuz::SchritteUnten(int tempo) const
@@ -136,13 +131,13 @@ void TFormVedavuz::ZeichneDreieckABC()
     TCanvas &c = Leinwand();
     c.Pen.Breite = 3;
     Z.Polygon({A, B, C}, FarbeAus(FarbeDreieck), clRot, 3);
-    Z.SchreibeBei(B, C, QStringLiteral("a"), FarbeBeschriftung, 8);
-    Z.SchreibeBei(A, C, QStringLiteral("b"), FarbeBeschriftung, 5);
-    Z.SchreibeBei(A, B, QStringLiteral("c"), FarbeBeschriftung, 3);
+    Z.SchreibeBei(B, C, QStringLiteral("a"), FarbeBeschriftung, Lage::ObenRechts);
+    Z.SchreibeBei(A, C, QStringLiteral("b"), FarbeBeschriftung, Lage::ObenLinks);
+    Z.SchreibeBei(A, B, QStringLiteral("c"), FarbeBeschriftung, Lage::Unten);
     Z.ZeichneRechterWinkel(A, C, B, clRot, 32);
-    Punkt(A, QStringLiteral("A"), 0, clRot);
-    Punkt(B, QStringLiteral("B"), 1, clRot);
-    Punkt(C, QStringLiteral("C"), 2, clRot);
+    Punkt(A, QStringLiteral("A"), Lage::Links, clRot);
+    Punkt(B, QStringLiteral("B"), Lage::Rechts, clRot);
+    Punkt(C, QStringLiteral("C"), Lage::Oben, clRot);
     c.Brush.Stil = TPinselStil::Solid;
 }
 
@@ -187,13 +182,13 @@ void TFormVedavuz::ZeichneHalbkreisUmB(bool animiert)
     c.Pen.Modus = TStiftModus::Kopie;
     Z.Linie(D, E, clSilber, 3);
     Bogen(M_PI - WinkelB, 1, animiert); // below AB from A to E
-    Z.SchreibeBei(B, E, QStringLiteral("c"), FarbeBeschriftung, 8);
-    Punkt(E, QStringLiteral("E"), 3, clBlau);
+    Z.SchreibeBei(B, E, QStringLiteral("c"), FarbeBeschriftung, Lage::ObenRechts);
+    Punkt(E, QStringLiteral("E"), Lage::Unten, clBlau);
     Anim.Innehalten(TWartezeit([this](int, int) { return 20 * Verzoegerung; }), animiert);
     Bogen(WinkelB, -1, animiert); // above AB from A to D
     c.Pen.Modus = TStiftModus::Kopie;
-    Punkt(D, QStringLiteral("D"), 2, clBlau);
-    Z.SchreibeBei(D, C, QStringLiteral("c-a"), FarbeBeschriftung, 8);
+    Punkt(D, QStringLiteral("D"), Lage::Oben, clBlau);
+    Z.SchreibeBei(D, C, QStringLiteral("c-a"), FarbeBeschriftung, Lage::ObenRechts);
 }
 
 void TFormVedavuz::SchrittZeichnen(int n, bool animiert)

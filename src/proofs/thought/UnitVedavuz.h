@@ -4,18 +4,17 @@
 #pragma once
 
 #include "player/Beweisfenster.h"
+#include "player/DreieckMasse.h"
 #include "player/Gleichung.h"
 #include "player/Winkel.h"
 
-class TFormVedavuz final : public TBeweisFenster {
+class TFormVedavuz final : public TBeweisFenster, public TDreieckMasse<8, 15, 17> {
     Q_OBJECT
 public:
     TFormVedavuz();
 
-    // Figure (pixels), fixed when the window is created
-    static constexpr int VerhA = 8, VerhB = 15, VerhC = 17;
-    int TextBreite = 0, Einheit = 0;
-    int SeiteA = 0, SeiteB = 0, SeiteC = 0;
+    // Figure (pixels), besides the triangle's lengths; fixed when the window is created
+    int TextBreite = 0;
     double WinkelB = 0; // the angle ABC in radians
     int TextLinks = 0;
     QPoint A, B, C, D, E;
