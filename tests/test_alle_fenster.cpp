@@ -134,13 +134,12 @@ private slots:
             QVERIFY(!f->BitBtnWeiter->isVisible());
             QVERIFY(f->PanelSchrittNr->Caption().endsWith(QStringLiteral(" / %1").arg(N)));
         }
-        // Back one step and forward again ends on the same picture as the replay.
-        f->TrackBarTempo->setValue(4);
-        f->BitBtn1ZurueckClick();
-        QCOMPARE(f->Schritt, N - 1);
-        f->BitBtnWeiterClick();
+        // The last pass ran at tempo 4, step after step on the picture the earlier steps left; a
+        // step back replays steps 0..N-1 on a fresh figure, and the last step on top of that must
+        // end on the same picture.
         const QImage vorwaerts = f->Leinwand().Bild().copy();
         f->BitBtn1ZurueckClick();
+        QCOMPARE(f->Schritt, N - 1);
         f->BitBtnWeiterClick();
         QCOMPARE(f->Leinwand().Bild(), vorwaerts);
         // Both languages.

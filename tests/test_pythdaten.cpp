@@ -224,9 +224,15 @@ private slots:
         Warten(30);
         QVERIFY(gelaufen);
         QVERIFY(t.elapsed() >= 30);
-        t.restart();
+        // A wait of 0 (or less) still lets posted work run once.
+        bool nachNull = false;
+        QMetaObject::invokeMethod(qApp, [&] { nachNull = true; }, Qt::QueuedConnection);
         Warten(0);
-        QVERIFY(t.elapsed() >= 0);
+        QVERIFY(nachNull);
+        bool nachNegativ = false;
+        QMetaObject::invokeMethod(qApp, [&] { nachNegativ = true; }, Qt::QueuedConnection);
+        Warten(-5);
+        QVERIFY(nachNegativ);
     }
 };
 
