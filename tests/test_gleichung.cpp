@@ -351,12 +351,12 @@ private slots:
         TZeichenSatz satz;
         satz.BeiLaenge = 2;
         TZeichner Z(c, satz);
-        SchreibeBei(Z, QPoint(100, 100), QPoint(300, 100), QStringLiteral("xyz"), clRot, 3, true);
+        SchreibeBei(Z, QPoint(100, 100), QPoint(300, 100), QStringLiteral("xyz"), clRot, Lage::Unten, true);
         const QRect r = tinte(c);
         QVERIFY(!r.isEmpty());
         // Cut to two characters.
         QVERIFY(r.width() <= breite(c, QStringLiteral("xy"), SchriftNormal, true) + 1);
-        SchreibeBei(Z, QPoint(100, 100), QPoint(300, 100), QStringLiteral("xyz"), clRot, 3, false);
+        SchreibeBei(Z, QPoint(100, 100), QPoint(300, 100), QStringLiteral("xyz"), clRot, Lage::Unten, false);
         QCOMPARE(tinte(c), QRect());
     }
 };

@@ -261,7 +261,7 @@ int TFormAuswahl4::KnopfbreiteFuer(int B, int w, int wc)
 void TFormAuswahl4::FormCreate()
 {
     const int B = BildBreite, H = BildHoehe;
-    // 1
+    // Window: maximised, colour and font
     Maximieren();
     SetzeFarbe(FarbeAus(FarbeHintergrund));
     const QFont schrift = SchriftPunkte(SchriftKlein, true);
@@ -296,13 +296,13 @@ void TFormAuswahl4::FormCreate()
     BitBtnZurueck->Lage = TGlyphLage::Unten;
     AbbruchButton = BitBtnZurueck;
 
-    // 2
+    // Back button in the lower right corner, the flags above it
     BitBtnZurueck->setGeometry(B - 129 - 32, H - 129 - 64, 129, 129);
     const int flaggeLinks = BitBtnZurueck->x() + (BitBtnZurueck->width() - 62) / 2;
     Flaggen->Platzieren(QRect(flaggeLinks, BitBtnZurueck->y() / 2, 62, 48),
                         QRect(flaggeLinks, BitBtnZurueck->y() / 2 + 64, 62, 48));
 
-    // 3: the measuring label, and the widest caption of either language in the buttons' font
+    // Measuring label, and the widest caption of either language in the buttons' font
     Labeltest->AutoSize = false;
     Labeltest->setFont(schrift);
     Labeltest->setText(QStringLiteral("12. nach J.N. &Ruzadeduderad (2)"));
@@ -315,7 +315,7 @@ void TFormAuswahl4::FormCreate()
         BreitesteCaption = Maximum(BreitesteCaption, Maximum(fm.horizontalAdvance(sichtbar(e.CaptionDeutsch)),
                                                              fm.horizontalAdvance(sichtbar(e.CaptionEnglisch))));
 
-    // 4
+    // Button width, content width and margin
     const int bw = KnopfbreiteFuer(B, MessBreite, BreitesteCaption);
     const int e = 2 * bw + 144;
     const int g = (BitBtnZurueck->x() - e) / 8;
@@ -323,7 +323,7 @@ void TFormAuswahl4::FormCreate()
     Inhaltsbreite = e;
     Rand = g;
 
-    // 5
+    // Selection panel, tabs and title
     PanelAuswahl->setFont(schrift);
     PanelAuswahl->setGeometry(g, 80, e + 6 * g, H - 80 - 56);
     PageControl1->setFont(schrift);
@@ -334,16 +334,16 @@ void TFormAuswahl4::FormCreate()
     PanelTitel->setGeometry(titelLinks, 8, g + PanelAuswahl->width() - titelLinks, 49);
     PanelTitel->setFont(SchriftPunkte(SchriftNormal, true));
 
-    // 6
+    // Group headings: their left edge (the height follows with the captions)
     LabelErggGleich->move(g + 32, 0);
     LabelZerlgGleich->move(g + 32, 0);
 
-    // 7
+    // Button height and the left edge of the right-hand column
     const int bh = Runden(PageControl1->height() / 16.0) - 8;
     const int x2 = PageControl1->width() - bw - g;
     Knopfhoehe = bh;
 
-    // 8
+    // Portraits in their panels
     const QPixmap portraits[5] = {QPixmap(QStringLiteral(":/bilder/pythagoras.jpg")),
                                   QPixmap(QStringLiteral(":/bilder/portrait_redazo.jpg")),
                                   QPixmap(QStringLiteral(":/bilder/portrait_zirivaro.jpg")),
@@ -361,7 +361,7 @@ void TFormAuswahl4::FormCreate()
         connect(fotos[i], &TBild::Klick, this, &TFormAuswahl4::ImageFotoClick);
     }
 
-    // 6 (continued): the large picture, centred in the selection panel below the tab row,
+    // Large picture: centred in the selection panel below the tab row,
     // as large as the panel allows at the picture's own proportions.
     const QPixmap gross(QStringLiteral(":/bilder/foto_gross.jpg"));
     const int grossOben = PageControl1->y() + 72;
@@ -383,7 +383,7 @@ void TFormAuswahl4::FormCreate()
     connect(ImageFotoGross, &TBild::Klick, this, &TFormAuswahl4::ImageFotoGrossClick);
     connect(PanelfotoGross, &TPanel::Klick, this, &TFormAuswahl4::ImageFotoGrossClick);
 
-    // 9-11: the proof buttons; a glyph larger than the button allows is drawn smaller.
+    // Proof buttons: a glyph larger than the button allows is drawn smaller.
     glyphGroesse = Minimum(32, Maximum(8, bh - 8));
     const QPixmap dunkelKlein = glyphFuerKnopf(dunkel);
     for (size_t i = 0; i < eintraege.size(); ++i) {
@@ -446,7 +446,7 @@ void TFormAuswahl4::CaptionsDeutschEnglisch()
     LabelZerlgGleich->SetzeCaption(d ? QStringLiteral("Zerlegungsgleichheit:") : QStringLiteral("Equality by Partitioning:"));
     LabelSonstManipu->SetzeCaption(d ? QStringLiteral("sonstigen Flächen-Manipulationen:")
                                      : QStringLiteral("Other Manipulations of Figures:"));
-    // 9: the group headings stand just above their first row.
+    // Group headings: they stand just above their first row.
     const int bh = Knopfhoehe;
     LabelErggGleich->move(LabelErggGleich->x(), 24 - LabelErggGleich->height());
     LabelZerlgGleich->move(LabelZerlgGleich->x(), 6 * bh - LabelZerlgGleich->height() + 72);

@@ -66,7 +66,7 @@ void TFormInformation::FormCreate()
 {
     const int B = BildBreite, H = BildHoehe;
     const int R = B - 225;
-    // 1
+    // Window: maximised and coloured
     Maximieren();
     SetzeFarbe(FarbeAus(FarbeHintergrund));
 
@@ -114,24 +114,24 @@ void TFormInformation::FormCreate()
     Flaggen->Platzieren(QRect(4, 4, 62, 49), QRect(72, 4, 62, 47));
     PanelSprache->SetzeFarbe(FarbeAus(FarbePanel));
 
-    // 2
+    // Back button at the foot of the right-hand column
     BitBtnZurueck->setGeometry(R, H - 105 - 64, 193, 105);
-    // 3
+    // Page buttons in the right-hand column
     PanelButtons->setGeometry(R, H < 898 ? 8 : 104, 193, 409);
-    // 4
+    // Information panel and its text
     const int infoBreite = Minimum((B / 4) * 3, B - 273);
     PanelInfo->setGeometry((R - infoBreite) / 2, 104, infoBreite, H - 232);
     PanelInfo->SetzeFarbe(FarbeAus(FarbePanel));
     RichEditInfo->setGeometry(8, 8, PanelInfo->width() - 16, PanelInfo->height() - 16);
     RichEditInfo->SetzeHintergrund(FarbeAus(FarbePanel));
-    // 5
+    // Title
     PanelTitel->setFont(SchriftPunkte(SchriftGross, true));
     PanelTitel->move((PanelInfo->width() - 617 + 81) / 2, 20);
-    // 6: the flags between the page buttons and the back button, where there is room
+    // Language flags: between the page buttons and the back button, where there is room
     const int knoepfeUnten = PanelButtons->y() + PanelButtons->height();
     PanelSprache->setGeometry(R + 193 / 2 - 68, (knoepfeUnten + BitBtnZurueck->y() - 57) / 2, 138, 57);
     PanelSprache->setVisible(BitBtnZurueck->y() - knoepfeUnten > 70);
-    // 7
+    // Chartres panel: picture, text and clear button
     PanelChartres->setGeometry(R - 354 - 8, 8, 354, 680);
     PanelChartres->SetzeFarbe(gruenlich);
     ImageChartres->setGeometry(8, 8, 338, 481);

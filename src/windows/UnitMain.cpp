@@ -163,42 +163,42 @@ void TFormMain::FormCreate()
     StandardButton = BitBtnStart;
     AbbruchButton = BitBtnBeenden;
 
-    // 3
+    // Colours of the window and the panels
     SetzeFarbe(FarbeAus(FarbeHintergrund));
     PanelPythagoras->SetzeFarbe(FarbeAus(FarbePanel));
     PanelButtons->SetzeFarbe(FarbeAus(FarbePanel));
-    // 4
+    // Captions in the current language
     Waehlesprache(Deutsch);
-    // 5
+    // Information buttons in the right-hand column
     PanelButtons->setGeometry(W - 177 - 24, 72, 177, 433);
-    // 6
+    // Pythagoras panel below the author panel
     const int ppTop = PanelAutor->y() + PanelAutor->height() + 24;
     PanelPythagoras->setGeometry(32, ppTop, PanelButtons->x() - 32 - 32, H - ppTop - 64);
-    // 7
+    // Title
     PanelTitel->setGeometry(32, 8, PanelPythagoras->width(), 57);
     PanelTitel->setFont(SchriftPunkte(SchriftNormal, true));
-    // 8
+    // Photo panel: a third of the Pythagoras panel
     const int fotoBreite = (PanelPythagoras->width() - 72) / 3;
     PanelPythagorasFoto->setGeometry(24, 72, fotoBreite, (fotoBreite / 2) * 3);
-    // 9
+    // Photo
     const int bildBreite = PanelPythagorasFoto->width() - 64;
     ImageFoto->setGeometry(4, 4, bildBreite, Runden(bildBreite * 326.0 / 268.0));
-    // 10
+    // Frame around the photo, centred
     const int f2Breite = ImageFoto->width() + 8;
     const int f2Links = (PanelPythagorasFoto->width() - f2Breite) / 2;
     PanelPythagorasFoto2->setGeometry(f2Links, f2Links, f2Breite, ImageFoto->height() + 8);
-    // 11
+    // Name and dates below the photo
     PanelPythagorasDaten->move((PanelPythagorasFoto->width() - 193) / 2,
                                PanelPythagorasFoto2->y() + PanelPythagorasFoto2->height() + 16);
-    // 12
+    // Picture of the theorem right of the photo panel
     const int gLinks = PanelPythagorasFoto->x() + PanelPythagorasFoto->width() + 24;
     ImageGesetz->setGeometry(gLinks, 16, PanelPythagoras->width() - gLinks - 24, PanelPythagoras->height() - 32);
-    // 13
+    // Biography panel in the picture's place: text and clear button
     PanelPythagorasLeben->setGeometry(ImageGesetz->geometry());
     const int lb = PanelPythagorasLeben->width(), lh = PanelPythagorasLeben->height();
     RichEditLebenslauf->setGeometry(4, 4, lb - 8, lh - 40);
     BitBtnLoeschen->setGeometry(lb - 105 - 8, lh - 28, 105, 24);
-    // 14
+    // Exit button in the lower right corner
     BitBtnBeenden->setGeometry(W - 177 - 24, H - 105 - 64, 177, 105);
 
     // Handlers
