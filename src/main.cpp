@@ -46,6 +46,7 @@ int main(int argc, char **argv)
         app.installEventFilter(&messung);
     // One window on the desktop: every form is a page of it.
     TProgrammFenster programmfenster;
+    programmfenster.BeiNeuerGroesse = FensterNeuAufbauen;
     FensterErzeugen();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/Fenster.h"
 
 #include "base/UnitPythDaten.h"
+#include "platform/Programmfenster.h"
 #include "windows/UnitMain.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitRedazo.h"
@@ -15,6 +16,10 @@
 #include "proofs/thought/UnitVedavuz.h"
 #include "windows/UnitAuswahl4.h"
 #include "windows/UnitInformation.h"
+
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -121,6 +126,54 @@ void FensterErzeugen(bool startfensterZeigen)
             f->show();
         erstes = false;
     }
+}
+
+namespace {
+QSize aufgebautFuer; // the monitor size the windows were last built for (empty: the screen's)
+} // namespace
+
+void FensterNeuAufbauen(QSize monitor)
+{
+    TProgrammFenster *host = TProgrammFenster::Aktiv();
+    if (!host || monitor.isEmpty())
+        return;
+    TForm *oben = host->AktuelleSeite();
+    const QSize bisher = MonitorGroesse(oben && oben->screen() ? oben->screen()->geometry().size() : QSize());
+    if (monitor == (aufgebautFuer.isEmpty() ? bisher : aufgebautFuer))
+        return;
+    if (WarteTiefe() > 0 || QThread::currentThread()->loopLevel() > 1) {
+        // A step or a pause is running inside a wait: end its run, and build anew once it returned.
+        if (oben) {
+            oben->NeuerLauf();
+            Abbrechen = true;
+        }
+        QTimer::singleShot(0, host, [monitor] { FensterNeuAufbauen(monitor); });
+        return;
+    }
+    // The chain of open windows, bottom first, and the state of the one on top.
+    QStringList kette;
+    for (TForm *f = oben; f && kette.size() < 16; f = f->Vorgaenger)
+        kette.prepend(QLatin1Char('T') + f->objectName());
+    const QVariant zustand = oben ? oben->Zustand() : QVariant();
+    std::vector<TForm *> alt;
+    for (const TFensterEintrag &e : FensterReihenfolge())
+        if (TForm *f = Fenster(QString::fromLatin1(e.Klasse)))
+            alt.push_back(f);
+    FensterVergessen();
+    for (TForm *f : alt)
+        delete f;
+
+    aufgebautFuer = monitor;
+    MonitorFestlegen(monitor);
+    FensterErzeugen(false);
+    TForm *vorher = nullptr;
+    for (const QString &k : kette)
+        if (TForm *f = Fenster(k)) {
+            FensterZeigen(f, vorher);
+            vorher = f;
+        }
+    if (vorher)
+        vorher->ZustandHerstellen(zustand);
 }
 
 bool FensterGebaut(const QString &klasse)

@@ -5,6 +5,7 @@
 #include "base/Navigation.h"
 #include "platform/Steuerelemente.h"
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -26,3 +27,10 @@ const std::vector<TFensterEintrag> &FensterReihenfolge();
 // the others hidden.
 void FensterErzeugen(bool startfensterZeigen = true);
 bool FensterGebaut(const QString &klasse);
+
+// Lays every window out anew as for a monitor of the given size (the program window was resized,
+// un-maximised or maximised again): the windows are built again in their order, the chain of
+// windows that was open is opened again, and the window on top comes back to its state (a proof
+// to its step). Nothing happens when the windows are already laid out for that size. Inside a
+// running animation the animation ends first and the new layout follows at once after it.
+void FensterNeuAufbauen(QSize monitor);

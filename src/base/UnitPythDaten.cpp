@@ -84,6 +84,20 @@ void MetrikenFuerMonitor(int breite, int hoehe)
     MetrikenSetzen();
 }
 
+namespace {
+QSize festgelegterMonitor;
+}
+
+void MonitorFestlegen(QSize groesse)
+{
+    festgelegterMonitor = groesse;
+}
+
+QSize MonitorGroesse(QSize bildschirm)
+{
+    return festgelegterMonitor.isEmpty() ? bildschirm : festgelegterMonitor;
+}
+
 void FarbeSetzen(TFarbe &F, TColor C)
 {
     F.R = C % 256;
@@ -149,9 +163,20 @@ double Glaettung(double x)
     return (1.0 - std::cos(3.14159265358979323846L * x)) * 0.5;
 }
 
+namespace {
+int warteTiefe = 0;
+}
+
 void Warten(int n)
 {
+    ++warteTiefe;
     AktuelleUhr().Warte(n < 0 ? 0 : n);
+    --warteTiefe;
+}
+
+int WarteTiefe()
+{
+    return warteTiefe;
 }
 
 float Winkel(QPoint P, QPoint Q)

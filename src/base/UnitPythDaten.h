@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 
 #include <QPoint>
+#include <QSize>
 
 struct TFarbe {
     qint32 R = 0;
@@ -53,6 +54,11 @@ void PythDatenInitialisieren();
 void MetrikenSetzen();
 // BildBreite and BildHoehe from a monitor size, then MetrikenSetzen.
 void MetrikenFuerMonitor(int breite, int hoehe);
+// The monitor size the windows are laid out for: the screen's, unless another was set (a program
+// window that is not maximised lays its pages out as for a monitor of its own size). An empty
+// size goes back to the screen's.
+void MonitorFestlegen(QSize groesse);
+QSize MonitorGroesse(QSize bildschirm);
 
 void FarbeSetzen(TFarbe &F, TColor C);
 TColor FarbeAus(TFarbe F);
@@ -66,6 +72,8 @@ TFarbe Farbe(TColor c);
 double Glaettung(double x);
 // Waits n milliseconds while the interface stays alive; a negative time counts as 0.
 void Warten(int n);
+// How many waits are running inside each other (0: no animation and no pause is waiting).
+int WarteTiefe();
 float Winkel(QPoint P, QPoint Q);
 double Abstand(QPoint P, QPoint Q);
 int Vorzeichen(int x);

@@ -13,8 +13,16 @@ namespace {
 TProgrammFenster *aktiv = nullptr;
 }
 
-TProgrammFenster::TProgrammFenster() : QWidget(nullptr, Qt::Window), stapel(new QStackedWidget(this))
+TProgrammFenster::TProgrammFenster()
+    : QWidget(nullptr, Qt::Window), stapel(new QStackedWidget(this)), groesseTimer(new QTimer(this))
 {
+    // A new size is taken once it has settled (a user dragging the border sends many).
+    groesseTimer->setSingleShot(true);
+    groesseTimer->setInterval(200);
+    connect(groesseTimer, &QTimer::timeout, this, [this] {
+        if (BeiNeuerGroesse)
+            BeiNeuerGroesse(LayoutGroesse());
+    });
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(stapel);
@@ -80,6 +88,28 @@ void TProgrammFenster::Oeffnen()
         setGeometry(s->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     show();
+}
+
+QSize TProgrammFenster::LayoutGroesse() const
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        if (QScreen *s = screen())
+            return s->geometry().size();
+    }
+    return size().expandedTo(QSize(MinBreite, MinHoehe));
+}
+
+void TProgrammFenster::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    groesseTimer->start();
+}
+
+void TProgrammFenster::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        groesseTimer->start();
 }
 
 void TProgrammFenster::titelUebernehmen()

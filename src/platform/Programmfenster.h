@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QStackedWidget>
+#include <QTimer>
+#include <functional>
 #include <QWidget>
 
 class TForm;
@@ -32,13 +34,24 @@ public:
     // Opens maximised on the screen that holds the pointer.
     void Oeffnen();
 
-    static constexpr int MinBreite = 800, MinHoehe = 600;
+    // The smallest size at which every page still shows all its controls: the proof menu needs
+    // about 990 x 700 (its buttons take the widest caption), a proof column 618 in height.
+    static constexpr int MinBreite = 1000, MinHoehe = 700;
+
+    // The size the pages should be laid out for: the screen's size while the window is maximised
+    // or full screen (as at start), otherwise the window's own inner size.
+    QSize LayoutGroesse() const;
+    // Called (once the size has settled) when LayoutGroesse changed: the pages are laid out anew.
+    std::function<void(QSize)> BeiNeuerGroesse;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     QStackedWidget *stapel;
+    QTimer *groesseTimer;
     void titelUebernehmen();
 };

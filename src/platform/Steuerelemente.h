@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QVariant>
 #include <QWidget>
 
 class QAbstractButton;
@@ -188,6 +189,10 @@ public:
 
     virtual void FormActivate() {}
     virtual void FormClose() {}
+    // What a window needs to come back to where it was when it is built anew (for another size):
+    // read from the old window, given to the new one right after it was shown.
+    virtual QVariant Zustand() const { return {}; }
+    virtual void ZustandHerstellen(const QVariant &) {}
     // The window above this one was hidden, so this one is visible again.
     virtual void Aufgedeckt() {}
 

@@ -272,3 +272,27 @@ void TBeweisFenster::SpracheWaehlen(bool deutsch)
     }
     ZeigeButtons();
 }
+
+QVariant TBeweisFenster::Zustand() const
+{
+    return QVariantList{Schritt, TrackBarTempo->value()};
+}
+
+void TBeweisFenster::ZustandHerstellen(const QVariant &z)
+{
+    const QVariantList l = z.toList();
+    if (l.size() != 2)
+        return;
+    TrackBarTempo->setValue(l[1].toInt());
+    const int schritt = qBound(0, l[0].toInt(), SchrittZahl);
+    // After the activation that showing the window queued: replay to the step without animation.
+    QMetaObject::invokeMethod(this, [this, schritt] {
+        if (!isVisible() || schritt == 0)
+            return;
+        NeuerLauf();
+        Schritt = schritt;
+        ZeigeButtons();
+        FigurZuruecksetzen();
+        Nachspielen();
+    }, Qt::QueuedConnection);
+}

@@ -74,6 +74,9 @@ public:
     // Switches the language and replays steps 0..Schritt without animation, so that canvas
     // texts follow (unless the window does not replay).
     void SpracheWaehlen(bool deutsch) override;
+    // The step and the tempo; a window built anew replays its steps up to that step.
+    QVariant Zustand() const override;
+    void ZustandHerstellen(const QVariant &z) override;
 
     bool AnimFlag() const { return O.Animieren == TAnimierFlag::Gemeinsam ? AnimierenGemeinsam : Animieren; }
     int Tempo() const override { return TrackBarTempo->value(); }

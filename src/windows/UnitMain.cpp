@@ -104,7 +104,8 @@ void TFormMain::FormCreate()
     // 1, 2: maximised on its monitor; the monitor's size sets the metrics of every window.
     Maximieren();
     QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    MetrikenFuerMonitor(s->geometry().width(), s->geometry().height());
+    const QSize monitor = MonitorGroesse(s->geometry().size());
+    MetrikenFuerMonitor(monitor.width(), monitor.height());
     const int W = BildBreite, H = BildHoehe;
 
     // Fixed properties of the controls.

@@ -1,0 +1,203 @@
+// The program as one window: every form a page, the title of the current page, going back by the
+// close box, and laying every page out anew for another window size, back to the same step.
+#include "beweishilfe.h"
+
+#include "app/Fenster.h"
+#include "platform/Programmfenster.h"
+#include "proofs/area/UnitRedazo.h"
+#include "windows/UnitAuswahl4.h"
+#include "windows/UnitMain.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+int sichtbareFenster()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += w->isVisible() && !w->inherits("QMenu") && !w->inherits("QToolTip");
+    return n;
+}
+
+template <class T>
+T *Seite(const char *klasse)
+{
+    return qobject_cast<T *>(Fenster(QString::fromLatin1(klasse)));
+}
+
+// Every child control of the page lies inside the page's rectangle of the given size.
+QStringList ausserhalb(QWidget *seite, QSize groesse)
+{
+    QStringList l;
+    const QRect innen(QPoint(0, 0), groesse);
+    for (QWidget *w : seite->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && !innen.contains(w->geometry()))
+            l << QStringLiteral("%1 %2,%3 %4x%5").arg(w->metaObject()->className()).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+    return l;
+}
+
+} // namespace
+
+class TestProgrammfenster : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TProgrammFenster> host;
+
+private slots:
+    void init()
+    {
+        PythDatenInitialisieren();
+        MonitorFestlegen({});
+        Deutsch = true;
+        host = std::make_unique<TProgrammFenster>();
+        host->BeiNeuerGroesse = FensterNeuAufbauen;
+        FensterErzeugen();
+        Ereignisse();
+    }
+    void cleanup()
+    {
+        FensterVergessen();
+        host.reset(); // deletes its pages
+        MonitorFestlegen({});
+    }
+
+    void eineSeiteMitTitel()
+    {
+        QCOMPARE(sichtbareFenster(), 1);
+        QCOMPARE(host->AktuelleSeite(), static_cast<TForm *>(FormMain));
+        QCOMPARE(host->windowTitle(), QStringLiteral("Satz des Pythagoras"));
+        QTest::keyClick(FormMain, Qt::Key_Return);
+        Ereignisse();
+        auto *m = Seite<TFormAuswahl4>("TFormAuswahl4");
+        QCOMPARE(host->AktuelleSeite(), static_cast<TForm *>(m));
+        QVERIFY(!FormMain->isVisible());
+        QTest::mouseClick(m->Knopf(QStringLiteral("BitBtnEukl")), Qt::LeftButton);
+        Ereignisse();
+        auto *r = Seite<TFormRedazo>("TFormRedazo");
+        QCOMPARE(host->AktuelleSeite(), static_cast<TForm *>(r));
+        QCOMPARE(sichtbareFenster(), 1);
+        QCOMPARE(host->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras: Nach Redazo"));
+        // Return plays the next step: the next-step button holds the focus.
+        r->TrackBarTempo->setValue(4);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : r, Qt::Key_Return);
+        Ereignisse();
+        QCOMPARE(r->Schritt, 1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(r->BitBtnWeiter));
+        // English: the title of the program window follows.
+        QTest::mouseClick(r->ImageEnglisch, Qt::LeftButton);
+        QCOMPARE(host->windowTitle(), QStringLiteral("Proof of Pythagoras´ Theorem: By Redazo"));
+        QTest::mouseClick(r->ImageDeutsch, Qt::LeftButton);
+        // The close box goes back to the menu, which is told it was uncovered; the program goes on.
+        QCloseEvent schliessen;
+        QApplication::sendEvent(host.get(), &schliessen);
+        Ereignisse();
+        QVERIFY(!schliessen.isAccepted());
+        QCOMPARE(host->AktuelleSeite(), static_cast<TForm *>(m));
+        QVERIFY(!r->isVisible());
+        QCOMPARE(host->windowTitle(), QStringLiteral("Satz des Pythagoras"));
+        QCOMPARE(sichtbareFenster(), 1);
+        // Escape in the menu: the start page.
+        QTest::keyClick(m, Qt::Key_Escape);
+        Ereignisse();
+        QCOMPARE(host->AktuelleSeite(), static_cast<TForm *>(FormMain));
+    }
+
+    void neueGroesse_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::newRow("1024x768") << 1024 << 768;
+        QTest::newRow("1000x700, the smallest window") << 1000 << 700;
+        QTest::newRow("1366x768") << 1366 << 768;
+    }
+    void neueGroesse()
+    {
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        const QSize klein(breite, hoehe), gross(1920, 1080);
+        // Open Redazo's proof from the menu and play to step 7 at tempo 4.
+        FensterZeigen(Fenster(QStringLiteral("TFormAuswahl4")), FormMain);
+        Ereignisse();
+        FensterZeigen(Fenster(QStringLiteral("TFormRedazo")), Fenster(QStringLiteral("TFormAuswahl4")));
+        Ereignisse();
+        auto *r = Seite<TFormRedazo>("TFormRedazo");
+        BisSchritt(r, 7);
+        const QImage grossBild = Bild(r);
+
+        // Smaller: a new window laid out for that size, at the same step, the chain kept.
+        FensterNeuAufbauen(klein);
+        Ereignisse();
+        auto *r2 = Seite<TFormRedazo>("TFormRedazo");
+        QVERIFY(r2 != nullptr);
+        QCOMPARE(host->AktuelleSeite(), static_cast<TForm *>(r2));
+        QCOMPARE(r2->Schritt, 7);
+        QCOMPARE(r2->TrackBarTempo->value(), 4);
+        QCOMPARE(BildBreite, breite - 16);
+        QCOMPARE(r2->BitBtnBeenden->geometry(), QRect(BildBreite - 177 - 32, BildHoehe - 105 - 48, 177, 105));
+        QCOMPARE(r2->Image1->size(), QSize(BildBreite - 177 - 32 - 16, BildHoehe - 56));
+        const QStringList draussen = ausserhalb(r2, klein);
+        QVERIFY2(draussen.isEmpty(), qPrintable(draussen.join(QStringLiteral("; "))));
+        QVERIFY(r2->BitBtnWeiter->isVisible() && r2->BitBtn1Zurueck->isVisible());
+        // The figure is whole: every corner of the squares lies on the drawing surface.
+        for (QPoint p : {r2->A1, r2->A2, r2->B1, r2->B2, r2->C1, r2->C2})
+            QVERIFY(r2->Image1->rect().contains(p));
+        // Its picture is the replay of steps 0..7 at this size.
+        const QImage kleinBild = Bild(r2);
+        BisSchritt(r2, 7);
+        QCOMPARE(Bild(r2), kleinBild);
+        // Back from the proof: the menu and then the start page are laid out for the small size too.
+        QTest::mouseClick(r2->BitBtnBeenden, Qt::LeftButton);
+        Ereignisse();
+        auto *m = Seite<TFormAuswahl4>("TFormAuswahl4");
+        QCOMPARE(host->AktuelleSeite(), static_cast<TForm *>(m));
+        QVERIFY2(ausserhalb(m, klein).isEmpty(), qPrintable(ausserhalb(m, klein).join(QStringLiteral("; "))));
+        QTest::keyClick(m, Qt::Key_Escape);
+        Ereignisse();
+        QCOMPARE(host->AktuelleSeite(), static_cast<TForm *>(FormMain));
+        QVERIFY2(ausserhalb(FormMain, klein).isEmpty(), qPrintable(ausserhalb(FormMain, klein).join(QStringLiteral("; "))));
+
+        // Full size again, from the start page through the menu to the proof at step 7: the
+        // picture is the one before.
+        FensterNeuAufbauen(gross);
+        Ereignisse();
+        FensterZeigen(Fenster(QStringLiteral("TFormAuswahl4")), FormMain);
+        Ereignisse();
+        FensterZeigen(Fenster(QStringLiteral("TFormRedazo")), Fenster(QStringLiteral("TFormAuswahl4")));
+        Ereignisse();
+        auto *r3 = Seite<TFormRedazo>("TFormRedazo");
+        BisSchritt(r3, 7);
+        QCOMPARE(Bild(r3), grossBild);
+    }
+
+    void neueGroesseMittenInDerAnimation()
+    {
+        // Resized while a step animates: the animation ends, then the window is built anew at
+        // that step, drawn completely.
+        FensterZeigen(Fenster(QStringLiteral("TFormRedazo")), FormMain);
+        Ereignisse();
+        auto *r = Seite<TFormRedazo>("TFormRedazo");
+        BisSchritt(r, 1);
+        r->TrackBarTempo->setValue(1);
+        TVirtuelleUhrAktiv v;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 3)
+                FensterNeuAufbauen(QSize(1024, 768));
+        };
+        QPointer<TFormRedazo> alt(r);
+        r->BitBtnWeiterClick();
+        v.uhr.BeiWarten = nullptr;
+        Ereignisse();
+        auto *r2 = Seite<TFormRedazo>("TFormRedazo");
+        QVERIFY(alt.isNull());
+        QCOMPARE(r2->Schritt, 2);
+        QCOMPARE(r2->BitBtnBeenden->y(), 575);
+        const QImage bild = Bild(r2);
+        r2->TrackBarTempo->setValue(4);
+        BisSchritt(r2, 2);
+        QCOMPARE(Bild(r2), bild);
+    }
+};
+
+PYTH_TEST_MAIN(TestProgrammfenster, 1920, 1080)
+#include "test_programmfenster.moc"
