@@ -395,7 +395,7 @@ private slots:
         QVERIFY(r->PanelRavoze->isVisible());
         QVERIFY(r->PanelRavoze->RichEdit->toPlainText().contains(QStringLiteral("Copernicus")));
         QVERIFY(!r->PanelRavoze->RichEdit->toPlainText().contains(QStringLiteral("zurückgeht")));
-        QCOMPARE(r->PanelRavoze->Panel3->Caption(), QStringLiteral("Tahib ibn Rurev"));
+        QCOMPARE(r->PanelRavoze->Panel3->Caption(), QStringLiteral("Ravoze ibn Rurev"));
         // The history panel stays inside the window.
         QVERIFY(r->PanelRavoze->y() + r->PanelRavoze->height() <= BildHoehe);
         QTest::mouseClick(r->ImageDeutsch, Qt::LeftButton);

@@ -127,17 +127,19 @@ private slots:
         t.Platzieren(4, 40, 109);
         QCOMPARE(t.Slider->geometry(), QRect(4, 40, 109, 33));
         QCOMPARE(t.UpDown->geometry(), QRect(112, 40, 41, 29));
-        QCOMPARE(t.Beschriftung->geometry(), QRect(8, 72, 105, 17));
+        QCOMPARE(t.Beschriftung->geometry(), QRect(4, 72, 109, 17));
         QCOMPARE(t.Slider->tickPosition(), QSlider::TicksBelow);
         QCOMPARE(t.Slider->tickInterval(), 1);
         QCOMPARE(t.Slider->pageStep(), 5);
         // The caption line lies on the parent's colour and shows its words.
         t.SetzeBeschriftung(QStringLiteral("langsam    schnell"));
-        QCOMPARE(t.Beschriftung->Caption(), QStringLiteral("langsam    schnell"));
+        QCOMPARE(t.BeschriftungsText(), QStringLiteral("langsam    schnell"));
+        QCOMPARE(t.BeschriftungLinks->text(), QStringLiteral("langsam"));
+        QCOMPARE(t.BeschriftungRechts->text(), QStringLiteral("schnell"));
         t.Beschriftung->setFont(SchriftPunkte(8, true));
         const QImage bild = f.w.grab().toImage();
         int schrift = 0, flaeche = 0;
-        for (int x = 8; x < 113; ++x)
+        for (int x = 4; x < 113; ++x)
             for (int y = 73; y < 89; ++y, ++flaeche)
                 schrift += bild.pixelColor(x, y) != grund;
         QVERIFY2(schrift > 20 && schrift < flaeche / 2, qPrintable(QString::number(schrift)));
@@ -157,6 +159,48 @@ private slots:
         QCOMPARE(geaendert.size(), 0);
         t.SetzeSichtbar(false);
         QVERIFY(!t.Slider->isVisible() && !t.UpDown->isVisible() && !t.Beschriftung->isVisible());
+    }
+
+    void tempoWorteAnDenEnden_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("links");
+        QTest::addColumn<QString>("rechts");
+        QTest::newRow("deutsch") << "langsam    schnell" << "langsam" << "schnell";
+        QTest::newRow("english") << "slowly       fast" << "slowly" << "fast";
+    }
+    void tempoWorteAnDenEnden()
+    {
+        // The first word begins under the slider's left end, the last one ends under its right
+        // end (not under a tick in between), whatever the words' widths.
+        QFETCH(QString, text);
+        const QColor grund(0xC0, 0xFF, 0xFF);
+        TFlaeche f(grund);
+        TTempoLeiste t(&f.w, 1, 4, 3, true);
+        t.Platzieren(4, 40, 109);
+        t.Beschriftung->setFont(SchriftPunkte(8, true));
+        t.SetzeBeschriftung(text);
+        QTEST(t.BeschriftungLinks->text(), "links");
+        QTEST(t.BeschriftungRechts->text(), "rechts");
+        const QImage bild = f.w.grab().toImage();
+        int erste = -1, letzte = -1;
+        for (int x = 0; x < bild.width(); ++x)
+            for (int y = 73; y < 89; ++y)
+                if (bild.pixelColor(x, y) != grund) {
+                    if (erste < 0)
+                        erste = x;
+                    letzte = x;
+                }
+        const int sliderLinks = t.Slider->x(), sliderRechts = t.Slider->geometry().right();
+        QVERIFY2(erste >= sliderLinks && erste <= sliderLinks + 2, qPrintable(QString::number(erste)));
+        QVERIFY2(letzte <= sliderRechts && letzte >= sliderRechts - 2, qPrintable(QString::number(letzte)));
+        // Between the words only the parent's colour: two words, not one centred line.
+        const int luecke = sliderLinks + QFontMetrics(t.Beschriftung->font()).horizontalAdvance(t.BeschriftungLinks->text()) + 2;
+        const int rechtsAnfang = sliderRechts - QFontMetrics(t.Beschriftung->font()).horizontalAdvance(t.BeschriftungRechts->text()) - 2;
+        QVERIFY(luecke < rechtsAnfang);
+        for (int x = luecke; x < rechtsAnfang; ++x)
+            for (int y = 73; y < 89; ++y)
+                QCOMPARE(bild.pixelColor(x, y), grund);
     }
 
     void tempoLeisteNeuerBereich()

@@ -1,6 +1,10 @@
 #include "platform/Regler.h"
 
+#include "platform/Zugang.h"
+
 #include <QButtonGroup>
+#include <QEvent>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QRadioButton>
 
@@ -48,6 +52,12 @@ void TUpDownRegler::SetzeBereich(int minimum, int maximum)
     position = qBound(min, position, max);
 }
 
+void TUpDownRegler::Benennen(const QString &links, const QString &rechts)
+{
+    ::Benennen(Links, links);
+    ::Benennen(Rechts, rechts);
+}
+
 // ---------------------------------------------------------------- TTempoLeiste
 
 TTempoLeiste::TTempoLeiste(QWidget *eltern, int minimum, int maximum, int position, bool mitBeschriftung,
@@ -68,6 +78,18 @@ TTempoLeiste::TTempoLeiste(QWidget *eltern, int minimum, int maximum, int positi
         Beschriftung = new TPanel(eltern);
         Beschriftung->SetzeBevel(TBevel::Keine, TBevel::Keine, 1);
         Beschriftung->Durchsichtig = true;
+        BeschriftungLinks = new QLabel(Beschriftung);
+        BeschriftungRechts = new QLabel(Beschriftung);
+        BeschriftungLinks->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        BeschriftungRechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (QLabel *l : {BeschriftungLinks, BeschriftungRechts}) {
+            l->setContentsMargins(0, 0, 0, 0);
+            l->setMargin(0);
+            l->setIndent(0);
+        }
+        // The words follow the caption line wherever the window puts it.
+        Beschriftung->installEventFilter(this);
+        beschriftungAnordnen();
     }
     // Parts made for a parent that is already on the screen show with it.
     for (QWidget *w : {static_cast<QWidget *>(Slider), static_cast<QWidget *>(UpDown), static_cast<QWidget *>(Beschriftung)})
@@ -95,7 +117,7 @@ void TTempoLeiste::SetzeBereich(int minimum, int maximum)
 
 void TTempoLeiste::Platzieren(int x, int y, int breite)
 {
-    SetzeGeometrie(QRect(x, y, breite, 33), QRect(x + breite - 1, y, 41, 29), QRect(x + 4, y + 32, breite - 4, 17));
+    SetzeGeometrie(QRect(x, y, breite, 33), QRect(x + breite - 1, y, 41, 29), QRect(x, y + 32, breite, 17));
 }
 
 void TTempoLeiste::SetzeGeometrie(const QRect &slider, const QRect &upDown, const QRect &beschriftung)
@@ -108,8 +130,28 @@ void TTempoLeiste::SetzeGeometrie(const QRect &slider, const QRect &upDown, cons
 
 void TTempoLeiste::SetzeBeschriftung(const QString &text)
 {
-    if (Beschriftung)
-        Beschriftung->SetzeCaption(text);
+    if (!Beschriftung)
+        return;
+    beschriftungsText = text;
+    const QString t = text.trimmed();
+    const qsizetype luecke = t.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    BeschriftungLinks->setText(luecke < 0 ? t : t.left(luecke));
+    BeschriftungRechts->setText(luecke < 0 ? QString() : t.mid(luecke).trimmed());
+    Benennen(Beschriftung, SprechText(t));
+}
+
+void TTempoLeiste::beschriftungAnordnen()
+{
+    const int b = Beschriftung->width(), h = Beschriftung->height();
+    BeschriftungLinks->setGeometry(0, 0, b / 2, h);
+    BeschriftungRechts->setGeometry(b / 2, 0, b - b / 2, h);
+}
+
+bool TTempoLeiste::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Beschriftung && e->type() == QEvent::Resize)
+        beschriftungAnordnen();
+    return QObject::eventFilter(o, e);
 }
 
 void TTempoLeiste::SetzeAktiv(bool aktiv)
@@ -292,6 +334,16 @@ void TSprachFlaggen::Platzieren(const QRect &deutsch, const QRect &englisch)
     if (DeutschGrau) {
         DeutschGrau->setGeometry(deutsch);
         EnglischGrau->setGeometry(englisch);
+    }
+}
+
+void TSprachFlaggen::Benennen(bool deutsch)
+{
+    ::Benennen(Deutsch, deutsch ? QStringLiteral("Sprache: deutsch") : QStringLiteral("Language: German"));
+    ::Benennen(Englisch, deutsch ? QStringLiteral("Sprache: englisch") : QStringLiteral("Language: English"));
+    if (DeutschGrau) {
+        ::Benennen(DeutschGrau, deutsch ? QStringLiteral("Sprache: deutsch (gesperrt)") : QStringLiteral("Language: German (locked)"));
+        ::Benennen(EnglischGrau, deutsch ? QStringLiteral("Sprache: englisch (gesperrt)") : QStringLiteral("Language: English (locked)"));
     }
 }
 

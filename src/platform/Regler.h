@@ -33,6 +33,8 @@ public:
     int Maximum() const { return max; }
     // A new range; the position is bounded to it.
     void SetzeBereich(int minimum, int maximum);
+    // What a screen reader says for the arrows (they show no text).
+    void Benennen(const QString &links, const QString &rechts);
 
     QToolButton *Links, *Rechts;
 
@@ -45,7 +47,8 @@ private:
 };
 
 // A tempo bar: a horizontal slider with ticks below and its up-down beside it, kept in step both
-// ways, and an optional caption line under the slider ("langsam    schnell"). It has no panel of
+// ways, and an optional caption line under the slider ("langsam    schnell": the first word
+// stands under the slider's left end, the rest under its right end). It has no panel of
 // its own: the parts are children of the given parent and placed by the window, so a window keeps
 // the numbers of its layout. Geaendert is emitted once for every change of the position, by the
 // slider, by the up-down or by SetzePosition (the classic track bar's change event).
@@ -62,23 +65,37 @@ public:
     void SetzeBereich(int minimum, int maximum);
 
     // The parts from the slider's place and width: the slider breite x 33 at (x, y), the
-    // up-down 41 x 29 overlapping its last pixel column, the caption line under the slider:
-    // Platzieren(4, 40, 109) gives (4, 40, 109, 33), (112, 40, 41, 29) and (8, 72, 105, 17).
+    // up-down 41 x 29 overlapping its last pixel column, the caption line under the slider with
+    // the slider's width: Platzieren(4, 40, 109) gives (4, 40, 109, 33), (112, 40, 41, 29) and
+    // (4, 72, 109, 17).
     void Platzieren(int x, int y, int breite);
     // Each part where the window wants it (an empty rectangle leaves the caption line alone).
     void SetzeGeometrie(const QRect &slider, const QRect &upDown, const QRect &beschriftung = QRect());
-    // The caption line's text; nothing without a caption line.
+    // The caption line's text, its words split at the first run of blanks: the first word
+    // left-aligned at the line's left end, the rest right-aligned at its right end. Nothing
+    // without a caption line.
     void SetzeBeschriftung(const QString &text);
+    QString BeschriftungsText() const { return beschriftungsText; }
     void SetzeAktiv(bool aktiv);
     void SetzeSichtbar(bool sichtbar);
 
     QSlider *Slider;
     TUpDownRegler *UpDown;
-    // Transparent on the parent's colour, no bevel; nullptr without a caption line.
+    // Transparent on the parent's colour, no bevel, no caption of its own; its two words are
+    // the labels BeschriftungLinks and BeschriftungRechts, which fill its halves and take its
+    // font. nullptr without a caption line.
     TPanel *Beschriftung = nullptr;
+    QLabel *BeschriftungLinks = nullptr, *BeschriftungRechts = nullptr;
 
 signals:
     void Geaendert(int position);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void beschriftungAnordnen();
+    QString beschriftungsText;
 };
 
 // The classic radio group: a titled frame with items in one or more columns (filled column by
@@ -155,6 +172,8 @@ public:
     void Platzieren(const QRect &deutsch, const QRect &englisch);
     void SetzeWaehlbar(bool waehlbar);
     bool Waehlbar() const { return waehlbar; }
+    // The flags' names for a screen reader in the current language (German or English).
+    void Benennen(bool deutsch);
 
     TBild *DeutschGrau = nullptr, *EnglischGrau = nullptr;
     TBild *Deutsch, *Englisch;

@@ -1,5 +1,9 @@
 #include "player/Beweisfenster.h"
 
+#include "platform/Zugang.h"
+
+#include <QKeyEvent>
+
 
 // ---------------------------------------------------------------- TBeweisFenster
 
@@ -59,6 +63,61 @@ void TBeweisFenster::SpalteAufbauen()
     connect(BitBtnzurueckzurueck, &QAbstractButton::clicked, this, &TBeweisFenster::BitBtnzurueckzurueckClick);
     connect(BitBtnStop, &QAbstractButton::clicked, this, &TBeweisFenster::BitBtnStopClick);
     connect(Tempoleiste, &TTempoLeiste::Geaendert, this, &TBeweisFenster::TrackBarTempoChange);
+
+    new TFensterTasten(this, [this](QKeyEvent *e, QWidget *) { return TasteGedrueckt(e); });
+}
+
+namespace {
+// Presses a button the way a click would, where a click is possible.
+bool Druecken(QAbstractButton *b)
+{
+    if (!b->isVisible() || !b->isEnabled())
+        return false;
+    b->click();
+    return true;
+}
+} // namespace
+
+bool TBeweisFenster::TasteGedrueckt(QKeyEvent *e)
+{
+    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier)
+        return false;
+    switch (e->key()) {
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+        Druecken(BitBtnWeiter);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+        Druecken(BitBtn1Zurueck);
+        return true;
+    case Qt::Key_Home:
+        Druecken(BitBtnzurueckzurueck);
+        return true;
+    case Qt::Key_End:
+        BisZumEnde();
+        return true;
+    case Qt::Key_P:
+        Druecken(BitBtnStop);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TBeweisFenster::BisZumEnde()
+{
+    if (Schritt >= SchrittZahl || !BitBtnWeiter->isVisible() || !BitBtnWeiter->isEnabled())
+        return;
+    NeuerLauf();
+    Schritt = SchrittZahl;
+    ZeigeButtons();
+    AbbruchFlag() = false;
+    if (O.WeiterLoeschtPause)
+        PauseFlag() = false;
+    FigurZuruecksetzen();
+    Nachspielen();
 }
 
 void TBeweisFenster::AufbauAbschliessen()
@@ -118,7 +177,16 @@ void TBeweisFenster::ZeigeButtons()
     WeiterFokussieren();
     PanelSchrittNr->SetzeCaption((d ? QStringLiteral("Schritt  ") : QStringLiteral("Step  ")) + QString::number(Schritt) +
                                  QStringLiteral(" / ") + QString::number(SchrittZahl));
+    SchrittNamenSchreiben();
     panelsAnwenden();
+}
+
+void TBeweisFenster::SchrittNamenSchreiben()
+{
+    const QString schritt = Deutsch ? QStringLiteral("Schritt %1 von %2").arg(Schritt).arg(SchrittZahl)
+                                    : QStringLiteral("Step %1 of %2").arg(Schritt).arg(SchrittZahl);
+    Benennen(PanelSchrittNr, schritt);
+    Benennen(Image1, Titel() + QStringLiteral(", ") + schritt);
 }
 
 void TBeweisFenster::ButtonsBeimZeichnen(bool zeichnet)
@@ -148,7 +216,11 @@ void TBeweisFenster::CaptionsDeutschEnglisch()
         BitBtnStop->setText(d ? QStringLiteral("&weiter") : QStringLiteral("continue"));
     else
         BitBtnStop->setText(d ? QStringLiteral("&unterbrechen") : QStringLiteral("&pause"));
-    PanelSimulationTempo->SetzeCaption(d ? QStringLiteral("langsam    schnell") : QStringLiteral("slowly       fast"));
+    Tempoleiste->SetzeBeschriftung(d ? QStringLiteral("langsam    schnell") : QStringLiteral("slowly       fast"));
+    Benennen(PanelSimulation2, d ? QStringLiteral("Animation: Tempo und Pause") : QStringLiteral("Animation: speed and pause"));
+    Benennen(TrackBarTempo, d ? QStringLiteral("Tempo der Animation") : QStringLiteral("Speed of the animation"));
+    UpDownTempo->Benennen(d ? QStringLiteral("langsamer") : QStringLiteral("slower"),
+                          d ? QStringLiteral("schneller") : QStringLiteral("faster"));
     TRahmen::CaptionsDeutschEnglisch();
     ZeigeButtons();
 }
@@ -168,6 +240,8 @@ void TBeweisFenster::Zeichne(int n, bool animiert)
     if (lauf == LaufNr()) {
         ButtonsBeimZeichnen(false);
         panelsAnwenden();
+        // A step may have written new captions on the window's panels.
+        PanelsNachCaptionBenennen(this);
     }
 }
 

@@ -71,6 +71,9 @@ public:
     void BitBtnzurueckzurueckClick();
     void BitBtnStopClick();
     void TrackBarTempoChange();
+    // Plays every step up to the last one without animation (the End key); only where the
+    // next step could be played.
+    void BisZumEnde();
     // Switches the language and replays steps 0..Schritt without animation, so that canvas
     // texts follow (unless the window does not replay).
     void SpracheWaehlen(bool deutsch) override;
@@ -101,6 +104,12 @@ protected:
 
 private:
     void SpalteAufbauen();
+    // The classroom keys, wherever the focus is in the window: PageDown, Right and Space the
+    // next step, PageUp and Left one step back, Home the beginning, End the last step, P pause
+    // and continue. Each acts only where its button could be pressed.
+    bool TasteGedrueckt(QKeyEvent *e);
+    // The names a screen reader says that follow the step: the drawing surface and the counter.
+    void SchrittNamenSchreiben();
     void WeiterFokussieren();
     void Nachspielen();
     struct TPanelRegel {

@@ -1,5 +1,7 @@
 #include "player/Rahmen.h"
 
+#include "platform/Zugang.h"
+
 TRahmen::TRahmen(const TRahmenMasse &masse, bool eigeneFlags, const TZeichenSatz &satz)
     : Masse(masse), Image1(new TBild(this)), Z(Image1->Canvas(), satz), Anim(*this), EigeneFlags(eigeneFlags)
 {
@@ -109,6 +111,21 @@ void TRahmen::CaptionsDeutschEnglisch()
     setWindowTitle(Titel());
     BitBtnBeenden->setText(Deutsch ? QStringLiteral("&zurück zur Auswahl") : QStringLiteral("&back to the menue"));
     TexteSchreiben();
+    NamenSchreiben();
+}
+
+void TRahmen::NamenSchreiben()
+{
+    const bool d = Deutsch;
+    Benennen(Image1, Titel());
+    Benennen(PanelSimulation, d ? QStringLiteral("Steuerung") : QStringLiteral("Controls"));
+    Benennen(PanelDatum, (d ? QStringLiteral("Datum ") : QStringLiteral("Date ")) + PanelDatum->Caption());
+    if (PanelSprache)
+        Benennen(PanelSprache, d ? QStringLiteral("Sprache") : QStringLiteral("Language"));
+    if (Flaggen)
+        Flaggen->Benennen(d);
+    // The formula panel and the window's own panels are named after their captions.
+    PanelsNachCaptionBenennen(this);
 }
 
 void TRahmen::SpracheWaehlen(bool deutsch)

@@ -64,8 +64,11 @@ public:
     void PauseHalten();
 
     // Writes the frame's texts in the current language (window caption, back button) and then
-    // the window's own (TexteSchreiben).
+    // the window's own (TexteSchreiben), and names the controls for a screen reader.
     virtual void CaptionsDeutschEnglisch();
+    // The accessible names in the current language: the drawing surface after the window's
+    // title, the column, the date, the language panel and flags, and every panel after its caption.
+    void NamenSchreiben();
     // A click on a flag: the language changes and the window writes its texts again.
     virtual void SpracheWaehlen(bool deutsch);
     // While drawing, the coloured flags hide so that the grey ones show and the language cannot change.

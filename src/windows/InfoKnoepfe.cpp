@@ -1,6 +1,7 @@
 #include "windows/InfoKnoepfe.h"
 
 #include "base/UnitPythDaten.h"
+#include "platform/Zugang.h"
 
 TInfoKnoepfe::TInfoKnoepfe(QWidget *eltern, QObject *kontext, std::function<void(int)> geklickt)
 {
@@ -53,5 +54,7 @@ void TInfoKnoepfe::Beschriften()
         }
         // The caption lines lie over their buttons; the buttons carry the accelerators.
         Knopf[i]->setShortcut(QKeySequence::mnemonic(Zeile[i][1]->Caption()));
+        // The button shows no text of its own: it is named by its two lines.
+        Benennen(Knopf[i], SprechText(Zeile[i][0]->Caption() + QLatin1Char(' ') + Zeile[i][1]->Caption()));
     }
 }

@@ -1,8 +1,12 @@
 #include "windows/UnitAuswahl4.h"
 
 #include "base/Navigation.h"
+#include "platform/Zugang.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -400,6 +404,7 @@ void TFormAuswahl4::FormCreate()
     }
 
     // Handlers
+    new TFensterTasten(this, [this](QKeyEvent *taste, QWidget *ziel) { return PfeilTaste(taste, ziel); });
     connect(BitBtnZurueck, &QAbstractButton::clicked, this, &TFormAuswahl4::BitBtnZurueckClick);
     connect(Flaggen, &TSprachFlaggen::Gewaehlt, this, [this](bool deutsch) {
         if (deutsch)
@@ -458,6 +463,66 @@ void TFormAuswahl4::CaptionsDeutschEnglisch()
         const char *hinweis = d ? e.HinweisDeutsch : e.HinweisEnglisch;
         Knoepfe[i]->setToolTip(hinweis ? QString::fromUtf8(hinweis) : QString());
     }
+    NamenSchreiben();
+}
+
+void TFormAuswahl4::NamenSchreiben()
+{
+    const bool d = Deutsch;
+    Benennen(PanelAuswahl, d ? QStringLiteral("Auswahl der Beweise") : QStringLiteral("Choice of the proofs"));
+    Benennen(PanelDatum, (d ? QStringLiteral("Datum ") : QStringLiteral("Date ")) + PanelDatum->Caption());
+    for (TPanel *p : {PanelFoto1, PanelFoto2, PanelFoto3, PanelFoto4, PanelFoto5})
+        Benennen(p, d ? QStringLiteral("Bild, Klick: großes Bild") : QStringLiteral("Picture, click: large picture"));
+    Benennen(PanelfotoGross, d ? QStringLiteral("Großes Bild, Klick: schließen") : QStringLiteral("Large picture, click: close"));
+    Benennen(BitBtnPythHell, d ? QStringLiteral("schon angesehen") : QStringLiteral("already seen"));
+    Benennen(BitBtnPythdkl, d ? QStringLiteral("noch nicht angesehen") : QStringLiteral("not seen yet"));
+    Flaggen->Benennen(d);
+    PanelsNachCaptionBenennen(this);
+}
+
+bool TFormAuswahl4::PfeilTaste(QKeyEvent *e, QWidget *fokus)
+{
+    const int taste = e->key();
+    if ((taste != Qt::Key_Up && taste != Qt::Key_Down && taste != Qt::Key_Left && taste != Qt::Key_Right) ||
+        (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier))
+        return false;
+    // The entries of the tab shown that can be chosen.
+    std::vector<TBitBtn *> wahl;
+    for (TBitBtn *k : Knoepfe)
+        if (k->parentWidget() == PageControl1->currentWidget() && k->isVisible() && k->isEnabled())
+            wahl.push_back(k);
+    if (fokus == PageControl1->tabBar() && (taste == Qt::Key_Left || taste == Qt::Key_Right))
+        return false;
+    auto *jetzt = qobject_cast<TBitBtn *>(fokus);
+    if (!jetzt || std::find(wahl.begin(), wahl.end(), jetzt) == wahl.end()) {
+        // Into the entries: the first one in the menu's order.
+        if (!wahl.empty())
+            wahl.front()->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    TBitBtn *ziel = nullptr;
+    const QPoint p = jetzt->pos();
+    for (TBitBtn *k : wahl) {
+        const QPoint q = k->pos();
+        if (taste == Qt::Key_Down || taste == Qt::Key_Up) {
+            // The nearest entry above or below in the same column.
+            const bool richtig = q.x() == p.x() && (taste == Qt::Key_Down ? q.y() > p.y() : q.y() < p.y());
+            if (richtig && (!ziel || std::abs(q.y() - p.y()) < std::abs(ziel->y() - p.y())))
+                ziel = k;
+        } else {
+            // The entry of the other column nearest in height (the upper one of two as near).
+            const bool richtig = taste == Qt::Key_Right ? q.x() > p.x() : q.x() < p.x();
+            if (!richtig)
+                continue;
+            const int abstand = std::abs(q.y() - p.y());
+            if (!ziel || abstand < std::abs(ziel->y() - p.y()) ||
+                (abstand == std::abs(ziel->y() - p.y()) && q.y() < ziel->y()))
+                ziel = k;
+        }
+    }
+    if (ziel)
+        ziel->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void TFormAuswahl4::FensterPruefen()

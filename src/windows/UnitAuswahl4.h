@@ -81,6 +81,11 @@ protected:
 
 private:
     void FormCreate();
+    void NamenSchreiben();
+    // The arrow keys move the focus between the entries of the tab shown: up and down within
+    // a column, left and right to the nearest entry of the other column. From anywhere else
+    // (except left and right on the tab row, which change the tab) they go to its first entry.
+    bool PfeilTaste(QKeyEvent *e, QWidget *fokus);
     QPixmap glyphFuerKnopf(const QPixmap &glyph) const;
     std::vector<bool> besucht;
     int glyphGroesse = 32;

@@ -1,11 +1,12 @@
 #include "windows/UnitMain.h"
 
 #include "base/Navigation.h"
+#include "platform/Zugang.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 
 TFormMain *FormMain = nullptr;
 
@@ -178,11 +179,20 @@ void TFormMain::FormCreate()
     // Title
     PanelTitel->setGeometry(32, 8, PanelPythagoras->width(), 57);
     PanelTitel->setFont(SchriftPunkte(SchriftNormal, true));
-    // Photo panel: a third of the Pythagoras panel
+    // Photo panel: a third of the Pythagoras panel, but never lower than the Pythagoras panel
+    // allows (16 pixels above its bottom, as the picture beside it).
     const int fotoBreite = (PanelPythagoras->width() - 72) / 3;
-    PanelPythagorasFoto->setGeometry(24, 72, fotoBreite, (fotoBreite / 2) * 3);
-    // Photo
-    const int bildBreite = PanelPythagorasFoto->width() - 64;
+    const int fotoHoehe = Minimum((fotoBreite / 2) * 3, PanelPythagoras->height() - 72 - 16);
+    PanelPythagorasFoto->setGeometry(24, 72, fotoBreite, fotoHoehe);
+    // Photo: as wide as the photo panel allows, narrower where its frame, the gap and the name
+    // panel below it would not fit into the panel's height (on a wide, low screen).
+    auto hoeheMitFoto = [&](int breite) {
+        const int rand = (fotoBreite - (breite + 8)) / 2;
+        return rand + Runden(breite * 326.0 / 268.0) + 8 + 16 + PanelPythagorasDaten->height() + 16;
+    };
+    int bildBreite = fotoBreite - 64;
+    while (bildBreite > 16 && hoeheMitFoto(bildBreite) > fotoHoehe)
+        --bildBreite;
     ImageFoto->setGeometry(4, 4, bildBreite, Runden(bildBreite * 326.0 / 268.0));
     // Frame around the photo, centred
     const int f2Breite = ImageFoto->width() + 8;
@@ -211,8 +221,8 @@ void TFormMain::FormCreate()
     connect(ImageFoto, &TBild::Klick, this, &TFormMain::ImageFotoClick);
     connect(Label1, &TLabel::Klick, this, &TFormMain::ImageFotoClick);
     connect(Label2, &TLabel::Klick, this, &TFormMain::ImageFotoClick);
-    connect(RichEditLebenslauf, &TRichEdit::MausHoch, PanelPythagorasLeben, &QWidget::hide);
-    connect(BitBtnLoeschen, &TBitBtn::MausHoch, PanelPythagorasLeben, &QWidget::hide);
+    connect(RichEditLebenslauf, &TRichEdit::MausHoch, this, &TFormMain::LebenslaufSchliessen);
+    connect(BitBtnLoeschen, &TBitBtn::MausHoch, this, &TFormMain::LebenslaufSchliessen);
     connect(Flaggen, &TSprachFlaggen::Gewaehlt, this, [this](bool deutsch) {
         if (deutsch)
             ImageDeutschClick();
@@ -234,6 +244,25 @@ void TFormMain::Waehlesprache(bool deutsch)
     BitBtnBeenden->setText(d ? QStringLiteral("&Ende") : QStringLiteral("&Exit"));
     BitBtnLoeschen->setText(d ? QStringLiteral("l&öschen") : QStringLiteral("clear"));
     SchreibeLebenslauf();
+    NamenSchreiben();
+}
+
+void TFormMain::NamenSchreiben()
+{
+    const bool d = Deutsch;
+    Benennen(PanelPythagoras, d ? QStringLiteral("Pythagoras") : QStringLiteral("Pythagoras"));
+    Benennen(PanelPythagorasFoto, d ? QStringLiteral("Bild von Pythagoras, Klick: Lebenslauf")
+                                    : QStringLiteral("Portrait of Pythagoras, click: biography"));
+    Benennen(PanelPythagorasFoto2, d ? QStringLiteral("Bild von Pythagoras") : QStringLiteral("Portrait of Pythagoras"));
+    Benennen(ImageFoto, d ? QStringLiteral("Bild von Pythagoras") : QStringLiteral("Portrait of Pythagoras"));
+    Benennen(PanelPythagorasDaten, Label1->text() + QStringLiteral(", ") + Label2->text());
+    Benennen(ImageGesetz, d ? QStringLiteral("Bild zum Satz: 9 + 16 = 25") : QStringLiteral("Picture of the theorem: 9 + 16 = 25"));
+    Benennen(PanelPythagorasLeben, d ? QStringLiteral("Lebenslauf von Pythagoras") : QStringLiteral("Biography of Pythagoras"));
+    Benennen(RichEditLebenslauf, d ? QStringLiteral("Lebenslauf") : QStringLiteral("Biography"));
+    Benennen(PanelButtons, d ? QStringLiteral("Info, Sprache und Start") : QStringLiteral("Info, language and start"));
+    Benennen(PanelDatum, (d ? QStringLiteral("Datum ") : QStringLiteral("Date ")) + PanelDatum->Caption());
+    Flaggen->Benennen(d);
+    PanelsNachCaptionBenennen(this);
 }
 
 void TFormMain::SchreibeLebenslauf()
@@ -354,6 +383,23 @@ void TFormMain::closeEvent(QCloseEvent *e)
     e->accept();
     // Closing the main window ends the program.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TFormMain::keyPressEvent(QKeyEvent *e)
+{
+    // Buttons here do not take Enter themselves, so it arrives here from any of them.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        if (BitBtnStart->isVisible() && BitBtnStart->isEnabled())
+            BitBtnStart->click();
+        return;
+    }
+    TForm::keyPressEvent(e);
+}
+
+void TFormMain::LebenslaufSchliessen()
+{
+    PanelPythagorasLeben->hide();
+    BitBtnStart->setFocus();
 }
 
 void TFormMain::BitBtnStartClick()

@@ -48,9 +48,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // Enter always opens the menu, wherever the focus is.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void FormCreate();
+    // Hides the biography; the start button takes the focus again.
+    void LebenslaufSchliessen();
+    void NamenSchreiben();
     int bildLauf = 0;
     bool animationLaeuft = false;
 };

@@ -40,7 +40,7 @@ void TFormRavoze2::FormCreate()
     // The formula panel is sized at step 8.
     PanelBeiSchritt(PanelSatz, [this](int s) { return (s == 8 || s == 9) && GezeichneterSchritt >= 8; });
 
-    PanelRavoze = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_ravoze.jpg"), QStringLiteral("Tahib ibn Rurev"));
+    PanelRavoze = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_ravoze.jpg"), QStringLiteral("Ravoze ibn Rurev"));
     const int breite = Minimum(785, SpalteLinks - 32);
     PanelRavoze->Aufteilen({.Rand = 12, .Luecke = 15, .Oben = 48, .Rahmen = {133, 165}, .FreiUnter = 90, .NameAbstand = 35,
                             .NameEinzugLinks = 0, .NameEinzugRechts = 0});
@@ -187,7 +187,7 @@ TGleichung TFormRavoze2::ZeileSchritt(int schritt, int zeile) const
             .Farbe(clBlau).Text(QStringLiteral("  x : b"))
             .Farbe(clSchwarz).Text(QStringLiteral("  =  "))
             .Farbe(clRot).Text(QStringLiteral("b : c"))
-            .Farbe(clSchwarz).Text(QStringLiteral("    und    "))
+            .Farbe(clSchwarz).Text(DeEn(QStringLiteral("    und    "), QStringLiteral("    and    ")))
             .Farbe(clBlau).Text(QStringLiteral("y : a"))
             .Farbe(clSchwarz).Text(QStringLiteral("  =  "))
             .Farbe(clRot).Text(QStringLiteral(" a : c"));

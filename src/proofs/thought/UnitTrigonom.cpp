@@ -311,7 +311,7 @@ void TFormTrigonom::Texte10(bool sichtbar)
     TGleichung z(16, Y10 + L);
     z.Text(QStringLiteral("sin(2·"));
     Griechisch(z, g, Beta).Text(QStringLiteral(")  =  sin(180° - 2·"));
-    Griechisch(z, g, Beta).Text(QStringLiteral("))  =  sin(2·(90° - "));
+    Griechisch(z, g, Beta).Text(QStringLiteral(")  =  sin(2·(90° - "));
     Griechisch(z, g, Beta).Text(QStringLiteral("))  =  sin(2·"));
     Griechisch(z, g, Alpha).Text(QStringLiteral(")"));
     z.Schreiben(k, sichtbar);

@@ -231,7 +231,7 @@ void TFormVedavuz::SchrittZeichnen(int n, bool animiert)
         TextZeile += 4 * Zh;
         dreiZeilen(DeEn(QStringLiteral("AC = b ist Höhe in diesem Dreieck,"), QStringLiteral("AC is the altitude of this triangle")),
                    DeEn(QStringLiteral("die Hypotenusenabschnitte sind "), QStringLiteral("dividing the hypotenuse into")),
-                   DeEn(QStringLiteral("DC = c - a und EC = c + a."), QStringLiteral("the sections CE = c - a and EC = c + a.")));
+                   DeEn(QStringLiteral("DC = c - a und EC = c + a."), QStringLiteral("the sections DC = c - a and EC = c + a.")));
         break;
     case 5:
         Z.Linie(D, A, clBlau, 3);
