@@ -6,6 +6,7 @@
 # program, with the current page's title.
 set -u
 programm="$1"
+export="$2"
 arbeit=$(mktemp -d)
 prog=""; xvfb=""; wm=""
 trap 'kill ${prog:-} ${wm:-} ${xvfb:-} 2>/dev/null; rm -rf "$arbeit"' EXIT
@@ -64,6 +65,23 @@ sleep 4
 bild schritt1
 stufe "after Return the proof is still shown" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
 pruefe "Return plays step 1 (the picture changed)" yes "$([ "$(unterschied schritt0 schritt1)" -gt 1000 ] && echo yes || echo no)"
+# Un-maximised to 1024 x 768 the proof lays itself out for that size at the same step: the window
+# shows what the export draws for a 1024 x 768 monitor at step 1. Maximised again, the picture
+# is the one before.
+import -window "$id" "$arbeit/gross1.png"
+wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz; sleep 0.5
+wmctrl -i -r "$id" -e 0,0,0,1024,768; sleep 3
+eval "$(xdotool getwindowgeometry --shell "$id")"
+pruefe "un-maximised window size" "1024x768" "${WIDTH}x${HEIGHT}"
+import -window "$id" "$arbeit/klein.png"
+"$export" --screen 1024x768 --step 1 --whole-window TFormErgaenzung1Echt "$arbeit/klein_export.png" >/dev/null 2>&1
+abw=$(compare -metric AE -fuzz 2% "$arbeit/klein.png" "$arbeit/klein_export.png" null: 2>&1 | cut -d' ' -f1)
+pruefe "at 1024 x 768 the window shows the proof laid out for it (differing pixels below 1 %)" yes "$([ "${abw%.*}" -lt 7864 ] 2>/dev/null && echo yes || echo "no ($abw)")"
+wmctrl -i -r "$id" -b add,maximized_vert,maximized_horz; sleep 3
+import -window "$id" "$arbeit/gross2.png"
+# (the slider's tick marks take the colour of the window's activation state: a few pixels)
+pruefe "maximised again: the picture before" yes "$([ "$(unterschied gross1 gross2)" -lt 50 ] && echo yes || echo "no ($(unterschied gross1 gross2))")"
+stufe "after resizing the proof is still shown" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
 taste Escape
 stufe "Escape: menu" "Satz des Pythagoras"
 pruefe "Escape in the proof shows the menu" menu "$(menue menue2)"
