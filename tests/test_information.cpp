@@ -52,7 +52,7 @@ private slots:
         // The start window's picture plays on a clock that does not wait.
         SetzeUhr(&grundUhr);
         FensterErzeugen();
-        f = FormInformation;
+        f = qobject_cast<TFormInformation *>(Fenster(QStringLiteral("TFormInformation"))); // created when first asked for
         QVERIFY(f);
         QCOMPARE(Fenster(QStringLiteral("TFormInformation")), f);
         QVERIFY(QTest::qWaitForWindowExposed(FormMain));

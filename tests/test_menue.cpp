@@ -59,7 +59,7 @@ private slots:
         // The start window's picture plays on a clock that does not wait.
         SetzeUhr(&grundUhr);
         FensterErzeugen();
-        m = FormAuswahl4;
+        m = qobject_cast<TFormAuswahl4 *>(Fenster(QStringLiteral("TFormAuswahl4"))); // created when first asked for
         QVERIFY(m);
         QCOMPARE(Fenster(QStringLiteral("TFormAuswahl4")), m);
         QVERIFY(QTest::qWaitForWindowExposed(FormMain));
@@ -341,6 +341,7 @@ private slots:
         // A window joining the set enables its entry at the next activation; a click on a
         // disabled entry does nothing.
         m->FensterSuchen = [this](const QString &k) { return fenster.value(k, nullptr); };
+        m->FensterVorhanden = {}; // enabled where FensterSuchen finds a window
         menueZeigen();
         TBitBtn *eukl = m->Knopf(QStringLiteral("BitBtnEukl"));
         QVERIFY(!eukl->isEnabled());
@@ -362,6 +363,7 @@ private slots:
         const QPixmap hellAlt = m->BitBtnPythHell->Glyph();
         m->BitBtnPythHell->SetzeGlyph(Einfarbig(Qt::red));
         m->FensterSuchen = [this](const QString &k) { return fenster.value(k, nullptr); };
+        m->FensterVorhanden = {}; // enabled where FensterSuchen finds a window
         fenster.insert(QStringLiteral("TFormZizoz"), attrappe);
         fenster.insert(QStringLiteral("TFormZazur"), attrappe);
         menueZeigen();
@@ -418,6 +420,7 @@ private slots:
     void navigation()
     {
         m->FensterSuchen = [this](const QString &k) { return fenster.value(k, nullptr); };
+        m->FensterVorhanden = {}; // enabled where FensterSuchen finds a window
         fenster.insert(QStringLiteral("TFormZodod"), attrappe);
         QVERIFY(!m->isVisible());
         FormMain->activateWindow();

@@ -128,6 +128,7 @@ private slots:
         QCOMPARE(v.uhr.Wartezeiten.back(), 110 - 100);
         QVERIFY(f.BitBtnDrehen->isEnabled() && !f.BitBtnStop->isEnabled());
         // No item chosen: the radii are blue.
+        QVERIFY(f.Leinwand().Belegt());
         QCOMPARE(Hex(f.Leinwand().Pixel(f.Ende(f.Runden).x() - 1, f.Ende(f.Runden).y())), Hex(clBlau));
     }
 
@@ -155,10 +156,14 @@ private slots:
         QVERIFY(!f.isVisible());
         QVERIFY(Abbrechen);
         QCOMPARE(f.Runden, rundenBeimKlick);
-        QCOMPARE(f.Leinwand().Bild(), beimKlick);
+        // The hidden window gave its image back, and nothing drew after the click (a drawing
+        // would have taken a new one).
+        QVERIFY(!beimKlick.isNull());
+        QVERIFY(!f.Leinwand().Belegt());
         QCOMPARE(int(v.uhr.Wartezeiten.size()), 6);
-        // Chosen "rechts": red radii.
-        QCOMPARE(Hex(f.Leinwand().Pixel(f.Ende(f.Runden).x() - 1, f.Ende(f.Runden).y())), Hex(clRot));
+        // Chosen "rechts": red radii (in the picture at the click).
+        const QPoint e = f.Ende(rundenBeimKlick);
+        QCOMPARE(Hex(TFarbeAusQColor(QColor(beimKlick.pixel(e.x() - 1, e.y())))), Hex(clRot));
     }
 };
 

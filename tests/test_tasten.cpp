@@ -78,7 +78,7 @@ private slots:
     {
         SetzeUhr(&grundUhr);
         FensterErzeugen();
-        QVERIFY(FormMain && FormAuswahl4);
+        QVERIFY(FormMain && Fenster(QStringLiteral("TFormAuswahl4")));
         QVERIFY(QTest::qWaitForWindowExposed(FormMain));
         f = new TTastenFenster;
         f->Einrichten();
@@ -300,6 +300,7 @@ private slots:
         // Tab 2 with every entry enabled: 1..4 in the left column, 5..7 in the right one.
         TFormAuswahl4 *m = FormAuswahl4;
         m->FensterSuchen = [](const QString &) { return static_cast<TForm *>(FormMain); };
+        m->FensterVorhanden = {}; // enabled where FensterSuchen finds a window
         FensterZeigen(m, FormMain);
         QVERIFY(QTest::qWaitForWindowExposed(m));
         Ereignisse();

@@ -113,19 +113,36 @@ static TForm *erzeugen(const TFensterEintrag &e)
     return f;
 }
 
+static const TFensterEintrag *eintrag(const QString &klasse)
+{
+    for (const TFensterEintrag &e : FensterReihenfolge())
+        if (klasse == QLatin1String(e.Klasse))
+            return &e;
+    return nullptr;
+}
+
 void FensterErzeugen(bool startfensterZeigen)
 {
-    bool erstes = true;
-    for (const TFensterEintrag &e : FensterReihenfolge()) {
+    // The start window is built at once (its monitor sets the metrics); every other window when
+    // it is first opened. The line-pitch entries still run here, in creation order, so every
+    // window sees the final pitch.
+    FensterFabrikSetzen([](const QString &klasse) -> TForm * {
+        const TFensterEintrag *e = eintrag(klasse);
+        return e && e->Erzeugen ? erzeugen(*e) : nullptr;
+    });
+    FensterVerfuegbarkeitSetzen([](const QString &klasse) {
+        const TFensterEintrag *e = eintrag(klasse);
+        return e && e->Erzeugen;
+    });
+    const std::vector<TFensterEintrag> &liste = FensterReihenfolge();
+    TForm *start = FensterFallsErzeugt(QString::fromLatin1(liste.front().Klasse));
+    if (!start)
+        start = erzeugen(liste.front());
+    for (const TFensterEintrag &e : liste)
         if (e.Metriken)
             e.Metriken();
-        if (!e.Erzeugen || Fenster(QString::fromLatin1(e.Klasse)))
-            continue;
-        TForm *f = erzeugen(e);
-        if (erstes && startfensterZeigen)
-            f->show();
-        erstes = false;
-    }
+    if (startfensterZeigen)
+        start->show();
 }
 
 namespace {
@@ -157,7 +174,7 @@ void FensterNeuAufbauen(QSize monitor)
     const QVariant zustand = oben ? oben->Zustand() : QVariant();
     std::vector<TForm *> alt;
     for (const TFensterEintrag &e : FensterReihenfolge())
-        if (TForm *f = Fenster(QString::fromLatin1(e.Klasse)))
+        if (TForm *f = FensterFallsErzeugt(QString::fromLatin1(e.Klasse)))
             alt.push_back(f);
     FensterVergessen();
     for (TForm *f : alt)

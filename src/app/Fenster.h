@@ -23,8 +23,8 @@ struct TFensterEintrag {
 // Every window of the program in creation order.
 const std::vector<TFensterEintrag> &FensterReihenfolge();
 
-// Creates every built window in order; the start window first (shown unless told not to),
-// the others hidden.
+// Creates the start window (shown unless told not to) and applies the line-pitch entries of every
+// window in creation order; every other window is created when it is first opened (Fenster()).
 void FensterErzeugen(bool startfensterZeigen = true);
 bool FensterGebaut(const QString &klasse);
 

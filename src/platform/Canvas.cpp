@@ -75,6 +75,11 @@ void TCanvas::SetzeGroesse(int breite, int hoehe)
     }
 }
 
+void TCanvas::Freigeben()
+{
+    bild = QImage();
+}
+
 void TCanvas::sicherstellen()
 {
     if (!bild.isNull())

@@ -48,6 +48,10 @@ public:
 
     // The image is allocated on first use with the size the owner gives.
     void SetzeGroesse(int breite, int hoehe);
+    // Gives the image's memory back; the next drawing starts on a new white image of the same size.
+    void Freigeben();
+    // Whether the canvas holds an image now (it has drawn since it was last given back).
+    bool Belegt() const { return !bild.isNull(); }
     int Breite() const { return groesse.width(); }
     int Hoehe() const { return groesse.height(); }
     QImage &Bild();

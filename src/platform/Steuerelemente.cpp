@@ -222,6 +222,20 @@ void TBild::resizeEvent(QResizeEvent *)
         canvas.SetzeGroesse(width(), height());
 }
 
+void TBild::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    // A canvas exists only while its window can be seen: the window rebuilds its picture when it
+    // is shown again (a proof replays its steps), so a hidden window holds no image.
+    if (!canvasBenutzt)
+        return;
+    QWidget *w = parentWidget();
+    while (w && !qobject_cast<TForm *>(w))
+        w = w->parentWidget();
+    if (w && !w->isVisible())
+        canvas.Freigeben();
+}
+
 void TBild::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);

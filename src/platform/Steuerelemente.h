@@ -102,6 +102,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void resizeEvent(QResizeEvent *) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     TCanvas canvas;

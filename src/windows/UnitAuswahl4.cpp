@@ -208,6 +208,7 @@ TFormAuswahl4::TFormAuswahl4()
 {
     FormAuswahl4 = this;
     FensterSuchen = [](const QString &klasse) { return Fenster(klasse); };
+    FensterVorhanden = [](const QString &klasse) { return FensterVerfuegbar(klasse); };
     PanelTitel = neuesPanel(this, TBevel::Gesenkt, TBevel::Erhoben, 2);
     PanelAuswahl = neuesPanel(this, TBevel::Gesenkt, TBevel::Erhoben, 2);
     Label1 = new TLabel(PanelAuswahl);
@@ -527,8 +528,10 @@ bool TFormAuswahl4::PfeilTaste(QKeyEvent *e, QWidget *fokus)
 
 void TFormAuswahl4::FensterPruefen()
 {
-    for (size_t i = 0; i < eintraege.size(); ++i)
-        Knoepfe[i]->setEnabled(FensterSuchen(QString::fromLatin1(eintraege[i].Fenster)) != nullptr);
+    for (size_t i = 0; i < eintraege.size(); ++i) {
+        const QString k = QString::fromLatin1(eintraege[i].Fenster);
+        Knoepfe[i]->setEnabled(FensterVorhanden ? FensterVorhanden(k) : FensterSuchen(k) != nullptr);
+    }
 }
 
 void TFormAuswahl4::FormActivate()

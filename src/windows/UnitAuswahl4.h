@@ -60,6 +60,8 @@ public:
 
     // Finds the window an entry opens; the window set unless a test stands one in.
     std::function<TForm *(const QString &)> FensterSuchen;
+    // Whether a window can be opened (without creating it); empty: whether FensterSuchen finds one.
+    std::function<bool(const QString &)> FensterVorhanden;
 
     void CaptionsDeutschEnglisch();
     // Enables the entries whose window exists, disables the others.
