@@ -55,28 +55,6 @@ const TTempoAbhaengig TempoAbhaengig[] = {
     {"TFormVedavuz", 1, "the Thales half circle is a polyline with more corners the slower the tempo"},
 };
 
-// Known faults: the animated end picture of these steps differs from the replay by a few
-// pixels of a letter that is drawn twice at the same place (tempo 0: every tempo). Listed so
-// that they stay visible; a fixed one shows as an unexpected pass and leaves this list.
-struct TBekannterFehler {
-    const char *Klasse;
-    int Schritt;
-    int Tempo;
-    const char *Fehler;
-};
-const TBekannterFehler BekannteFehler[] = {
-    {"TFormRavoze2", 7, 0, "six red pixels of the angle letter at B differ from the replay"},
-    {"TFormZizevedi2", 2, 1, "one red pixel of the triangle's marks differs from the replay"},
-};
-
-const char *BekannterFehler(const QString &klasse, int schritt, int tempo)
-{
-    for (const TBekannterFehler &b : BekannteFehler)
-        if (klasse == QLatin1String(b.Klasse) && schritt == b.Schritt && (b.Tempo == 0 || b.Tempo == tempo))
-            return b.Fehler;
-    return nullptr;
-}
-
 const char *TempoGrund(const QString &klasse, int schritt)
 {
     for (const TTempoAbhaengig &t : TempoAbhaengig)
@@ -204,11 +182,6 @@ private slots:
             }
             QCOMPARE(f->Schritt, s);
             const QString d = AbweichungBeschreiben(animiert, Bild(f));
-            if (const char *bekannt = BekannterFehler(klasse, s, tempo)) {
-                QEXPECT_FAIL("", bekannt, Continue);
-                QVERIFY2(d.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(s).arg(d)));
-                continue;
-            }
             if (!d.isEmpty())
                 fehler << QStringLiteral("step %1%2: %3").arg(s).arg(gewartet ? QString() : QStringLiteral(" (no wait)"), d);
         }

@@ -124,16 +124,60 @@ private slots:
         QCOMPARE(anteile, (std::vector<double>{0.5, 1.0, 1.0, 1.0}));
     }
 
+    // Cycles of sub-steps (a flash: lit, then dark), waits before the drawing, and what is
+    // drawn without animation. W is a wait, a digit the sub-step drawn.
+    void zyklen_data()
+    {
+        QTest::addColumn<int>("schritte");
+        QTest::addColumn<int>("takt");
+        QTest::addColumn<bool>("wartenZuerst");
+        QTest::addColumn<bool>("ohneZeichnen");
+        QTest::addColumn<bool>("animiert");
+        QTest::addColumn<QString>("ablauf");
+        QTest::newRow("wait first") << 4 << 2 << true << true << true << "W1W2W3W4";
+        QTest::newRow("wait after") << 4 << 2 << false << true << true << "1W2W3W4W";
+        QTest::newRow("without animation: the last cycle") << 6 << 2 << true << true << false << "56";
+        QTest::newRow("without animation: the last sub-step") << 6 << 1 << true << true << false << "6";
+        QTest::newRow("a cycle longer than the animation") << 2 << 5 << true << true << false << "12";
+        QTest::newRow("without animation: nothing") << 6 << 2 << true << false << false << "";
+        QTest::newRow("nothing only without animation") << 2 << 2 << false << false << true << "1W2W";
+    }
+    void zyklen()
+    {
+        QFETCH(int, schritte);
+        QFETCH(int, takt);
+        QFETCH(bool, wartenZuerst);
+        QFETCH(bool, ohneZeichnen);
+        QFETCH(bool, animiert);
+        QFETCH(QString, ablauf);
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        QString gesehen;
+        v.uhr.BeiWarten = [&](int) { gesehen += QLatin1Char('W'); };
+        TAnimation a;
+        a.Schritte = schritte;
+        a.Takt = takt;
+        a.WartenZuerst = wartenZuerst;
+        a.OhneAnimationZeichnen = ohneZeichnen;
+        a.Zeichnen = [&](const TTeilschritt &t) { gesehen += QString::number(t.I); };
+        const TAblauf e = b.anim.Abspielen(a, animiert);
+        QCOMPARE(gesehen, ablauf);
+        QCOMPARE(e.Gezeichnet, int(ablauf.size() - ablauf.count(QLatin1Char('W'))));
+    }
+
     void abbruch_data()
     {
         QTest::addColumn<bool>("testen");
+        QTest::addColumn<int>("takt");
         QTest::addColumn<int>("gezeichnet");
-        QTest::newRow("ends after the wait that saw the flag") << true << 3;
-        QTest::newRow("a loop that does not test runs on") << false << 6;
+        QTest::newRow("ends after the wait that saw the flag") << true << 1 << 3;
+        QTest::newRow("a loop that does not test runs on") << false << 1 << 6;
+        QTest::newRow("cycles of two end after a whole cycle") << true << 2 << 4;
     }
     void abbruch()
     {
         QFETCH(bool, testen);
+        QFETCH(int, takt);
         QFETCH(int, gezeichnet);
         TBuehne b;
         TVirtuelleUhrAktiv v;
@@ -143,6 +187,7 @@ private slots:
         };
         TAnimation a;
         a.Schritte = 6;
+        a.Takt = takt;
         a.AbbruchTesten = testen;
         int n = 0;
         a.Zeichnen = [&](const TTeilschritt &) { ++n; };

@@ -3,6 +3,8 @@
 
 #include "platform/Canvas.h"
 
+#include <QPainter>
+
 class TestCanvas : public QObject {
     Q_OBJECT
 
@@ -98,6 +100,63 @@ private slots:
         c.Brush.Farbe = 0x00FF00;
         c.TextOut(3, 40, QStringLiteral("c"));
         QCOMPARE(c.Pixel(3, 40), TColor(0x00FF00));
+    }
+
+    // The same text at the same place fills the same pixels, whatever was drawn before: here
+    // smooth text of the same faces at the sizes the controls use, between two drawings. Sizes
+    // above 48 points are the large glyphs drawn as outlines, the smaller ones come from the
+    // glyph cache.
+    void textUnabhaengigVomVorher_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<bool>("fett");
+        QTest::addColumn<bool>("symbol");
+        QTest::newRow("large bold dot") << QStringLiteral("·") << 54 << true << false;
+        QTest::newRow("large letters") << QStringLiteral("Ag x") << 60 << false << false;
+        QTest::newRow("large greek letters from the fallback face") << QStringLiteral("ab") << 56 << true << true;
+        QTest::newRow("normal size") << QStringLiteral("Ag·") << 18 << true << false;
+    }
+    void textUnabhaengigVomVorher()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, groesse);
+        QFETCH(bool, fett);
+        QFETCH(bool, symbol);
+        auto zeichnen = [&] {
+            TCanvas c;
+            c.SetzeGroesse(1100, 500);
+            c.Brush.Farbe = 0xFFFFFF;
+            c.FillRect(0, 0, 1100, 500);
+            c.Font.Name = symbol ? QStringLiteral("Symbol") : QStringLiteral("Comic Sans MS");
+            c.Font.Groesse = groesse;
+            c.Font.Fett = fett;
+            c.Font.Farbe = 0x0000FF;
+            c.Brush.Stil = TPinselStil::Leer;
+            // At several places, so that some glyph edge lies close to a pixel centre.
+            for (int i = 0; i < 16; ++i)
+                c.TextOut(10 + 260 * (i % 4) + i, 5 + 120 * (i / 4) + i / 2, text);
+            return c.Bild().copy();
+        };
+        const QImage vorher = zeichnen();
+        int rot = 0;
+        for (int y = 0; y < vorher.height(); ++y)
+            for (int x = 0; x < vorher.width(); ++x)
+                rot += vorher.pixel(x, y) == qRgb(255, 0, 0);
+        QVERIFY2(rot > 20, "the text is drawn in its colour");
+        for (bool f : {false, true})
+            for (int punkte = 22; punkte >= 14; punkte -= 4) {
+                QImage glatt(200, 60, QImage::Format_RGB32);
+                glatt.setDotsPerMeterX(3780);
+                glatt.setDotsPerMeterY(3780);
+                QPainter p(&glatt);
+                QFont schrift(QStringLiteral("Comic Sans MS"));
+                schrift.setPointSize(punkte);
+                schrift.setBold(f);
+                p.setFont(schrift);
+                p.drawText(5, 40, QStringLiteral("abc"));
+            }
+        QCOMPARE(zeichnen(), vorher);
     }
 
     void symbolZeichen()

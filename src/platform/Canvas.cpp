@@ -1,9 +1,15 @@
 #include "platform/Canvas.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QtEndian>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 QColor QFarbe(TColor c)
@@ -399,6 +405,102 @@ QSize TCanvas::TextExtent(const QString &text)
     return QSize(fm.horizontalAdvance(anzeigeText(Font, text)), fm.height());
 }
 
+// Glyphs up to this pixel size are rasterised by the font library at their size and cached;
+// larger ones are filled as outlines.
+static constexpr double GroessteGecachteGlyphe = 64;
+
+// The font file behind a raw font, put together again from its tables.
+static QByteArray schriftDatei(const QRawFont &r)
+{
+    static const char *const namen[] = {"BASE", "CBDT", "CBLC", "CFF ", "CFF2", "COLR", "CPAL", "DSIG", "EBDT", "EBLC",
+                                        "EBSC", "GDEF", "GPOS", "GSUB", "HVAR", "JSTF", "LTSH", "MATH", "MVAR", "OS/2",
+                                        "PCLT", "STAT", "SVG ", "VDMX", "VORG", "VVAR", "avar", "cmap", "cvar", "cvt ",
+                                        "fpgm", "fvar", "gasp", "glyf", "gvar", "hdmx", "head", "hhea", "hmtx", "kern",
+                                        "loca", "maxp", "meta", "name", "post", "prep", "sbix", "vhea", "vmtx"};
+    std::vector<std::pair<QByteArray, QByteArray>> tabellen;
+    for (const char *name : namen) {
+        const QByteArray daten = r.fontTable(name);
+        if (!daten.isEmpty())
+            tabellen.emplace_back(QByteArray(name, 4), daten);
+    }
+    std::sort(tabellen.begin(), tabellen.end());
+    const bool cff = std::any_of(tabellen.begin(), tabellen.end(), [](const auto &t) { return t.first == "CFF "; });
+    QByteArray aus;
+    auto u32 = [&aus](quint32 v) {
+        char b[4];
+        qToBigEndian(v, b);
+        aus.append(b, 4);
+    };
+    auto u16 = [&aus](quint16 v) {
+        char b[2];
+        qToBigEndian(v, b);
+        aus.append(b, 2);
+    };
+    const int n = int(tabellen.size());
+    int potenz = 1, stufe = 0;
+    while (potenz * 2 <= n) {
+        potenz *= 2;
+        ++stufe;
+    }
+    u32(cff ? 0x4F54544Fu : 0x00010000u);
+    u16(quint16(n));
+    u16(quint16(potenz * 16));
+    u16(quint16(stufe));
+    u16(quint16(n * 16 - potenz * 16));
+    quint32 versatz = quint32(12 + 16 * n);
+    for (const auto &t : tabellen) {
+        aus.append(t.first);
+        u32(0);
+        u32(versatz);
+        u32(quint32(t.second.size()));
+        versatz += quint32((t.second.size() + 3) & ~3);
+    }
+    for (const auto &t : tabellen) {
+        aus.append(t.second);
+        while (aus.size() % 4)
+            aus.append('\0');
+    }
+    return aus;
+}
+
+// The outlines of large glyphs come from a private copy of their font. The font library
+// shares one face per font file among all sizes, and the outlines it gives for a face that
+// has just rendered smooth text for the widgets differ by a fraction of a pixel from those of
+// a face that has not; the private copy only ever gives outlines, so the same text at the same
+// place always fills the same pixels.
+static const QRawFont &eigeneSchrift(const QRawFont &r)
+{
+    static QHash<QString, QRawFont> kopien;
+    const QString schluessel = QStringLiteral("%1|%2|%3|%4")
+                                   .arg(r.familyName(), r.styleName())
+                                   .arg(r.weight())
+                                   .arg(int(r.style()));
+    auto it = kopien.find(schluessel);
+    if (it == kopien.end())
+        it = kopien.insert(schluessel, QRawFont(schriftDatei(r), r.pixelSize()));
+    return it.value();
+}
+
+static QPainterPath textUmriss(const QFont &f, QPaintDevice *geraet, QPoint grundlinie, const QString &text)
+{
+    QTextLayout layout(text, f, geraet);
+    layout.beginLayout();
+    const QTextLine zeile = layout.createLine();
+    layout.endLayout();
+    QPainterPath pfad;
+    pfad.setFillRule(Qt::WindingFill);
+    const QPointF ursprung(grundlinie.x(), grundlinie.y() - zeile.ascent());
+    for (const QGlyphRun &lauf : layout.glyphRuns()) {
+        const QRawFont &kopie = eigeneSchrift(lauf.rawFont());
+        const QRawFont &schrift = kopie.isValid() ? kopie : lauf.rawFont();
+        const QList<quint32> glyphen = lauf.glyphIndexes();
+        const QList<QPointF> orte = lauf.positions();
+        for (qsizetype i = 0; i < glyphen.size() && i < orte.size(); ++i)
+            pfad.addPath(schrift.pathForGlyph(glyphen[i]).translated(ursprung + orte[i]));
+    }
+    return pfad;
+}
+
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
     sicherstellen();
@@ -410,9 +512,15 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     p.setRenderHint(QPainter::TextAntialiasing, false);
     if (Brush.Stil == TPinselStil::Solid && w > 0)
         p.fillRect(QRect(x, y, w, fm.height()), QFarbe(Brush.Farbe));
-    p.setFont(f);
-    p.setPen(QFarbe(Font.Farbe));
-    p.drawText(QPoint(x, y + fm.ascent()), t);
+    const double pixel = f.pointSizeF() * bild.logicalDpiY() / 72.0;
+    if (pixel > GroessteGecachteGlyphe) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillPath(textUmriss(f, &bild, QPoint(x, y + fm.ascent()), t), QFarbe(Font.Farbe));
+    } else {
+        p.setFont(f);
+        p.setPen(QFarbe(Font.Farbe));
+        p.drawText(QPoint(x, y + fm.ascent()), t);
+    }
     PenPos = QPoint(x + w, y);
     gemalt(QRect(x - 2, y - 2, w + 4 + fm.maxWidth() / 2, fm.height() + 4));
 }

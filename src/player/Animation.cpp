@@ -52,8 +52,13 @@ TAblauf TAnimator::Abspielen(const TAnimation &a, bool animiert)
 {
     const int lauf = K.AktuellerLauf();
     const int n = qMax(1, a.Schritte);
+    const int takt = qBound(1, a.Takt, n);
     TAblauf ablauf;
-    for (int i = animiert ? qBound(1, a.Erster, n) : n; i <= n; ++i) {
+    if (!animiert && !a.OhneAnimationZeichnen)
+        return ablauf;
+    for (int i = animiert ? qBound(1, a.Erster, n) : n - takt + 1; i <= n; ++i) {
+        if (animiert && a.WartenZuerst)
+            WartenPruefen(a.Warten.Millisekunden(K.Tempo(), i), lauf);
         if (a.Loeschen)
             a.Loeschen();
         if (a.Fest)
@@ -69,8 +74,9 @@ TAblauf TAnimator::Abspielen(const TAnimation &a, bool animiert)
             a.Danach();
         ++ablauf.Gezeichnet;
         if (animiert) {
-            WartenPruefen(a.Warten.Millisekunden(K.Tempo(), i), lauf);
-            if (a.AbbruchTesten && K.AbbruchGesetzt() && i < n) {
+            if (!a.WartenZuerst)
+                WartenPruefen(a.Warten.Millisekunden(K.Tempo(), i), lauf);
+            if (a.AbbruchTesten && K.AbbruchGesetzt() && i < n && i % takt == 0) {
                 ablauf.Abgebrochen = true;
                 break;
             }
@@ -360,35 +366,38 @@ void TAnimator::Drehen(std::vector<TStueck> &stuecke, QPoint Z, double alpha, bo
 
 void TAnimator::Blinken(const std::function<void(TColor)> &zeichnen, bool animiert, const TBlinkOptionen &o)
 {
-    const int lauf = K.AktuellerLauf();
-    const int tempo = K.Tempo();
-    // Without animation a single red and purple drawing leaves the end picture.
-    const int zyklen = !animiert ? 1 : (o.Zyklen >= 0 ? o.Zyklen : 4 * (4 - tempo) + 1);
-    for (int z = 0; z < qMax(1, zyklen); ++z) {
-        if (animiert)
-            WartenPruefen(o.WarteFaktor * (4 - K.Tempo()), lauf);
-        zeichnen(o.Hell);
-        if (animiert)
-            WartenPruefen(o.WarteFaktor * (4 - K.Tempo()), lauf);
-        zeichnen(o.Dunkel);
-    }
+    // Cycles of a red and a purple drawing, each after a wait; without animation one cycle
+    // leaves the end picture.
+    const int zyklen = o.Zyklen >= 0 ? o.Zyklen : 4 * (4 - K.Tempo()) + 1;
+    const int faktor = o.WarteFaktor;
+    TAnimation a;
+    a.Schritte = 2 * qMax(1, zyklen);
+    a.Takt = 2;
+    a.WartenZuerst = true;
+    a.AbbruchTesten = false;
+    a.Warten = TWartezeit([faktor](int tempo, int) { return faktor * (4 - tempo); });
+    a.Zeichnen = [&](const TTeilschritt &t) { zeichnen(t.I % 2 == 1 ? o.Hell : o.Dunkel); };
+    Abspielen(a, animiert);
 }
 
 void TAnimator::Blitzen(int z, const std::function<void()> &hell, const std::function<int(int, int)> &hellMs,
                         const std::function<void()> &dunkel, const std::function<int(int, int)> &dunkelMs, bool animiert,
                         bool abbruchTesten)
 {
-    if (!animiert)
-        return;
-    const int lauf = K.AktuellerLauf();
-    for (int i = 1; i <= z; ++i) {
-        hell();
-        WartenPruefen(hellMs(i, z), lauf);
-        dunkel();
-        WartenPruefen(dunkelMs(i, z), lauf);
-        if (abbruchTesten && K.AbbruchGesetzt())
-            break;
-    }
+    // Flash i of z is sub-steps 2i - 1 (lit) and 2i (dark).
+    TAnimation a;
+    a.Schritte = 2 * z;
+    a.Takt = 2;
+    a.OhneAnimationZeichnen = false;
+    a.AbbruchTesten = abbruchTesten;
+    a.Warten = TWartezeit([&](int, int j) { return j % 2 == 1 ? hellMs((j + 1) / 2, z) : dunkelMs(j / 2, z); });
+    a.Zeichnen = [&](const TTeilschritt &t) {
+        if (t.I % 2 == 1)
+            hell();
+        else
+            dunkel();
+    };
+    Abspielen(a, animiert && z > 0);
 }
 
 void TAnimator::PaarBlinken(const std::vector<QPoint> &stueck, const std::vector<QPoint> &platz, TColor farbe,

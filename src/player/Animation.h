@@ -64,7 +64,10 @@ struct TTeilschritt {
 };
 
 // An animation as a value. Each sub-step calls Loeschen, Fest, Zeichnen and Danach in this
-// order and then waits; every part but Zeichnen may be left empty.
+// order and then waits (or waits first, for a flash that begins with a pause); every part but
+// Zeichnen may be left empty. Sub-steps may form cycles of Takt sub-steps (a flash: lit, then
+// dark): the abort flag ends the loop after whole cycles only, and without animation the last
+// cycle is drawn.
 struct TAnimation {
     int Schritte = 1;                               // sub-steps n (at least 1)
     int Erster = 1;                                 // the first sub-step drawn when animating
@@ -75,6 +78,9 @@ struct TAnimation {
     std::function<void(const TTeilschritt &)> Zeichnen; // draws the moved piece at the fraction
     std::function<void()> Danach;                   // what lies above the moved piece
     bool AbbruchTesten = true;                      // the abort flag ends the loop after a wait
+    bool WartenZuerst = false;                      // each sub-step waits before it draws
+    int Takt = 1;                                   // sub-steps per cycle
+    bool OhneAnimationZeichnen = true;              // false: without animation nothing is drawn
 };
 
 // What a play drew: the sub-steps and whether the abort flag ended it early.
@@ -233,9 +239,9 @@ public:
     // Finally, also without animation or after an early end, the place red and the piece in its colour.
     void PaarBlinken(const std::vector<QPoint> &stueck, const std::vector<QPoint> &platz, TColor farbe, bool animiert);
 
-    // Plays the animation: sub-steps Erster..n with a wait after each when animating, only
-    // sub-step n (fraction 1) otherwise. This is where every loop decides to play or to jump
-    // to its end picture.
+    // Plays the animation: sub-steps Erster..n with a wait after (or before) each when
+    // animating, only the last cycle (sub-step n, fraction 1, for a cycle of one) without
+    // waits otherwise. This is where every loop decides to play or to jump to its end picture.
     TAblauf Abspielen(const TAnimation &a, bool animiert);
     // Sweeps the radius; returns the sub-steps drawn.
     TAblauf RadiusSchwenken(const TRadiusSchwenk &s, bool animiert);

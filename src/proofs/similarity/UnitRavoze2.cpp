@@ -330,6 +330,10 @@ void TFormRavoze2::Schliessen(bool animiert)
         Gepunktet(C, Dk, gelb);
         Gepunktet(C, Ek, gelb);
         Z.ZeichneDreieck(A, B, C, 3, hg, hg, hg, {}, {}, {});
+        // The letters of the angles at A and B move with the apex; the tail of the beta
+        // reaches below AB, where the triangle does not cover it.
+        Bogen(B, A, C, false, clRot, WinkelZeichen::Alpha);
+        Bogen(C, B, A, false, clRot, WinkelZeichen::Beta);
         Bei(C, A, QStringLiteral("b"), hg, 5, false);
         Bei(C, B, QStringLiteral("a"), hg, 8, false);
         Punkt(C, QStringLiteral("C"), 2, hg, false);

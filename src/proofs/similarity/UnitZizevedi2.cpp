@@ -158,7 +158,14 @@ void TFormZizevedi2::Auseinander(bool animiert)
     };
     const std::vector<QPoint> l0 = teile[0].P, r0 = teile[1].P;
     TBewegungsOptionen o;
-    o.Fest = [this] { DreieckABC(true); };
+    o.Fest = [this] {
+        DreieckABC(true);
+        // The parts' erased outlines pass over the vertex letters on their way out.
+        TCanvas &c = Leinwand();
+        SchreibePunkt(c, A, QStringLiteral("A"), Lage::Links, clRot, true, PunktStil);
+        SchreibePunkt(c, B, QStringLiteral("B"), Lage::Rechts, clRot, true, PunktStil);
+        SchreibePunkt(c, C, QStringLiteral("C"), Lage::Oben, clRot, true, PunktStil);
+    };
     Anim.Bewegen(teile, SchritteVerschiebung(Tempo()), animiert, o, Warten120, [&](std::vector<TStueck> &st, double g) {
         const int ox = qMin(VersatzX, Runden(g * VersatzX)), oy = qMin(VersatzY, Runden(g * VersatzY));
         for (int k = 0; k < 3; ++k) {
