@@ -1,0 +1,81 @@
+// Memory as windows are visited: the program window with its pages, every proof window of the
+// window set opened from the menu in turn, played to its last step and closed again. Prints the
+// resident set size after the start window and after each window. A report, not a test: run it
+// on the monitor to measure, e.g. QT_QPA_PLATFORM=offscreen build/tests/bench_speicher 1920 1080
+#include "app/Fenster.h"
+#include "platform/Plattform.h"
+#include "platform/Programmfenster.h"
+#include "platform/Uhr.h"
+#include "player/Beweisfenster.h"
+#include "windows/UnitMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+long rssKiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &z : f.readAll().split('\n'))
+        if (z.startsWith("VmRSS:"))
+            return z.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+void ereignisse()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int breite = argc > 2 ? atoi(argv[1]) : 1920, hoehe = argc > 2 ? atoi(argv[2]) : 1080;
+    const QString pfad = QStringLiteral("/tmp/pyth-bench-monitor-%1.json").arg(QCoreApplication::applicationPid());
+    QFile k(pfad);
+    if (k.open(QIODevice::WriteOnly))
+        k.write(QStringLiteral("{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
+                               "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}").arg(breite).arg(hoehe).toUtf8());
+    k.close();
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(pfad).toLocal8Bit());
+    PythDatenInitialisieren();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    PlattformStarten();
+    TVirtuelleUhrAktiv uhr; // the animations do not wait
+    TProgrammFenster programmfenster;
+    FensterErzeugen();
+    ereignisse();
+    std::printf("windows visited  RSS MiB\n");
+    std::printf("%15d  %7.1f  (start window)\n", 0, rssKiB() / 1024.0);
+    TForm *menue = Fenster(QStringLiteral("TFormAuswahl4"));
+    FensterZeigen(menue, FormMain);
+    ereignisse();
+    int n = 0;
+    for (const TFensterEintrag &e : FensterReihenfolge()) {
+        if (!FensterVerfuegbar(QString::fromLatin1(e.Klasse)))
+            continue;
+        auto *f = qobject_cast<TBeweisFenster *>(Fenster(QString::fromLatin1(e.Klasse)));
+        if (!f)
+            continue;
+        FensterZeigen(f, menue);
+        ereignisse();
+        f->TrackBarTempo->setValue(4);
+        while (f->Schritt < f->SchrittZahl)
+            f->BitBtnWeiterClick();
+        ereignisse();
+        f->BitBtnBeendenClick();
+        ereignisse();
+        std::printf("%15d  %7.1f  %s\n", ++n, rssKiB() / 1024.0, e.Klasse);
+    }
+    FensterVergessen();
+    QFile::remove(pfad);
+    return 0;
+}
