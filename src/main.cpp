@@ -47,5 +47,8 @@ int main(int argc, char **argv)
     // One window on the desktop: every form is a page of it.
     TProgrammFenster programmfenster;
     FensterErzeugen();
-    return app.exec();
+    const int ergebnis = app.exec();
+    // Every window goes before the program window that holds them as pages.
+    FensterLoeschen();
+    return ergebnis;
 }

@@ -130,3 +130,11 @@ bool FensterGebaut(const QString &klasse)
             return bool(e.Erzeugen);
     return false;
 }
+
+void FensterLoeschen()
+{
+    const std::vector<TFensterEintrag> &liste = FensterReihenfolge();
+    for (auto e = liste.rbegin(); e != liste.rend(); ++e)
+        delete Fenster(QString::fromLatin1(e->Klasse));
+    FensterVergessen();
+}

@@ -26,3 +26,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge();
 // the others hidden.
 void FensterErzeugen(bool startfensterZeigen = true);
 bool FensterGebaut(const QString &klasse);
+
+// Deletes every window the set created (the last created first) and forgets them, so that a
+// test or the program ends without windows left over. Not while one of them runs a loop.
+void FensterLoeschen();
