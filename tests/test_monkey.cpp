@@ -415,8 +415,23 @@ private:
             bild.save(QStringLiteral("%1/%2-fenster.png").arg(ordner, Klasse));
             referenz.save(QStringLiteral("%1/%2-replay.png").arg(ordner, Klasse));
         }
-        Fehler(QStringLiteral("picture at step %1 (%2) differs from the replay: %3")
-                   .arg(s).arg(Deutsch ? "German" : "English", AbweichungBeschreiben(bild, referenz)));
+        // Whether the window's own replay (step back and next at tempo 4) gives the twin's
+        // picture: then the twin is right and the idle picture was wrong.
+        const int tempo = f->TrackBarTempo->value();
+        const bool abbruch = f->AbbruchFlag();
+        f->TrackBarTempo->setValue(4);
+        if (s > 0) {
+            f->BitBtn1ZurueckClick();
+            f->BitBtnWeiterClick();
+        } else {
+            f->BitBtnzurueckzurueckClick();
+        }
+        const bool eigenesReplayGleich = Bild(f) == referenz;
+        Fehler(QStringLiteral("picture at step %1 (%2, tempo %3, abort flag %4) differs from the replay: %5; "
+                              "the window's own replay %6")
+                   .arg(s).arg(Deutsch ? "German" : "English").arg(tempo).arg(abbruch)
+                   .arg(AbweichungBeschreiben(bild, referenz),
+                        eigenesReplayGleich ? QStringLiteral("equals it") : QStringLiteral("differs too")));
     }
 };
 
