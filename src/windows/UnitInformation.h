@@ -4,6 +4,8 @@
 #pragma once
 
 #include "windows/InfoKnoepfe.h"
+
+#include <memory>
 #include "base/UnitPythDaten.h"
 #include "platform/Regler.h"
 #include "platform/Steuerelemente.h"
@@ -14,7 +16,7 @@ public:
     TFormInformation();
 
     TPanel *PanelTitel, *PanelInfo, *PanelButtons, *PanelPythagoras, *PanelSprache, *PanelChartres, *PanelDatum;
-    TInfoKnoepfe *Info = nullptr;
+    std::unique_ptr<TInfoKnoepfe> Info;
     TPanel *PanelInfoSatz1, *PanelInfoSatz2, *PanelInfoBeweis1, *PanelInfoBeweis2, *PanelInfoProgramm1,
         *PanelInfoProgramm2;
     TRichEdit *RichEditInfo, *RichEditChartres;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "windows/InfoKnoepfe.h"
+
+#include <memory>
 #include "base/UnitPythDaten.h"
 #include "platform/Regler.h"
 #include "platform/Steuerelemente.h"
@@ -41,7 +43,7 @@ public:
     void BitBtnBeendenClick();
     void BitBtnInfoClick(int seite);
 
-    TInfoKnoepfe *Info = nullptr;
+    std::unique_ptr<TInfoKnoepfe> Info;
     void ImageFotoClick();
     void ImageDeutschClick();
     void ImageEnglischClick();
