@@ -3,11 +3,11 @@
 #pragma once
 
 #include "windows/InfoKnoepfe.h"
-
-#include <memory>
 #include "base/UnitPythDaten.h"
 #include "platform/Regler.h"
 #include "platform/Steuerelemente.h"
+
+#include <memory>
 
 class TFormMain : public TForm {
     Q_OBJECT
