@@ -48,5 +48,8 @@ int main(int argc, char **argv)
     TProgrammFenster programmfenster;
     programmfenster.BeiNeuerGroesse = FensterNeuAufbauen;
     FensterErzeugen();
-    return app.exec();
+    const int ergebnis = app.exec();
+    // Every window goes before the program window that holds them as pages.
+    FensterLoeschen();
+    return ergebnis;
 }

@@ -231,22 +231,25 @@ private slots:
         Abbrechen = false;
         TVirtuelleUhrAktiv v;
         QImage angehalten;
-        int pausenWarten = 0;
+        int pausenRunden = 0;
         v.uhr.BeiWarten = [&](int i) {
             if (i == 3)
                 Abbrechen = true;
             if (i == 5) {
                 angehalten = Bild(z);
-                QTest::mouseClick(z->BitBtnStop, Qt::LeftButton); // the pause loop runs inside this wait
-            } else if (z->EigenesPausiert) {
-                QVERIFY(!Pausiert);
-                QCOMPARE(Bild(z), angehalten);
-                if (++pausenWarten == 6)
-                    QTest::mouseClick(z->BitBtnStop, Qt::LeftButton);
+                QTest::mouseClick(z->BitBtnStop, Qt::LeftButton); // holds inside this wait
+                QCOMPARE(int(v.uhr.Wartezeiten.size()), 6);      // no waits while paused
             }
         };
+        v.uhr.BeiHalten = [&](int, int) {
+            QVERIFY(z->EigenesPausiert && !Pausiert);
+            QCOMPARE(Bild(z), angehalten);
+            if (++pausenRunden == 6)
+                QTest::mouseClick(z->BitBtnStop, Qt::LeftButton);
+        };
         z->BitBtnWeiterClick();
-        QCOMPARE(pausenWarten, 6);
+        QCOMPARE(pausenRunden, 6);
+        v.uhr.BeiHalten = nullptr;
         QCOMPARE(int(std::count(v.uhr.Wartezeiten.begin(), v.uhr.Wartezeiten.end(), 30)), 41);
         Abbrechen = false;
         // Closing during the separation ends it after the current sub-step.

@@ -63,6 +63,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        FensterLoeschen();
         SetzeUhr(nullptr);
     }
 

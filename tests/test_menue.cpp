@@ -70,6 +70,7 @@ private slots:
     {
         m->FensterSuchen = [](const QString &k) { return Fenster(k); };
         delete attrappe;
+        FensterLoeschen();
         SetzeUhr(nullptr);
     }
 

@@ -4,6 +4,9 @@
 
 #include "player/Beweisfenster.h"
 
+#include <QAbstractEventDispatcher>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -299,23 +302,86 @@ private slots:
         zeigen(f);
         f.BitBtnWeiterClick();
         f.TrackBarTempo->setValue(3);
+        // The turn of step 2 without a pause: its waits and its end picture.
         TVirtuelleUhrAktiv v;
-        int pausenWarten = 0;
+        f.BitBtnWeiterClick();
+        const std::vector<int> ohnePause = v.uhr.Wartezeiten;
+        const QImage ende = f.Leinwand().Bild().copy();
+        QCOMPARE(int(std::count(ohnePause.begin(), ohnePause.end(), 10)), 63);
+        QCOMPARE(v.uhr.Halte, 0);
+
+        // Again, paused inside the sixth wait: the pause holds without a single wait (no
+        // wake-ups) and with the picture of that moment, until continue is clicked.
+        f.BitBtn1ZurueckClick();
+        v.uhr.Leeren();
+        QImage angehalten;
+        int runden = 0;
         v.uhr.BeiWarten = [&](int i) {
             if (i == 5) {
                 QVERIFY(f.BitBtnStop->isEnabled());
-                QTest::mouseClick(f.BitBtnStop, Qt::LeftButton); // runs the pause loop inside this wait
-            } else if (Pausiert) {
-                QCOMPARE(f.BitBtnStop->text(), QStringLiteral("&weiter"));
-                if (++pausenWarten == 10)
-                    QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
+                angehalten = f.Leinwand().Bild().copy();
+                QTest::mouseClick(f.BitBtnStop, Qt::LeftButton); // holds inside this wait
+                QVERIFY(!Pausiert);
             }
         };
+        v.uhr.BeiHalten = [&](int halt, int runde) {
+            QCOMPARE(halt, 0);
+            QCOMPARE(runde, runden);
+            QVERIFY(Pausiert);
+            QCOMPARE(f.BitBtnStop->text(), QStringLiteral("&weiter"));
+            QCOMPARE(int(v.uhr.Wartezeiten.size()), 6);
+            QCOMPARE(f.Leinwand().Bild(), angehalten);
+            if (++runden == 10)
+                QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
+        };
         f.BitBtnWeiterClick();
-        QCOMPARE(pausenWarten, 10);
+        QCOMPARE(runden, 10);
+        QCOMPARE(v.uhr.Halte, 1);
+        QCOMPARE(v.uhr.HalteOhneEnde, 0);
         QCOMPARE(f.BitBtnStop->text(), QStringLiteral("&unterbrechen"));
-        // 63 sub-steps of the turn plus the pause loop's waits in between.
-        QCOMPARE(int(std::count(v.uhr.Wartezeiten.begin(), v.uhr.Wartezeiten.end(), 10)), 63);
+        // The turn went on exactly where it stopped: the same waits and the same end picture.
+        QCOMPARE(v.uhr.Wartezeiten, ohnePause);
+        QCOMPARE(f.Leinwand().Bild(), ende);
+        QCOMPARE(f.Schritt, 2);
+        QVERIFY(f.BitBtnWeiter->isEnabled() && !f.BitBtnStop->isEnabled());
+    }
+
+    void pauseSchlaeftOhneAufwachen()
+    {
+        // On the real clock a pause sleeps in the event dispatcher: while paused for 300 ms it
+        // wakes only for the one message that continues it (a 20-ms poll would wake 15 times).
+        TTestFenster f;
+        f.Einrichten();
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        f.BitBtnWeiterClick();
+        f.TrackBarTempo->setValue(3);
+        int wecken = 0;
+        bool gehalten = false;
+        QAbstractEventDispatcher *verteiler = QAbstractEventDispatcher::instance();
+        QMetaObject::Connection zaehlen;
+        {
+            TVirtuelleUhrAktiv v;
+            v.uhr.BeiWarten = [&](int i) {
+                if (i != 2)
+                    return;
+                SetzeUhr(nullptr); // the pause runs on the real clock
+                QTimer::singleShot(300, &f, [&] {
+                    gehalten = Pausiert;
+                    QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
+                });
+                zaehlen = connect(verteiler, &QAbstractEventDispatcher::awake, &f, [&] { ++wecken; });
+                QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
+                disconnect(zaehlen);
+                SetzeUhr(&v.uhr);
+            };
+            f.BitBtnWeiterClick();
+        }
+        QVERIFY(gehalten);
+        QVERIFY(!Pausiert);
+        QCOMPARE(f.Schritt, 2);
+        qInfo("%d wake-ups of the event dispatcher in 300 ms of pause", wecken);
+        QVERIFY2(wecken <= 4, qPrintable(QStringLiteral("%1 wake-ups while paused").arg(wecken)));
     }
 
     void pausiertVerlassenUndWiederOeffnen()
@@ -330,15 +396,20 @@ private slots:
         v.uhr.BeiWarten = [&](int i) {
             if (i == 3)
                 QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
-            else if (i == 6)
+        };
+        v.uhr.BeiHalten = [&](int, int runde) {
+            if (runde == 2)
                 QTest::mouseClick(f.BitBtnBeenden, Qt::LeftButton);
         };
         f.BitBtnWeiterClick();
         QVERIFY(!f.isVisible());
         QVERIFY(Abbrechen);
-        // The turn ended right after the pause loop let go: no further sub-steps.
-        QVERIFY(v.uhr.Wartezeiten.size() < 10);
+        QCOMPARE(v.uhr.Halte, 1);
+        QCOMPARE(v.uhr.HalteOhneEnde, 0);
+        // The turn ended right after the pause let go: no further sub-steps.
+        QCOMPARE(int(v.uhr.Wartezeiten.size()), 4);
         v.uhr.BeiWarten = nullptr;
+        v.uhr.BeiHalten = nullptr;
         zeigen(f);
         QCOMPARE(f.Schritt, 0);
         QCOMPARE(f.PanelSchrittNr->Caption(), QStringLiteral("Schritt  0 / 7"));

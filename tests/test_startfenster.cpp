@@ -19,6 +19,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
     }
 
+    void cleanupTestCase()
+    {
+        Abbrechen = true;
+        Ereignisse();
+        FensterLoeschen();
+    }
+
     void init()
     {
         // Each case starts with the picture done and no animation waiting.

@@ -192,6 +192,9 @@ private slots:
                 QTest::keyClick(f->BitBtnStop, Qt::Key_PageDown); // ignored: the step is still drawn
                 QTest::keyClick(f->Image1, Qt::Key_P);             // pauses; held inside this wait
             }
+        };
+        // The pause holds without waiting; each round of the hold may end it.
+        grundUhr.BeiHalten = [&](int, int) {
             if (f->PauseFlag()) {
                 pausiertGesehen = true;
                 pauseText = f->BitBtnStop->text();
@@ -201,6 +204,7 @@ private slots:
         };
         QTest::keyClick(f->BitBtnWeiter, Qt::Key_Space);
         grundUhr.BeiWarten = nullptr;
+        grundUhr.BeiHalten = nullptr;
         QVERIFY(pausiertGesehen);
         QCOMPARE(pauseText, QStringLiteral("&weiter"));
         QCOMPARE(pausenWarten, 5);
@@ -208,8 +212,8 @@ private slots:
         QCOMPARE(f->Schritt, 2);
         QCOMPARE(f->gezeichnet, std::vector<int>{2});
         QCOMPARE(Hex(f->Leinwand().Pixel(90, 90)), Hex(FarbeAus(FarbeRot)));
-        // The fade went on after the pause: its own waits and the five held ones.
-        QCOMPARE(grundUhr.Wartezeiten.size(), ohnePause + 5);
+        // The fade went on after the pause with exactly its own waits: none while it was held.
+        QCOMPARE(grundUhr.Wartezeiten.size(), ohnePause);
         // Without an animation P does nothing.
         QTest::keyClick(f->BitBtnWeiter, Qt::Key_P);
         QVERIFY(!f->PauseFlag());

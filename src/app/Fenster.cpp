@@ -200,3 +200,11 @@ bool FensterGebaut(const QString &klasse)
             return bool(e.Erzeugen);
     return false;
 }
+
+void FensterLoeschen()
+{
+    const std::vector<TFensterEintrag> &liste = FensterReihenfolge();
+    for (auto e = liste.rbegin(); e != liste.rend(); ++e)
+        delete FensterFallsErzeugt(QString::fromLatin1(e->Klasse));
+    FensterVergessen();
+}

@@ -34,3 +34,7 @@ bool FensterGebaut(const QString &klasse);
 // to its step). Nothing happens when the windows are already laid out for that size. Inside a
 // running animation the animation ends first and the new layout follows at once after it.
 void FensterNeuAufbauen(QSize monitor);
+
+// Deletes every window the set created (the last created first) and forgets them, so that a
+// test or the program ends without windows left over. Not while one of them runs a loop.
+void FensterLoeschen();

@@ -1,5 +1,6 @@
 #include "platform/Uhr.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -44,6 +45,42 @@ void TEchteUhr::Warte(int n)
         QTimer::singleShot(int(rest), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
         if (schleife.exec() != 0)
             break; // the application is quitting
+    }
+}
+
+void TEchteUhr::Halten(const std::function<bool()> &solange)
+{
+    if (!solange() || QCoreApplication::closingDown())
+        return;
+    // A nested event loop without a timer: the dispatcher sleeps until a message arrives, and
+    // each time before it goes to sleep again (every pending message handled) the condition is
+    // checked. A click on continue, an abort, a new run or hiding the window is such a message.
+    QEventLoop schleife;
+    const QMetaObject::Connection pruefen =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &schleife,
+                         [&] {
+                             if (!solange())
+                                 schleife.quit();
+                         });
+    if (solange())
+        schleife.exec();
+    QObject::disconnect(pruefen);
+}
+
+void TVirtuelleUhr::Halten(const std::function<bool()> &solange)
+{
+    const int nummer = Halte++;
+    for (int runde = 0; solange(); ++runde) {
+        if (NachrichtenVerarbeiten)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!solange())
+            break;
+        if (!BeiHalten) {
+            ++HalteOhneEnde;
+            qWarning("a hold under the virtual clock without BeiHalten ends at once");
+            return;
+        }
+        BeiHalten(nummer, runde);
     }
 }
 

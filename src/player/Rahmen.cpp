@@ -1,6 +1,7 @@
 #include "player/Rahmen.h"
 
 #include "platform/Zugang.h"
+#include "platform/Uhr.h"
 
 TRahmen::TRahmen(const TRahmenMasse &masse, bool eigeneFlags, const TZeichenSatz &satz)
     : Masse(masse), Image1(new TBild(this)), Z(Image1->Canvas(), satz), Anim(*this), EigeneFlags(eigeneFlags)
@@ -101,9 +102,9 @@ bool TRahmen::Ausfuehren(const std::function<void()> &schleife)
 
 void TRahmen::PauseHalten()
 {
+    // Sleeps until a message ends the pause: no wake-ups while nothing happens.
     const int lauf = LaufNr();
-    while (PauseFlag() && !AbbruchFlag() && lauf == LaufNr() && isVisible())
-        Warten(20);
+    AktuelleUhr().Halten([this, lauf] { return PauseFlag() && !AbbruchFlag() && lauf == LaufNr() && isVisible(); });
 }
 
 void TRahmen::CaptionsDeutschEnglisch()

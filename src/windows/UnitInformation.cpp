@@ -37,7 +37,7 @@ TFormInformation::TFormInformation()
     PanelButtons = neuesPanel(this, TBevel::Keine, TBevel::Erhoben, 1);
     PanelPythagoras = neuesPanel(PanelButtons, TBevel::Gesenkt, TBevel::Erhoben, 1);
     Image2 = new TBild(PanelPythagoras);
-    Info = new TInfoKnoepfe(PanelButtons, this, [this](int seite) { BitBtnInfoClick(seite); });
+    Info = std::make_unique<TInfoKnoepfe>(PanelButtons, this, [this](int seite) { BitBtnInfoClick(seite); });
     BitBtnInfoSatz = Info->Knopf[0];
     BitBtnInfoBeweis = Info->Knopf[1];
     BitBtnInfoProgramm = Info->Knopf[2];

@@ -8,13 +8,15 @@
 #include "platform/Regler.h"
 #include "platform/Steuerelemente.h"
 
+#include <memory>
+
 class TFormInformation : public TForm {
     Q_OBJECT
 public:
     TFormInformation();
 
     TPanel *PanelTitel, *PanelInfo, *PanelButtons, *PanelPythagoras, *PanelSprache, *PanelChartres, *PanelDatum;
-    TInfoKnoepfe *Info = nullptr;
+    std::unique_ptr<TInfoKnoepfe> Info;
     TPanel *PanelInfoSatz1, *PanelInfoSatz2, *PanelInfoBeweis1, *PanelInfoBeweis2, *PanelInfoProgramm1,
         *PanelInfoProgramm2;
     TRichEdit *RichEditInfo, *RichEditChartres;

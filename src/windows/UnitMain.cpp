@@ -82,7 +82,7 @@ TFormMain::TFormMain()
     RichEditLebenslauf = new TRichEdit(PanelPythagorasLeben);
     BitBtnLoeschen = new TBitBtn(PanelPythagorasLeben);
     PanelButtons = neuesPanel(this, TBevel::Gesenkt, TBevel::Erhoben, 1);
-    Info = new TInfoKnoepfe(PanelButtons, this, [this](int seite) { BitBtnInfoClick(seite); });
+    Info = std::make_unique<TInfoKnoepfe>(PanelButtons, this, [this](int seite) { BitBtnInfoClick(seite); });
     BitBtnInfoSatz = Info->Knopf[0];
     BitBtnInfoBeweis = Info->Knopf[1];
     BitBtnInfoProgramm = Info->Knopf[2];

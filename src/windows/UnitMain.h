@@ -7,6 +7,8 @@
 #include "platform/Regler.h"
 #include "platform/Steuerelemente.h"
 
+#include <memory>
+
 class TFormMain : public TForm {
     Q_OBJECT
 public:
@@ -41,7 +43,7 @@ public:
     void BitBtnBeendenClick();
     void BitBtnInfoClick(int seite);
 
-    TInfoKnoepfe *Info = nullptr;
+    std::unique_ptr<TInfoKnoepfe> Info;
     void ImageFotoClick();
     void ImageDeutschClick();
     void ImageEnglischClick();
