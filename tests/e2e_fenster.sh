@@ -11,12 +11,8 @@ arbeit=$(mktemp -d)
 prog=""; xvfb=""; wm=""
 trap 'kill ${prog:-} ${wm:-} ${xvfb:-} 2>/dev/null; rm -rf "$arbeit"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" >"$arbeit/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$arbeit/anzeige")" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-for _ in $(seq 600); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xserver.sh"
+xserver_starten 1280x1024 "$arbeit/xvfb.log" || exit 1
 openbox >"$arbeit/wm.log" 2>&1 &
 wm=$!
 for _ in $(seq 300); do wmctrl -l >/dev/null 2>&1 && break; sleep 0.1; done

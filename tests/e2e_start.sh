@@ -10,21 +10,9 @@ arbeit=$(mktemp -d)
 prog=""; xvfb=""
 trap 'kill ${prog:-} ${xvfb:-} 2>/dev/null; rm -rf "$arbeit"' EXIT
 
-# Xvfb chooses a free display itself and reports its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" >"$arbeit/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
-anzeige=":$(head -n1 "$arbeit/anzeige")"
-export DISPLAY=$anzeige QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-# The server may be slow to accept clients on a busy machine: wait up to 60 s for it.
-bereit=0
-for _ in $(seq 600); do xdpyinfo >/dev/null 2>&1 && { bereit=1; break; }; sleep 0.1; done
-if [ "$bereit" = 0 ]; then
-  echo "FAIL Xvfb did not accept clients on display $anzeige"
-  sed 's/^/     xvfb: /' "$arbeit/xvfb.log" | head -10
-  exit 1
-fi
+source "$(dirname "$0")/xserver.sh"
+xserver_starten 1280x1024 "$arbeit/xvfb.log" || exit 1
+anzeige=$DISPLAY
 
 "$programm" 2>"$arbeit/programm.log" &
 prog=$!

@@ -110,12 +110,8 @@ pruefe "newest release in the metadata is the package version" "$version" \
   "$(grep -m1 -o '<release version="[^"]*"' "$meta" | cut -d'"' -f2)"
 
 # --- the packaged program under Xvfb
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" >"$arbeit/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$arbeit/anzeige")" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-for _ in $(seq 600); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xserver.sh"
+xserver_starten 1280x1024 "$arbeit/xvfb.log" || exit 1
 "$wurzel/usr/bin/pythagoras" >"$arbeit/programm.log" 2>&1 &
 prog=$!
 fenster=""
