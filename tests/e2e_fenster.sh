@@ -24,11 +24,13 @@ fehler=0
 pruefe() { # name expected actual
   if [ "$2" = "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected '$2', got '$3'"; fehler=1; fi
 }
-# The program's windows as the window manager lists them: "title" per line.
-fenster() { wmctrl -lp 2>/dev/null | awk -v p="$prog" '$3 == p { $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print }'; }
+# The program's windows as the window manager lists them: "title" per line. Only the program
+# runs on this server; its windows carry the class of its desktop entry.
+fenster() { wmctrl -lx 2>/dev/null | awk '$3 ~ /pythagoras/ { $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print }'; }
 anzahl() { fenster | grep -c . ; }
-# waits up to 30 s until the only window of the program has the title
-bis_titel() { for _ in $(seq 300); do [ "$(anzahl)" = 1 ] && [ "$(fenster)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
+# waits up to 60 s (a sanitizer build on a busy machine is slow) until the only window of the
+# program has the title
+bis_titel() { for _ in $(seq 600); do [ "$(anzahl)" = 1 ] && [ "$(fenster)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
 taste() { xdotool key --clearmodifiers "$@" 2>/dev/null; sleep 0.5; }
 bild() { import -window root "$arbeit/$1.png"; }
 # number of pixels of one colour in a screenshot
@@ -36,6 +38,12 @@ farbe() { convert "$arbeit/$1.png" -format %c histogram:info:- | grep -F "($2)" 
 # the menu is the page with the large green tab area
 menue() { bild "$1"; [ "$(farbe "$1" 150,254,73)" -gt 100000 ] && echo menu || echo "not the menu"; }
 unterschied() { compare -metric AE "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1 | cut -d' ' -f1; }
+# like pruefe, but asks again for up to 20 s while the answer is not yet the expected one
+pruefe_bis() { # name expected command...
+  local name="$1" soll="$2" ist; shift 2
+  for _ in $(seq 40); do ist=$("$@"); [ "$ist" = "$soll" ] && break; sleep 0.5; done
+  pruefe "$name" "$soll" "$ist"
+}
 stufe() { # name title
   bis_titel "$2"
   pruefe "$1: one program window" 1 "$(anzahl)"
@@ -43,14 +51,14 @@ stufe() { # name title
 }
 
 stufe "start" "Satz des Pythagoras"
-id=$(wmctrl -lp | awk -v p="$prog" '$3 == p { print $1; exit }')
+id=$(wmctrl -lx | awk '$3 ~ /pythagoras/ { print $1; exit }')
 eval "$(xdotool getwindowgeometry --shell "$id")"
 pruefe "maximised on the screen" "yes" "$([ "$WIDTH" -ge 1200 ] && [ "$HEIGHT" -ge 900 ] && echo yes || echo "${WIDTH}x${HEIGHT}")"
 xdotool windowactivate --sync "$id" 2>/dev/null; sleep 0.3
 taste Return
 sleep 1
 stufe "menu" "Satz des Pythagoras"
-pruefe "Return on the start page shows the menu" menu "$(menue menue1)"
+pruefe_bis "Return on the start page shows the menu" menu menue menue1
 taste alt+1
 stufe "proof" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
 # Return plays step 1 (the picture changes, the proof stays), and Escape goes back to the menu.
@@ -60,7 +68,8 @@ taste Return
 sleep 4
 bild schritt1
 stufe "after Return the proof is still shown" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
-pruefe "Return plays step 1 (the picture changed)" yes "$([ "$(unterschied schritt0 schritt1)" -gt 1000 ] && echo yes || echo no)"
+schritt1_anders() { bild schritt1; [ "$(unterschied schritt0 schritt1)" -gt 1000 ] && echo yes || echo no; }
+pruefe_bis "Return plays step 1 (the picture changed)" yes schritt1_anders
 # Un-maximised to 1024 x 768 the proof lays itself out for that size at the same step: the window
 # shows what the export draws for a 1024 x 768 monitor at step 1. Maximised again, the picture
 # is the one before.
@@ -69,28 +78,33 @@ wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz; sleep 0.5
 wmctrl -i -r "$id" -e 0,0,0,1024,768; sleep 3
 eval "$(xdotool getwindowgeometry --shell "$id")"
 pruefe "un-maximised window size" "1024x768" "${WIDTH}x${HEIGHT}"
-import -window "$id" "$arbeit/klein.png"
 "$export" --screen 1024x768 --step 1 --whole-window TFormErgaenzung1Echt "$arbeit/klein_export.png" >/dev/null 2>&1
-abw=$(compare -metric AE -fuzz 2% "$arbeit/klein.png" "$arbeit/klein_export.png" null: 2>&1 | cut -d' ' -f1)
-pruefe "at 1024 x 768 the window shows the proof laid out for it (differing pixels below 1 %)" yes "$([ "${abw%.*}" -lt 7864 ] 2>/dev/null && echo yes || echo "no ($abw)")"
+wie_export() {
+  import -window "$id" "$arbeit/klein.png"
+  local abw
+  abw=$(compare -metric AE -fuzz 2% "$arbeit/klein.png" "$arbeit/klein_export.png" null: 2>&1 | cut -d' ' -f1)
+  [ "${abw%.*}" -lt 7864 ] 2>/dev/null && echo yes || echo "no ($abw)"
+}
+pruefe_bis "at 1024 x 768 the window shows the proof laid out for it (differing pixels below 1 %)" yes wie_export
 wmctrl -i -r "$id" -b add,maximized_vert,maximized_horz; sleep 3
 import -window "$id" "$arbeit/gross2.png"
 # (the slider's tick marks take the colour of the window's activation state: a few pixels)
-pruefe "maximised again: the picture before" yes "$([ "$(unterschied gross1 gross2)" -lt 50 ] && echo yes || echo "no ($(unterschied gross1 gross2))")"
+wie_vorher() { import -window "$id" "$arbeit/gross2.png"; local u; u=$(unterschied gross1 gross2); [ "$u" -lt 50 ] && echo yes || echo "no ($u)"; }
+pruefe_bis "maximised again: the picture before" yes wie_vorher
 stufe "after resizing the proof is still shown" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
 taste Escape
 stufe "Escape: menu" "Satz des Pythagoras"
-pruefe "Escape in the proof shows the menu" menu "$(menue menue2)"
+pruefe_bis "Escape in the proof shows the menu" menu menue menue2
 taste alt+1
 stufe "proof again" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
 # The close box of the window manager in a proof goes back to the menu; the program goes on.
 wmctrl -ic "$id"; sleep 1
 stufe "close box in a proof: menu" "Satz des Pythagoras"
-pruefe "the close box in a proof shows the menu" menu "$(menue menue3)"
+pruefe_bis "the close box in a proof shows the menu" menu menue menue3
 pruefe "program still running" yes "$(kill -0 $prog 2>/dev/null && echo yes || echo no)"
 taste Escape
 stufe "Escape: start page" "Satz des Pythagoras"
-pruefe "Escape in the menu shows the start page" "not the menu" "$(menue start)"
+pruefe_bis "Escape in the menu shows the start page" "not the menu" menue start
 wmctrl -ic "$id"
 for _ in $(seq 100); do kill -0 $prog 2>/dev/null || break; sleep 0.1; done
 pruefe "close box on the start page ends the program" no "$(kill -0 $prog 2>/dev/null && echo yes || echo no)"

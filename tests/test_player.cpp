@@ -577,7 +577,7 @@ private slots:
         QTest::addColumn<QString>("variante");
         QTest::addColumn<QString>("mit");
         QTest::addColumn<QString>("ohne");
-        QTest::newRow("next clears the pause flag") << "WeiterLoeschtPause" << "pause off" << "pause on";
+        QTest::newRow("next clears the pause flag") << "WeiterLoeschtPause" << "pause off, &unterbrechen" << "pause on, &weiter";
         QTest::newRow("shared animate flag") << "Gemeinsam" << "0 waits" << "63 waits";
         QTest::newRow("own abort and pause flags") << "EigeneFlags" << "own set, shared clear" << "own clear, shared set";
         QTest::newRow("drawing clears the abort flag") << "ZeichneLoeschtAbbruch" << "63 waits" << "1 waits";
@@ -627,9 +627,12 @@ private slots:
                 return QStringLiteral("[%1]").arg(t.join(QLatin1Char(',')));
             };
             if (variante == "WeiterLoeschtPause") {
+                // Left paused (flag and caption); "next" clears the flag only with the variant,
+                // and the caption follows the flag.
                 f.PauseFlag() = true;
+                f.BitBtnStop->setText(QStringLiteral("&weiter"));
                 f.BitBtnWeiterClick();
-                return f.PauseFlag() ? "pause on" : "pause off";
+                return QStringLiteral("%1, %2").arg(f.PauseFlag() ? "pause on" : "pause off", f.BitBtnStop->text());
             }
             if (variante == "Gemeinsam") {
                 // Step 2 turns the triangle; another window switched the shared flag off.

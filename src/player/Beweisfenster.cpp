@@ -207,15 +207,22 @@ void TBeweisFenster::WeiterFokussieren()
         BitBtnWeiter->setFocus();
 }
 
+void TBeweisFenster::PauseBeschriften()
+{
+    // The pause button says what a click does: continue while paused, pause otherwise.
+    const bool d = Deutsch;
+    if (PauseFlag())
+        BitBtnStop->setText(d ? QStringLiteral("&weiter") : QStringLiteral("continue"));
+    else
+        BitBtnStop->setText(d ? QStringLiteral("&unterbrechen") : QStringLiteral("&pause"));
+}
+
 void TBeweisFenster::CaptionsDeutschEnglisch()
 {
     const bool d = Deutsch;
     BitBtn1Zurueck->setText(d ? QStringLiteral("&Schritt zur&ück") : QStringLiteral("Step back&ward"));
     BitBtnzurueckzurueck->setText(d ? QStringLiteral("zum &Beginn") : QStringLiteral("to the &beginning"));
-    if (PauseFlag())
-        BitBtnStop->setText(d ? QStringLiteral("&weiter") : QStringLiteral("continue"));
-    else
-        BitBtnStop->setText(d ? QStringLiteral("&unterbrechen") : QStringLiteral("&pause"));
+    PauseBeschriften();
     Tempoleiste->SetzeBeschriftung(d ? QStringLiteral("langsam    schnell") : QStringLiteral("slowly       fast"));
     Benennen(PanelSimulation2, d ? QStringLiteral("Animation: Tempo und Pause") : QStringLiteral("Animation: speed and pause"));
     Benennen(TrackBarTempo, d ? QStringLiteral("Tempo der Animation") : QStringLiteral("Speed of the animation"));
@@ -273,8 +280,10 @@ void TBeweisFenster::BitBtnWeiterClick()
     ++Schritt;
     ZeigeButtons();
     AbbruchFlag() = false;
-    if (O.WeiterLoeschtPause)
+    if (O.WeiterLoeschtPause) {
         PauseFlag() = false;
+        PauseBeschriften();
+    }
     Zeichne(Schritt, AnimFlag());
 }
 
@@ -315,11 +324,7 @@ void TBeweisFenster::BitBtnStopClick()
 {
     bool &pause = PauseFlag();
     pause = !pause;
-    const bool d = Deutsch;
-    if (pause)
-        BitBtnStop->setText(d ? QStringLiteral("&weiter") : QStringLiteral("continue"));
-    else
-        BitBtnStop->setText(d ? QStringLiteral("&unterbrechen") : QStringLiteral("&pause"));
+    PauseBeschriften();
     // Runs inside the wait of the running animation, which stays suspended until released.
     if (pause)
         PauseHalten();

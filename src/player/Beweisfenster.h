@@ -111,6 +111,7 @@ private:
     // The names a screen reader says that follow the step: the drawing surface and the counter.
     void SchrittNamenSchreiben();
     void WeiterFokussieren();
+    void PauseBeschriften();
     void Nachspielen();
     struct TPanelRegel {
         QWidget *Panel;
