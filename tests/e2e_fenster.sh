@@ -16,6 +16,11 @@ xserver_starten 1280x1024 "$arbeit/xvfb.log" || exit 1
 openbox >"$arbeit/wm.log" 2>&1 &
 wm=$!
 for _ in $(seq 300); do wmctrl -l >/dev/null 2>&1 && break; sleep 0.1; done
+if ! wmctrl -l >/dev/null 2>&1; then
+  echo "FAIL the window manager did not start"
+  sed 's/^/     openbox: /' "$arbeit/wm.log" | head -5
+  exit 1
+fi
 
 "$programm" 2>"$arbeit/programm.log" &
 prog=$!

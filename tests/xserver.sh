@@ -7,7 +7,9 @@ xserver_starten() {
   for n in $(seq 20 99); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && continue
-    Xvfb ":$n" -screen 0 "${groesse}x24" -nolisten tcp >"$log" 2>&1 &
+    # -noreset: the server must not reset when the probe below disconnects, or the next client
+    # (the window manager, the program) can find it gone for a moment.
+    Xvfb ":$n" -screen 0 "${groesse}x24" -nolisten tcp -noreset >"$log" 2>&1 &
     xvfb=$!
     local _
     for _ in $(seq 300); do
