@@ -7,18 +7,39 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+
+#include <fontconfig/fontconfig.h>
+
+#include <functional>
+#include <thread>
+#include <utility>
 
 namespace {
 
+void ErstesBildMelden()
+{
+    timespec wand{}, cpu{};
+    clock_gettime(CLOCK_REALTIME, &wand);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("erstes-bild %lld %lld\n", wand.tv_sec * 1000000000LL + wand.tv_nsec,
+                cpu.tv_sec * 1000000000LL + cpu.tv_nsec);
+    std::fflush(stdout);
+}
+
 // With PYTHAGORAS_MESSUNG_START=1 in the environment the program ends right after the start
-// window's first paint, so that the start-up time and memory can be measured as a whole
-// process (for example with /usr/bin/time -v).
+// window's first paint and writes when that was: "erstes-bild REALTIME_NS CPU_NS" (the wall clock
+// and the process's CPU time at that moment), so that tests/bench_start.sh can compare it with a
+// bare window (bench_leer) as whole processes.
 class TStartMessung : public QObject {
 public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Paint && o == FormMain && !fertig) {
             fertig = true;
+            ErstesBildMelden();
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
         return false;
@@ -26,10 +47,32 @@ public:
     bool fertig = false;
 };
 
+// Runs a task once, after the start window was painted for the first time.
+class TNachErstemBild : public QObject {
+public:
+    explicit TNachErstemBild(std::function<void()> f) : aufgabe(std::move(f)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o == FormMain && aufgabe) {
+            QTimer::singleShot(0, qApp, std::exchange(aufgabe, {}));
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> aufgabe;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // Reading the font configuration is the largest single cost before the first picture; it
+    // needs nothing from the window system, so it runs beside the set-up of the application and
+    // the start window. Fontconfig's initialisation is thread-safe: whoever comes second finds the
+    // configuration loaded, or loads it as well and keeps one of the two.
+    std::thread schriftenLaden([] { FcInit(); });
     PythDatenInitialisieren();
     // Ties the windows to the installed desktop entry (the window class is the application name,
     // "pythagoras", set when the platform starts).
@@ -37,10 +80,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     PlattformStarten();
-    QIcon symbol;
-    for (int groesse : {16, 24, 32, 48, 64, 128, 256})
-        symbol.addFile(QStringLiteral(":/bilder/programmsymbol_%1.png").arg(groesse));
-    QApplication::setWindowIcon(symbol);
+    // The program's icon is read after the start window's first paint: decoding its seven sizes
+    // would otherwise delay the first picture the user sees.
+    TNachErstemBild symbolSetzen([] {
+        QIcon symbol;
+        for (int groesse : {16, 24, 32, 48, 64, 128, 256})
+            symbol.addFile(QStringLiteral(":/bilder/programmsymbol_%1.png").arg(groesse));
+        QApplication::setWindowIcon(symbol);
+    });
+    app.installEventFilter(&symbolSetzen);
     TStartMessung messung;
     if (qEnvironmentVariableIntValue("PYTHAGORAS_MESSUNG_START") == 1)
         app.installEventFilter(&messung);
@@ -48,6 +96,7 @@ int main(int argc, char **argv)
     TProgrammFenster programmfenster;
     programmfenster.BeiNeuerGroesse = FensterNeuAufbauen;
     FensterErzeugen();
+    schriftenLaden.join();
     const int ergebnis = app.exec();
     // Every window goes before the program window that holds them as pages.
     FensterLoeschen();

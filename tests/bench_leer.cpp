@@ -1,8 +1,12 @@
 // The yardstick of the start-up measurement: a bare Qt window that shows itself maximised and
-// ends after its first paint, as the program does with PYTHAGORAS_MESSUNG_START=1. Compare the two
-// as whole processes, for example with /usr/bin/time -v.
+// ends after its first paint, as the program does with PYTHAGORAS_MESSUNG_START=1, and reports
+// that moment in the same form ("erstes-bild REALTIME_NS CPU_NS"). tests/bench_start.sh runs the
+// two side by side.
 #include <QApplication>
 #include <QWidget>
+
+#include <cstdio>
+#include <ctime>
 
 namespace {
 class TLeer : public QWidget {
@@ -11,6 +15,12 @@ protected:
     {
         if (!fertig) {
             fertig = true;
+            timespec wand{}, cpu{};
+            clock_gettime(CLOCK_REALTIME, &wand);
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            std::printf("erstes-bild %lld %lld\n", wand.tv_sec * 1000000000LL + wand.tv_nsec,
+                        cpu.tv_sec * 1000000000LL + cpu.tv_nsec);
+            std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
     }
