@@ -14,10 +14,14 @@
 
 namespace {
 
-bool IstBeweisfensterKlasse(const QString &k)
+// A proof window stands on the step engine; the start window, the menu, the information window
+// and the explorations do not.
+bool IstBeweisfenster(const TFensterEintrag &e)
 {
-    return k != QLatin1String("TFormMain") && k != QLatin1String("TFormAuswahl4") &&
-           k != QLatin1String("TFormInformation");
+    if (!e.Erzeugen)
+        return false;
+    std::unique_ptr<TForm> f(e.Erzeugen());
+    return qobject_cast<TBeweisFenster *>(f.get()) != nullptr;
 }
 
 // The windows under test: the built proof windows, or only the one PYTH_FENSTER names.
@@ -27,7 +31,7 @@ QStringList FensterUnterTest()
     QStringList liste;
     for (const TFensterEintrag &e : FensterReihenfolge()) {
         const QString k = QString::fromLatin1(e.Klasse);
-        if (e.Erzeugen && IstBeweisfensterKlasse(k) && (nur.isEmpty() || nur == k))
+        if ((nur.isEmpty() || nur == k) && IstBeweisfenster(e))
             liste << k;
     }
     return liste;
