@@ -411,7 +411,10 @@ void TFormDreieckVariieren::ZeichneFigur(int s)
         const double mu = (Alpha + Pi - Beta) / 2;
         zeichneRechtenWinkel(C, A, B, qMin(s / 2, 28), mu, qMin(s / 2, 28));
     }
-    seitenBeschriften();
+    // The labels of the squares lie inside the triangle; those of the other figures lie outside,
+    // where the figures would cover them, so they are written after the figures.
+    if (FigurArt == Quadrate)
+        seitenBeschriften();
     switch (FigurArt) {
     case Quadrate:
         ZeichneQuadrat(A, B, B1, A1, FarbeAus(FarbeRot), QStringLiteral("c²"), SeiteC);
@@ -434,6 +437,8 @@ void TFormDreieckVariieren::ZeichneFigur(int s)
         GleichseitDreieck(C, A, FarbeAus(FarbeGruen), QStringLiteral("b"), Alpha + Pi, SeiteB);
         break;
     }
+    if (FigurArt != Quadrate)
+        seitenBeschriften();
     if (CheckBoxThalesKreis->Checked())
         zeichneThalesKreis();
     if (CheckBoxThalesRadius->Checked())
