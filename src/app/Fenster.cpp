@@ -3,6 +3,7 @@
 #include "base/UnitPythDaten.h"
 #include "platform/Programmfenster.h"
 #include "windows/UnitMain.h"
+#include "explorations/UnitDreieckVariieren.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
@@ -71,7 +72,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormRuzadeduderad2", {}},
         {"TFormExperiment", {}},
         {"TFormKohl", {}},
-        {"TFormDreieckVariieren", {}},
+        {"TFormDreieckVariieren", fabrik<TFormDreieckVariieren>()},
         {"TFormPythTripel", {}},
         {"TFormInkreis", {}},
         {"TFormDizur", {}},
