@@ -197,7 +197,7 @@ TGleichung TFormRavoze2::ZeileSchritt(int schritt, int zeile) const
             .Zeichen(aequi)
             .Text(QStringLiteral("  x "))
             .Zeichen(mal)
-            .Text(QStringLiteral(" c  =  b²      und    y "))
+            .Text(DeEn(QStringLiteral(" c  =  b²      und    y "), QStringLiteral(" c  =  b²      and    y ")))
             .Zeichen(mal)
             .Text(QStringLiteral(" c  =  a²"));
     case 5:
