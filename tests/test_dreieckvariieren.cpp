@@ -590,6 +590,7 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Pythagoras´ Theorem: Two Amendments"));
         QCOMPARE(f.BitBtnNachLinks->text(), QStringLiteral("to the &left"));
         QCOMPARE(f.GroupBoxArtFigur->Items().at(2), QStringLiteral("right-angled isosceles"));
+        QCOMPARE(f.CheckBoxGlMassstab->text(), QStringLiteral("with the same scale"));
         QVERIFY(f.BitBtnNachRechts->isEnabled());
     }
 

@@ -312,7 +312,7 @@ void TFormDreieckVariieren::TexteSchreiben()
                                                  QStringLiteral("Gleichsch.-rechtw. D."), QStringLiteral("Gleichseitige Dreiecke")}
                                    : QStringList{QStringLiteral("squares"), QStringLiteral("half circles"),
                                                  QStringLiteral("right-angled isosceles"), QStringLiteral("equilateral triangles")});
-    CheckBoxGlMassstab->SetzeCaption(QStringLiteral("mit gleichem Maßstab"));
+    CheckBoxGlMassstab->SetzeCaption(d ? QStringLiteral("mit gleichem Maßstab") : QStringLiteral("with the same scale"));
     BitBtnFormeln->setText(d ? QStringLiteral("Info: Flächen-Berechnung") : QStringLiteral("Info: computing the areas"));
     BitBtnHilfeLoeschen->setText(d ? QStringLiteral("l&öschen") : QStringLiteral("&clear"));
     BitBtnTitelLoeschen->setText(d ? QStringLiteral("l&öschen") : QStringLiteral("&clear"));
