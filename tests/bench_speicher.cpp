@@ -1,5 +1,5 @@
-// Memory as windows are visited: the program window with its pages, every proof window of the
-// window set opened from the menu in turn, played to its last step and closed again. Prints the
+// Memory as windows are visited: the program window with its pages, every window of the window set
+// opened from the menu in turn, a proof played to its last step, and closed again. Prints the
 // resident set size after the start window and after each window. A report, not a test: run it
 // on the monitor to measure, e.g. QT_QPA_PLATFORM=offscreen build/tests/bench_speicher 1920 1080
 #include "app/Fenster.h"
@@ -62,16 +62,19 @@ int main(int argc, char **argv)
     for (const TFensterEintrag &e : FensterReihenfolge()) {
         if (!FensterVerfuegbar(QString::fromLatin1(e.Klasse)))
             continue;
-        auto *f = qobject_cast<TBeweisFenster *>(Fenster(QString::fromLatin1(e.Klasse)));
-        if (!f)
+        auto *r = qobject_cast<TRahmen *>(Fenster(QString::fromLatin1(e.Klasse)));
+        if (!r)
             continue;
-        FensterZeigen(f, menue);
+        FensterZeigen(r, menue);
         ereignisse();
-        f->TrackBarTempo->setValue(4);
-        while (f->Schritt < f->SchrittZahl)
-            f->BitBtnWeiterClick();
+        // A proof window is played to its last step; an exploration shows its first picture.
+        if (auto *f = qobject_cast<TBeweisFenster *>(r)) {
+            f->TrackBarTempo->setValue(4);
+            while (f->Schritt < f->SchrittZahl)
+                f->BitBtnWeiterClick();
+        }
         ereignisse();
-        f->BitBtnBeendenClick();
+        r->BitBtnBeendenClick();
         ereignisse();
         std::printf("%15d  %7.1f  %s\n", ++n, rssKiB() / 1024.0, e.Klasse);
     }
