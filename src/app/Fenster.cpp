@@ -4,6 +4,7 @@
 #include "platform/Programmfenster.h"
 #include "windows/UnitMain.h"
 #include "explorations/UnitDreieckVariieren.h"
+#include "explorations/UnitPythTripel.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
@@ -73,7 +74,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormExperiment", {}},
         {"TFormKohl", {}},
         {"TFormDreieckVariieren", fabrik<TFormDreieckVariieren>()},
-        {"TFormPythTripel", {}},
+        {"TFormPythTripel", fabrik<TFormPythTripel>()},
         {"TFormInkreis", {}},
         {"TFormDizur", {}},
         {"TFormDizurVariation", {}},
