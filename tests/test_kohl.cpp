@@ -388,6 +388,45 @@ private slots:
         QCOMPARE(f.BitBtn1Generation->isEnabled(), !rekursiv);
     }
 
+    void gesperrtWaehrendWachstum()
+    {
+        // While the tree grows generation-wise, the depth bar and the growth buttons are locked:
+        // neither clicks nor a call of their handlers start a second growth inside the first.
+        TFixture t;
+        TFenster &f = t.f;
+        f.TrackBarTempo->SetzePosition(3);
+        f.TrackBarZGenerationen->SetzePosition(11);
+        TVirtuelleUhrAktiv v;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i != 0)
+                return;
+            QTest::mouseClick(f.UpDownZGenerationen->Rechts, Qt::LeftButton);
+            QTest::keyClick(f.TrackBarZGenerationen->Slider, Qt::Key_End);
+            for (TBitBtn *b : {f.BitBtnGenerationsweise, f.BitBtn1Generation, f.BitBtnSelbstAufruf, f.BitBtn1Zurueck})
+                QTest::mouseClick(b, Qt::LeftButton);
+            f.BitBtnGenerationsweiseClick();
+            f.BitBtn1GenerationClick();
+            f.BitBtnSelbstAufrufClick();
+        };
+        QTest::mouseClick(f.BitBtnGenerationsweise, Qt::LeftButton);
+        QCOMPARE(f.TrackBarZGenerationen->Position(), 11);
+        QCOMPARE(int(v.uhr.Wartezeiten.size()), 11);
+        for (int k = 0; k <= TFenster::MaxGeneration; ++k)
+            QCOMPARE(f.FigurenJeGeneration[size_t(k)], k <= 11 ? 1 << k : 0);
+        QCOMPARE(f.NaechsteGeneration, 12);
+        QCOMPARE(f.AnzahlAktuell, 1 << 12);
+        // Generation 12 fills both lists exactly; no thirteenth generation follows.
+        QTest::mouseClick(f.BitBtn1Generation, Qt::LeftButton);
+        QCOMPARE(f.AnzahlAktuell, TFenster::MaxStrecken);
+        QCOMPARE(f.FigurenJeGeneration[12], 4096);
+        f.TrackBarZGenerationen->SetzePosition(12);
+        QVERIFY(!f.BitBtnGenerationsweise->isEnabled() && !f.BitBtn1Generation->isEnabled());
+        f.ZeichneGeneration(13);
+        f.ZeichneGenerationen(13, 13, false);
+        QCOMPARE(f.NaechsteGeneration, 13);
+        QCOMPARE(f.Figuren, 8191);
+    }
+
     void zurueckWaehrendWachstum()
     {
         // The back button during growth: the window closes and nothing more is drawn.

@@ -451,6 +451,9 @@ void TFormKohl::ButtonsSchalten()
 
 void TFormKohl::wachsen(const std::function<void()> &wachstum)
 {
+    // One growth at a time: a growth never nests inside a running one.
+    if (Waechst)
+        return;
     NeuerLauf();
     AbbruchFlag() = false;
     Waechst = true;
