@@ -8,6 +8,7 @@
 #include "explorations/UnitKohl.h"
 
 #include <QRadioButton>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -425,6 +426,65 @@ private slots:
         f.ZeichneGenerationen(13, 13, false);
         QCOMPARE(f.NaechsteGeneration, 13);
         QCOMPARE(f.Figuren, 8191);
+    }
+
+    void zufaelligeBedienung()
+    {
+        // Random clicks on every control, also inside the waits and pauses of a growth (seeded, so
+        // repeatable). After each action the state holds together: the figures of each generation
+        // that the generation-wise growth drew are exactly 2^k, the lists hold what the next
+        // generation needs, nothing is past generation 12 or off the canvas, and an idle window
+        // offers what its state allows.
+        TFixture t;
+        TFenster &f = t.f;
+        QRandomGenerator zufall(4711);
+        TVirtuelleUhrAktiv v;
+        auto imLauf = [&] {
+            switch (zufall.bounded(8)) {
+            case 0: QTest::mouseClick(f.BitBtnStop, Qt::LeftButton); break;
+            case 1: QTest::mouseClick(f.BitBtnUnterbrechen, Qt::LeftButton); break;
+            case 2: QTest::mouseClick(f.UpDownTempo->Rechts, Qt::LeftButton); break;
+            case 3: QTest::mouseClick(f.UpDownTempo->Links, Qt::LeftButton); break;
+            case 4: QTest::mouseClick(f.UpDownZGenerationen->Rechts, Qt::LeftButton); break;
+            case 5: QTest::mouseClick(f.BitBtnGenerationsweise, Qt::LeftButton); break;
+            default: break;
+            }
+        };
+        v.uhr.BeiWarten = [&](int) {
+            if (zufall.bounded(6) == 0)
+                imLauf();
+        };
+        v.uhr.BeiHalten = [&](int, int) {
+            QTest::mouseClick(zufall.bounded(2) ? f.BitBtnUnterbrechen : f.BitBtnStop, Qt::LeftButton);
+        };
+        for (int n = 0; n < 250; ++n) {
+            switch (zufall.bounded(9)) {
+            case 0: QTest::mouseClick(f.BitBtnSelbstAufruf, Qt::LeftButton); break;
+            case 1: QTest::mouseClick(f.BitBtnGenerationsweise, Qt::LeftButton); break;
+            case 2:
+            case 3: QTest::mouseClick(f.BitBtn1Generation, Qt::LeftButton); break;
+            case 4: QTest::mouseClick(f.BitBtn1Zurueck, Qt::LeftButton); break;
+            case 5: QTest::mouseClick(f.BitBtnAnfangszustand, Qt::LeftButton); break;
+            case 6: f.RadioGroupFarbe->Knopf(zufall.bounded(4))->click(); break;
+            case 7: f.TrackBarZGenerationen->SetzePosition(2 + zufall.bounded(11)); break;
+            default: f.TrackBarTempo->SetzePosition(1 + zufall.bounded(4)); break;
+            }
+            QVERIFY(!f.Waechst && !Pausiert);
+            QVERIFY(f.NaechsteGeneration >= 1 && f.NaechsteGeneration <= TFenster::MaxGeneration + 1);
+            QCOMPARE(f.AnzahlAktuell, 1 << f.NaechsteGeneration);
+            for (int k = 0; k <= TFenster::MaxGeneration; ++k) {
+                const int soll = k < f.NaechsteGeneration ? 1 << k : 0;
+                if (f.RekursivGewachsen)
+                    QVERIFY(f.FigurenJeGeneration[size_t(k)] <= 2 * (1 << k));
+                else
+                    QCOMPARE(f.FigurenJeGeneration[size_t(k)], soll);
+            }
+            QVERIFY(QRect(QPoint(), f.Image1->size()).contains(f.Ausdehnung));
+            QCOMPARE(Schalter(f).right(2), QStringLiteral("00"));
+            QCOMPARE(f.BitBtn1Generation->isEnabled(), !f.RekursivGewachsen && f.NaechsteGeneration <= 12);
+            QVERIFY(f.BitBtnUnterbrechen->text() != QStringLiteral("&weiter drehen")); // no pause is left behind
+        }
+        QVERIFY(v.uhr.Halte > 0);
     }
 
     void zurueckWaehrendWachstum()
