@@ -154,7 +154,7 @@ TFormKohl::TFigurFarben TFormKohl::FarbenFuer(int k, bool rekursiv) const
 
 // ---- drawing ------------------------------------------------------------------------------
 
-void TFormKohl::ZeichneFigur(const TStrecke &s, int k, bool rekursiv)
+TFormKohl::TFigur TFormKohl::ZeichneFigur(const TStrecke &s, int k, bool rekursiv)
 {
     const TFigur fein = FigurAuf(s);
     TFigur p;
@@ -184,6 +184,7 @@ void TFormKohl::ZeichneFigur(const TStrecke &s, int k, bool rekursiv)
     ++Figuren;
     if (k >= 0 && k <= MaxGeneration)
         ++FigurenJeGeneration[size_t(k)];
+    return fein;
 }
 
 bool TFormKohl::eintragen(int i, const TStrecke &s)
@@ -201,9 +202,7 @@ void TFormKohl::ZeichneGeneration(int k)
     if (k < 0 || k > MaxGeneration || AnzahlAktuell != (1 << k))
         return;
     for (int i = 0; i < AnzahlAktuell; ++i) {
-        const TStrecke s = Aktuell(i);
-        ZeichneFigur(s, k, false);
-        const TFigur f = FigurAuf(s);
+        const TFigur f = ZeichneFigur(Aktuell(i), k, false);
         if (!eintragen(2 * i, {f[PLA], f[PLB]}) || !eintragen(2 * i + 1, {f[PRB], f[PRA]}))
             return;
     }
@@ -236,14 +235,13 @@ void TFormKohl::ZeichneGenerationen(int von, int bis, bool animiert)
 void TFormKohl::zeichneRekursion(TRekursion &r, int k, int n, bool animiert, const TStrecke &s)
 {
     r.Pruefen(); // nothing is drawn after stop, back or close
-    ZeichneFigur(s, k, true);
+    const TFigur f = ZeichneFigur(s, k, true);
     if (animiert) {
         repaintAusgeben();
         r.Innehalten((TrackBarTempo->Maximum() - TrackBarTempo->Position()) * 10);
     }
     if (k >= n || k >= MaxGeneration)
         return;
-    const TFigur f = FigurAuf(s);
     zeichneRekursion(r, k + 1, n, animiert, {f[PLA], f[PLB]});
     zeichneRekursion(r, k + 1, n, animiert, {f[PRB], f[PRA]});
 }

@@ -82,7 +82,8 @@ public:
     TFigurFarben FarbenFuer(int k, bool rekursiv) const;
 
     // Drawing and growth
-    void ZeichneFigur(const TStrecke &s, int k, bool rekursiv);
+    // Draws the figure on the segment at generation k and returns its points.
+    TFigur ZeichneFigur(const TStrecke &s, int k, bool rekursiv);
     void ZeichneGeneration(int k);
     void ZeichneGenerationen(int von, int bis, bool animiert);
     void Neustart();
