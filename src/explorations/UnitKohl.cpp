@@ -306,8 +306,10 @@ void TFormKohl::FormCreate()
     UpDownTempo = TrackBarTempo->UpDown;
     BitBtnSelbstAufruf = knopf(PanelAnimation, 84, 32, ":/bilder/glyph_start.png");
     Panel2 = beschriftung(PanelAnimation, 120, 16);
-    Panel2->setGeometry(8, 120, 150, 16);
-    Panel2->setFont(SchriftPunkte(8, true));
+    // The numbers stand over the ticks of positions 2, 4, ... 12 of the depth bar.
+    Panel2->setGeometry(10, 118, 150, 18);
+    Panel2->Ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+    Panel2->setFont(SchriftPunkte(10, true));
     TrackBarZGenerationen = new TTempoLeiste(PanelAnimation, 2, MaxGeneration, 8);
     TrackBarZGenerationen->Platzieren(8, 136, 150);
     UpDownZGenerationen = TrackBarZGenerationen->UpDown;
