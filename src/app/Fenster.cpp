@@ -4,6 +4,8 @@
 #include "platform/Programmfenster.h"
 #include "windows/UnitMain.h"
 #include "explorations/UnitDreieckVariieren.h"
+#include "explorations/UnitKohl.h"
+#include "explorations/UnitPythTripel.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
@@ -71,9 +73,9 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormRuzadeduderad1", {}},
         {"TFormRuzadeduderad2", {}},
         {"TFormExperiment", {}},
-        {"TFormKohl", {}},
+        {"TFormKohl", fabrik<TFormKohl>()},
         {"TFormDreieckVariieren", fabrik<TFormDreieckVariieren>()},
-        {"TFormPythTripel", {}},
+        {"TFormPythTripel", fabrik<TFormPythTripel>()},
         {"TFormInkreis", {}},
         {"TFormDizur", {}},
         {"TFormDizurVariation", {}},
