@@ -212,6 +212,11 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Pythagoras´ Cauliflower"));
         QCOMPARE(f.BitBtnSelbstAufruf->text(), QStringLiteral("&recursiv until \"gen.\" 8"));
         QCOMPARE(f.RadioGroupFarbe->Items().at(3), QStringLiteral("stark depending on \"g.\""));
+        // The status line is English too, and a language change writes it again.
+        QTest::mouseClick(f.BitBtn1Generation, Qt::LeftButton);
+        QCOMPARE(f.PanelNrLetztGen->Caption(), QStringLiteral("done up to \"generation\" 1"));
+        f.SpracheWaehlen(true);
+        QCOMPARE(f.PanelNrLetztGen->Caption(), QStringLiteral("fertig bis \"Generation\" 1"));
         Deutsch = true;
     }
 

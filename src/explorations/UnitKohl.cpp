@@ -430,7 +430,8 @@ void TFormKohl::pauseBeschriften(bool pausiert, bool fortgesetzt)
 void TFormKohl::statusSchreiben(int k)
 {
     letzteGeneration = k;
-    PanelNrLetztGen->SetzeCaption(QStringLiteral("fertig bis \"Generation\" ") + QString::number(k));
+    PanelNrLetztGen->SetzeCaption((Deutsch ? QStringLiteral("fertig bis \"Generation\" ") : QStringLiteral("done up to \"generation\" "))
+                                  + QString::number(k));
 }
 
 void TFormKohl::ButtonsSchalten()

@@ -507,7 +507,7 @@ void TFormPythTripel::SchrittZeichnen(int n, bool)
         } else {
             zeile(TextLinks, Y14, QStringLiteral("3rd method, more generalized than the previous:"), true, true);
             zeile(TextLinks, Y14 + P, QStringLiteral("Of the many ways to get PTs let us have a look to the following:"));
-            TGleichung(20, Y14 + 2 * P).Fett().Farbe(Lila).Text(QStringLiteral("Take any two odd integers  n  und  m,  n > m.")).Schreiben(c);
+            TGleichung(20, Y14 + 2 * P).Fett().Farbe(Lila).Text(QStringLiteral("Take any two odd integers  n  and  m,  n > m.")).Schreiben(c);
             TGleichung(20, Y14 + 3 * P)
                 .Fett()
                 .Farbe(Lila)
