@@ -4,6 +4,7 @@
 #include "platform/Programmfenster.h"
 #include "windows/UnitMain.h"
 #include "explorations/UnitDreieckVariieren.h"
+#include "explorations/UnitExperiment.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
@@ -70,7 +71,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormAnnDevaze", {}},
         {"TFormRuzadeduderad1", {}},
         {"TFormRuzadeduderad2", {}},
-        {"TFormExperiment", {}},
+        {"TFormExperiment", fabrik<TFormExperiment>()},
         {"TFormKohl", {}},
         {"TFormDreieckVariieren", fabrik<TFormDreieckVariieren>()},
         {"TFormPythTripel", {}},
