@@ -120,6 +120,9 @@ private slots:
                     QVERIFY2(QRect(QPoint(), p->size()).contains(w->geometry()), qPrintable(w->metaObject()->className()));
             }
         }
+        // The pictures of filling and draining stay on the drawing surface.
+        for (QWidget *b : {static_cast<QWidget *>(f.Image2), static_cast<QWidget *>(f.Image3)})
+            QVERIFY(QRect(QPoint(), f.Image1->size()).contains(b->geometry()));
         // Visible panels do not overlap.
         f.ZustandSetzen(TFenster::Gefuellt);
         QVERIFY(!f.PanelDatenDrehung->geometry().intersects(f.PanelDrehen1->geometry()));

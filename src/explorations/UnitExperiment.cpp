@@ -1,5 +1,6 @@
 #include "explorations/UnitExperiment.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
@@ -433,6 +434,14 @@ void TFormExperiment::FormCreate()
         b->resize(p.size());
         return b;
     };
+    // A picture that lets what lies beneath show around it.
+    auto durchsichtig = [](QWidget *eltern, const QPixmap &p) {
+        auto *b = new QLabel(eltern);
+        b->setPixmap(p);
+        b->resize(p.size());
+        b->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return b;
+    };
 
     // Direction and tempo
     PanelDatenDrehung = panel(col, 0, 0, 225, 136);
@@ -442,9 +451,9 @@ void TFormExperiment::FormCreate()
     RadioGroupDRichtung->SetzeSpalten(2);
     RadioGroupDRichtung->SetzeItems({QStringLiteral("&links"), QStringLiteral("rechts")});
     RadioGroupDRichtung->SetzeItemIndex(0);
-    ImageLinks = bild(PanelDatenDrehung, drehpfeil(42, true, false));
+    ImageLinks = durchsichtig(PanelDatenDrehung, drehpfeil(42, true, false));
     ImageLinks->move(174, 28);
-    ImageRechts = bild(PanelDatenDrehung, drehpfeil(42, false, false));
+    ImageRechts = durchsichtig(PanelDatenDrehung, drehpfeil(42, false, false));
     ImageRechts->move(174, 28);
     ImageRechts->hide();
     Panel4 = beschriftung(PanelDatenDrehung, 76);
@@ -464,7 +473,13 @@ void TFormExperiment::FormCreate()
     y += bh + 4;
     PanelDrehWinkel = panel(PanelDrehen1, 8, y, 168, 16);
     PanelDrehWinkel->Ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
-    PanelDrehWinkel->setFont(SchriftPunkte(8, true));
+    // The scale under the angle bar in the largest font (up to 12 points) that keeps it as wide
+    // as the bar.
+    for (int punkte = 12; punkte >= 6; --punkte) {
+        PanelDrehWinkel->setFont(SchriftPunkte(punkte, true));
+        if (QFontMetrics(PanelDrehWinkel->font()).horizontalAdvance(QStringLiteral("1°     10°    20°   30°")) <= 160)
+            break;
+    }
     TrackBarWinkel = new TTempoLeiste(PanelDrehen1, 1, 30, 8);
     TrackBarWinkel->Platzieren(8, y += 16, 168);
     BitBtnUnterbrechen = knopf(PanelDrehen1, y += 36);
@@ -500,11 +515,14 @@ void TFormExperiment::FormCreate()
 
     // The pictures while filling (a jug over the triangle, pouring into the square) and while
     // draining (a tap beside the square's lower corner D).
-    Image2 = bild(Image1, kanneBild());
+    Image2 = durchsichtig(Image1, kanneBild());
     Image2->move(X0 - Image2->width(), Y0);
     Image2->hide();
-    Image3 = bild(Image1, abflussBild());
-    Image3->move(Runden(SeiteC * S / 2) + X0, Runden(S * 2.4 / 3 + SeiteC * S) + Y0 - Image3->height() / 2);
+    Image3 = durchsichtig(Image1, abflussBild());
+    Image3->move(Runden(SeiteC * S / 2) + X0, Runden(S * 2.4 / 3 + SeiteC * S) + Y0);
+    // Both stay on the drawing surface: under the square there is less room on a low monitor.
+    for (QLabel *b : {Image2, Image3})
+        b->move(qBound(0, b->x(), Image1->width() - b->width()), qBound(0, b->y(), Image1->height() - b->height()));
     Image3->hide();
 
     Tabelle.Sichtbar(PanelFuellen, {Leer, Fuellt})

@@ -87,11 +87,11 @@ public:
     TPanel *PanelDatenDrehung, *PanelDrehen1, *PanelFuellen, *PanelAblassen;
     TPanel *Panel1, *Panel4, *PanelDreh12, *PanelDrehWinkel, *Panel2;
     TRadioGruppe *RadioGroupDRichtung;
-    TBild *ImageLinks, *ImageRechts;
+    QLabel *ImageLinks, *ImageRechts;   // pictures with a transparent background
     TTempoLeiste *TrackBarTempo, *TrackBarWinkel;
     TBitBtn *BitBtnKontinuierlich, *BitBtnVolldrehung, *BitBtnAnfangszustand, *BitBtnWinkel;
     TBitBtn *BitBtnUnterbrechen, *BitBtnStop, *BitBtnFuellen, *BitBtnAblassen;
-    TBild *Image2, *Image3; // while filling, while draining
+    QLabel *Image2, *Image3; // while filling, while draining
     TBild *ImageKontLinks, *ImageKontRechts, *ImageVollDrehungLinks, *ImageVollDrehungRechts;
     TZustandsTabelle Tabelle;
 
