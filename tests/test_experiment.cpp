@@ -357,10 +357,13 @@ private slots:
         QTest::addColumn<bool>("links");
         QTest::addColumn<int>("bilder");
         QTest::addColumn<int>("ms");
-        QTest::newRow("tempo 10 links") << 10 << true << 126 << 10;
-        QTest::newRow("tempo 10 rechts") << 10 << false << 126 << 10;
-        QTest::newRow("tempo 1 links") << 1 << true << 1257 << 55;
-        QTest::newRow("tempo 7 rechts") << 7 << false << 180 << 25;
+        QTest::addColumn<double>("von");
+        QTest::newRow("tempo 10 links") << 10 << true << 126 << 10 << 0.0;
+        QTest::newRow("tempo 10 rechts") << 10 << false << 126 << 10 << 0.0;
+        QTest::newRow("tempo 1 links") << 1 << true << 1257 << 55 << 0.0;
+        QTest::newRow("tempo 7 rechts") << 7 << false << 180 << 25 << 0.0;
+        QTest::newRow("tempo 10 links von 0.3") << 10 << true << 126 << 10 << 0.3;
+        QTest::newRow("tempo 4 rechts von -2.9") << 4 << false << 315 << 40 << -2.9;
     }
     void volldrehung()
     {
@@ -370,9 +373,12 @@ private slots:
         QFETCH(bool, links);
         QFETCH(int, bilder);
         QFETCH(int, ms);
+        QFETCH(double, von);
         TFixture t;
         TFenster &f = t.f;
         Fuellen(f);
+        if (von != 0)
+            f.ZustandHerstellen(QStringLiteral("theta=%1").arg(von));
         const QImage start = f.Leinwand().Bild().copy();
         f.TrackBarTempo->SetzePosition(tempo);
         QCOMPARE(f.Schrittweite, tempo / 200.0);
@@ -387,9 +393,9 @@ private slots:
         for (int w : v.uhr.Wartezeiten)
             QCOMPARE(w, ms);
         // The first frames go the chosen way by one step each.
-        QVERIFY(std::abs(winkel[0] - (links ? 1 : -1) * tempo / 200.0) < 1e-12);
-        QVERIFY(std::abs(winkel[1] - (links ? 2 : -2) * tempo / 200.0) < 1e-12);
-        QCOMPARE(f.Drehwinkel, 0.0);
+        QVERIFY(std::abs(Normiert(winkel[0] - von) - (links ? 1 : -1) * tempo / 200.0) < 1e-12);
+        QVERIFY(std::abs(Normiert(winkel[1] - von) - (links ? 2 : -2) * tempo / 200.0) < 1e-12);
+        QCOMPARE(f.Drehwinkel, von);
         QVERIFY(f.Leinwand().Bild() == start);
         QCOMPARE(f.Betrieb, TFenster::Gefuellt);
     }

@@ -816,7 +816,8 @@ void TFormExperiment::drehen(TDrehArt art)
         break;
     case Kontinuierlich: break;
     }
-    const double ziel = Normiert(Drehwinkel + richtung * rest);
+    // Where the turn ends: a full turn where it began, the way back exactly at 0.
+    const double ziel = art == Vollwinkel ? Drehwinkel : art == Anfangslage ? 0.0 : Normiert(Drehwinkel + richtung * rest);
     const bool zuEnde = Ausfuehren([&] {
         if (art != Kontinuierlich && rest < 1e-6)
             return;
