@@ -4,6 +4,7 @@
 #include "platform/Programmfenster.h"
 #include "windows/UnitMain.h"
 #include "explorations/UnitDreieckVariieren.h"
+#include "explorations/UnitExperiment.h"
 #include "explorations/UnitKohl.h"
 #include "explorations/UnitPythTripel.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
@@ -72,7 +73,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormAnnDevaze", {}},
         {"TFormRuzadeduderad1", {}},
         {"TFormRuzadeduderad2", {}},
-        {"TFormExperiment", {}},
+        {"TFormExperiment", fabrik<TFormExperiment>()},
         {"TFormKohl", fabrik<TFormKohl>()},
         {"TFormDreieckVariieren", fabrik<TFormDreieckVariieren>()},
         {"TFormPythTripel", fabrik<TFormPythTripel>()},

@@ -6,8 +6,9 @@
 //   pythagoras-export --list
 //
 // --page chooses the page the information window opens on. --state names the picture of an
-// exploration, for example "farbe=3,tiefe=12,wachstum=rekursiv" for the Pythagoras tree or
-// "figur=2,grad=60" for the variable triangle (the keys are the window's own).
+// exploration, for example "farbe=3,tiefe=12,wachstum=rekursiv" for the Pythagoras tree,
+// "grad=75,wasser=1" for the water experiment or "figur=2,grad=60" for the variable triangle
+// (the keys are the window's own).
 //
 // WINDOW is a window's class name (TFormErgaenzung1Echt ...); OUT a PNG file, or with --all a
 // folder that receives one PNG per step. It uses the program's own windows and drawing.
@@ -135,7 +136,6 @@ int main(int argc, char **argv)
         beweis->TrackBarTempo->setValue(4); // no animation
     fenster->show();
     ereignisse();
-
     auto speichern = [&](const QString &datei) -> bool {
         ereignisse();
         QImage bild;
