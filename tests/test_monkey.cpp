@@ -141,6 +141,7 @@ private:
     bool ruhig = false;
     QString fehler;
     QString letztes; // the last event, for the failure message
+    const bool spur = qEnvironmentVariableIsSet("PYTH_AFFE_SPUR");
     std::map<std::pair<int, int>, QImage> referenzen; // (language, step) -> replay at tempo 4
 
     int zahl(int n) { return int(zufall() % quint32(n)); }
@@ -157,6 +158,10 @@ private:
     void merken()
     {
         verlauf << QStringLiteral("%1@%2").arg(letztes).arg(uhrZeiger ? uhrZeiger->Tiefe : 0);
+        if (spur)
+            qInfo("%s %d: %s@%d step %d drawn %d waits %d visible %d", qPrintable(Klasse), Gesendet, qPrintable(letztes),
+                  uhrZeiger ? uhrZeiger->Tiefe : 0, f->Schritt, f->GezeichneterSchritt,
+                  uhrZeiger ? int(uhrZeiger->Wartezeiten.size()) : -1, int(f->isVisible()));
         if (verlauf.size() > 16)
             verlauf.removeFirst();
     }
