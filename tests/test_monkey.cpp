@@ -158,10 +158,6 @@ private:
     void merken()
     {
         verlauf << QStringLiteral("%1@%2").arg(letztes).arg(uhrZeiger ? uhrZeiger->Tiefe : 0);
-        if (spur)
-            qInfo("%s %d: %s@%d step %d drawn %d waits %d visible %d", qPrintable(Klasse), Gesendet, qPrintable(letztes),
-                  uhrZeiger ? uhrZeiger->Tiefe : 0, f->Schritt, f->GezeichneterSchritt,
-                  uhrZeiger ? int(uhrZeiger->Wartezeiten.size()) : -1, int(f->isVisible()));
         if (verlauf.size() > 16)
             verlauf.removeFirst();
     }
@@ -216,12 +212,29 @@ private:
         }
     }
 
+    // PYTH_AFFE_SPUR=1 prints every event with the state it met and its depth.
+    void spurSchreiben(const char *wann)
+    {
+        if (spur)
+            qInfo("%s %d %s: %s @%d step %d drawn %d run %d visible %d next %d stop %d pause %d", qPrintable(Klasse),
+                  Gesendet, wann, qPrintable(letztes), uhrZeiger ? uhrZeiger->Tiefe : 0, f->Schritt,
+                  f->GezeichneterSchritt, f->LaufNr(), int(f->isVisible()), int(f->BitBtnWeiter->isEnabled()),
+                  int(f->BitBtnStop->isEnabled()), int(f->PauseFlag()));
+    }
+
     void Ereignis()
     {
         if (!letztes.isEmpty())
             merken();
         letztes = QStringLiteral("nothing");
         ++Gesendet;
+        spurSchreiben("before");
+        ereignisAusfuehren();
+        spurSchreiben("after");
+    }
+
+    void ereignisAusfuehren()
+    {
         if (!f->isVisible()) {
             // Closed: open it again, as the menu does.
             letztes = QStringLiteral("reopen");
@@ -340,6 +353,12 @@ private:
     QImage replay(int schritt, int tempo)
     {
         const bool abbrechen = Abbrechen, pausiert = Pausiert, gemeinsam = AnimierenGemeinsam;
+        // No events inside the twin's replay; it draws without animation, so it never waits.
+        const bool warRuhig = ruhig;
+        ruhig = true;
+        const size_t warten = uhrZeiger->Wartezeiten.size();
+        // The shared animate flag is the shown window's; the twin plays without animation.
+        AnimierenGemeinsam = false;
         BisSchritt(z, schritt, tempo);
         if (tempo != 4)
             z->SpracheWaehlen(Deutsch); // steps 0..schritt again, without animation, at this tempo
@@ -349,6 +368,10 @@ private:
             z->BitBtnWeiterClick();
         }
         const QImage b = Bild(z);
+        if (uhrZeiger->Wartezeiten.size() != warten)
+            Fehler(QStringLiteral("the replay of steps 0..%1 at tempo %2 waited %3 times")
+                       .arg(schritt).arg(tempo).arg(uhrZeiger->Wartezeiten.size() - warten));
+        ruhig = warRuhig;
         Abbrechen = abbrechen;
         Pausiert = pausiert;
         AnimierenGemeinsam = gemeinsam;
