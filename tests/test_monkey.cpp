@@ -5,8 +5,9 @@
 // also inside the waits of a running animation and inside a pause, up to a few levels deep.
 // After every few events the window must be consistent, and whenever its run is idle its
 // picture must be the one a second instance of the same window (the twin) draws:
-// - a proof window: the twin replays steps 0..Schritt without animation in the same language;
-//   the step counter, the buttons and the pause caption must fit the step;
+// - a proof window: the twin replays steps 0..Schritt without animation in the same language
+//   (at one of the tempos, for a step that draws finer the slower the tempo); the step counter,
+//   the buttons and the pause caption must fit the step;
 // - an exploration with a state: the twin is given the window's state; both show the same
 //   controls with the same captions, enabled alike;
 // - an exploration without a state: only the consistency of caption, flags and canvas.
@@ -46,16 +47,6 @@ QImage BildVon(TRahmen *f)
 {
     return f->Leinwand().Bild().copy();
 }
-
-// Steps whose picture depends on the tempo it was drawn at by design: the idle picture equals
-// the replay at one of the tempos.
-struct TTempoAbhaengig {
-    const char *Klasse;
-    int Schritt;
-};
-const TTempoAbhaengig TempoAbhaengig[] = {
-    {"TFormVedavuz", 1}, // the Thales half circle has more corners the slower the tempo
-};
 
 // The virtual clock, counting how deeply waits and holds are nested on the stack.
 class TAffenUhr : public TVirtuelleUhr {
@@ -430,14 +421,6 @@ private:
         return BildVon(z);
     }
 
-    bool tempoAbhaengig(int schritt) const
-    {
-        for (const TTempoAbhaengig &t : TempoAbhaengig)
-            if (Klasse == QLatin1String(t.Klasse) && schritt >= t.Schritt)
-                return true;
-        return false;
-    }
-
     void bilderBehalten(const QImage &bild, const QImage &referenz)
     {
         const QString ordner = qEnvironmentVariable("PYTH_AFFE_BILDER");
@@ -487,7 +470,7 @@ private:
 
     // The controls of the column of the window and of the twin (built alike, so in the same
     // order): shown alike, and where shown with the same caption, enabled alike.
-    QString steuerungVergleichen()
+    QString steuerungVergleichen(const QAbstractButton *ohneText = nullptr)
     {
         const QList<QAbstractButton *> a = f->PanelSimulation->findChildren<QAbstractButton *>(),
                                        b = z->PanelSimulation->findChildren<QAbstractButton *>();
@@ -499,7 +482,7 @@ private:
                 return QStringLiteral("%1 %2, the twin's not").arg(name, a[i]->isVisible() ? "shown" : "hidden");
             if (!a[i]->isVisible())
                 continue;
-            if (a[i]->text() != b[i]->text())
+            if (a[i] != ohneText && a[i]->text() != b[i]->text())
                 return QStringLiteral("%1, the twin's '%2'").arg(name, b[i]->text());
             if (a[i]->isEnabled() != b[i]->isEnabled())
                 return QStringLiteral("%1 %2, the twin's not").arg(name, a[i]->isEnabled() ? "enabled" : "disabled");
@@ -535,14 +518,24 @@ private:
         ++Vergleiche;
         const QImage bild = BildVon(f);
         auto &referenz = referenzen[{Deutsch ? 1 : 0, s}];
-        if (referenz.isNull())
+        if (referenz.isNull()) {
             referenz = replay(s, 4);
+            // The twin stands idle at the step now: in the language and at the tempo of the
+            // window, its column looks alike (the pause caption follows each window's own flag).
+            imZwilling(QStringLiteral("the twin's captions"), [&] {
+                bz->TrackBarTempo->setValue(bf->TrackBarTempo->value());
+                bz->CaptionsDeutschEnglisch();
+            });
+            if (QString d = steuerungVergleichen(bf->BitBtnStop); !d.isEmpty())
+                return Fehler(d);
+        }
         if (bild == referenz)
             return;
-        if (tempoAbhaengig(s))
-            for (int t = 1; t <= 3; ++t)
-                if (bild == replay(s, t))
-                    return;
+        // A step may draw finer the slower the tempo (a polyline with more corners): then the
+        // picture is the replay at one of the tempos. For every other step these are the same.
+        for (int t = 1; t <= 3; ++t)
+            if (bild == replay(s, t))
+                return;
         bilderBehalten(bild, referenz);
         // Whether the window's own replay (step back and next at tempo 4) gives the twin's
         // picture: then the twin is right and the idle picture was wrong.
