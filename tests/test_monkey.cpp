@@ -14,13 +14,15 @@
 // A window joins by its entry in the window set; the monkey needs nothing of its own for it.
 //
 // PYTH_SAAT=n chooses the seed (CTest has an entry for a few), PYTH_AFFE_EREIGNISSE the number
-// of events per window (default 600), PYTH_AFFE_SPUR=1 prints every event, PYTH_AFFE_BILDER=DIR
-// keeps both pictures of a difference. A failure names the seed, the window and the event.
+// of events per window (by default 8400 shared by the windows, at least 300 each),
+// PYTH_AFFE_SPUR=1 prints every event, PYTH_AFFE_BILDER=DIR keeps both pictures of a difference.
+// A failure names the seed, the window and the event.
 #include "beweishilfe.h"
 
 #include "app/Fenster.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSlider>
@@ -568,6 +570,8 @@ quint32 Saat()
 
 class TestMonkey : public QObject {
     Q_OBJECT
+    static constexpr int EreignisseJeSaat = 8400, MinEreignisse = 300;
+    int fensterZahl = 0;
 
 private slots:
     void cleanup()
@@ -583,9 +587,12 @@ private slots:
         QTest::addColumn<int>("nr");
         MetrikenFuerMonitor(1024, 768);
         const std::vector<TFensterEintrag> &liste = FensterReihenfolge();
+        fensterZahl = 0;
         for (int i = 0; i < int(liste.size()); ++i)
-            if (liste[i].Erzeugen && Erzeugen(liste[i], false))
+            if (liste[i].Erzeugen && Erzeugen(liste[i], false)) {
                 QTest::newRow(liste[i].Klasse) << i;
+                ++fensterZahl;
+            }
     }
 
     void jedesFenster()
@@ -593,9 +600,13 @@ private slots:
         QFETCH(int, nr);
         const TFensterEintrag &e = FensterReihenfolge()[size_t(nr)];
         const quint32 saat = Saat() * 7919u + quint32(nr);
+        // Events per window: PYTH_AFFE_EREIGNISSE, else a share of the seed's events, so that an
+        // entry's time stays bounded as windows join, but never fewer than a few hundred.
         int ereignisse = qEnvironmentVariableIntValue("PYTH_AFFE_EREIGNISSE");
         if (ereignisse <= 0)
-            ereignisse = 600;
+            ereignisse = qMax(MinEreignisse, EreignisseJeSaat / qMax(1, fensterZahl));
+        QElapsedTimer uhr;
+        uhr.start();
         PythDatenInitialisieren();
         MetrikenFuerMonitor(1024, 768);
         ZufallSaat(saat);
@@ -603,8 +614,8 @@ private slots:
         QVERIFY(f && zwilling);
         TAffe affe(f.get(), zwilling.get(), QString::fromLatin1(e.Klasse), saat, ereignisse);
         const QString fehler = affe.Laufen();
-        qInfo("%s: seed %u, %d events, %d pictures compared, %d pauses", e.Klasse, Saat(), affe.Gesendet,
-              affe.Vergleiche, affe.Halte);
+        qInfo("%s: seed %u, %d events, %d pictures compared, %d pauses, %lld ms", e.Klasse, Saat(), affe.Gesendet,
+              affe.Vergleiche, affe.Halte, uhr.elapsed());
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(Saat()).arg(fehler)));
         QVERIFY(affe.Gesendet >= ereignisse);
         QVERIFY(affe.Vergleiche > 0);
