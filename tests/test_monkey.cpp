@@ -84,10 +84,18 @@ public:
         uhrZeiger = &uhr;
         uhr.BeiWarten = [this](int) {
             if (ruhig) {
-                // Nothing may loop on its own once the events are over.
-                if (++ruhigeWarten == 200000) {
-                    Fehler(QStringLiteral("a loop runs on without input"));
-                    f->close();
+                // No events now. A loop that runs on without input (one that runs until stopped,
+                // begun on activation) ends as a person would end it: by going back. In the
+                // twin's replay no loop may run at all.
+                if (++ruhigeWarten % 20000 == 0) {
+                    if (zwillingZeichnet) {
+                        Fehler(QStringLiteral("the twin's replay runs on"));
+                        z->close();
+                    } else {
+                        letztes = QStringLiteral("close: a loop ran on without input");
+                        ++Endlos;
+                        f->close();
+                    }
                 }
                 return;
             }
@@ -105,7 +113,6 @@ public:
         };
         uhr.BeiHalten = [this](int nummer, int runde) {
             // Inside a pause: events until something ends it; continue after a while.
-            ++halteRunden;
             if (runde == 0)
                 haltKnoepfe[nummer] = gedrueckt;
             if (ruhig || !fehler.isEmpty() || Gesendet >= Ziel || runde >= 8 || uhrZeiger->Tiefe > MaxTiefe + 1)
@@ -141,7 +148,7 @@ public:
         return fehler;
     }
 
-    int Gesendet = 0, Vergleiche = 0, Halte = 0, halteRunden = 0;
+    int Gesendet = 0, Vergleiche = 0, Halte = 0, Endlos = 0;
 
 private:
     static constexpr int MaxTiefe = 3;
@@ -151,7 +158,7 @@ private:
     std::mt19937 zufall;
     const int Ziel;
     TAffenUhr *uhrZeiger = nullptr;
-    bool ruhig = false;
+    bool ruhig = false, zwillingZeichnet = false;
     int ruhigeWarten = 0;
     QString fehler;
     QString letztes; // the last event, for the failure message
@@ -378,6 +385,7 @@ private:
     void Beruhigen()
     {
         ruhig = true;
+        ruhigeWarten = 0;
         for (int i = 0; i < 3; ++i)
             Ereignisse();
         ruhig = false;
@@ -395,7 +403,8 @@ private:
     {
         const bool abbrechen = Abbrechen, pausiert = Pausiert, gemeinsam = AnimierenGemeinsam;
         const bool warRuhig = ruhig;
-        ruhig = true;
+        ruhig = zwillingZeichnet = true;
+        ruhigeWarten = 0;
         const size_t warten = uhrZeiger->Wartezeiten.size();
         // The shared animate flag is the shown window's; the twin plays without animation.
         AnimierenGemeinsam = false;
@@ -403,6 +412,7 @@ private:
         if (uhrZeiger->Wartezeiten.size() != warten)
             Fehler(QStringLiteral("%1 waited %2 times").arg(was).arg(uhrZeiger->Wartezeiten.size() - warten));
         ruhig = warRuhig;
+        zwillingZeichnet = false;
         Abbrechen = abbrechen;
         Pausiert = pausiert;
         AnimierenGemeinsam = gemeinsam;
@@ -614,8 +624,8 @@ private slots:
         QVERIFY(f && zwilling);
         TAffe affe(f.get(), zwilling.get(), QString::fromLatin1(e.Klasse), saat, ereignisse);
         const QString fehler = affe.Laufen();
-        qInfo("%s: seed %u, %d events, %d pictures compared, %d pauses, %lld ms", e.Klasse, Saat(), affe.Gesendet,
-              affe.Vergleiche, affe.Halte, uhr.elapsed());
+        qInfo("%s: seed %u, %d events, %d pictures compared, %d pauses, %d loops ended by going back, %lld ms",
+              e.Klasse, Saat(), affe.Gesendet, affe.Vergleiche, affe.Halte, affe.Endlos, qint64(uhr.elapsed()));
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(Saat()).arg(fehler)));
         QVERIFY(affe.Gesendet >= ereignisse);
         QVERIFY(affe.Vergleiche > 0);
