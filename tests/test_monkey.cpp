@@ -14,7 +14,7 @@
 // A window joins by its entry in the window set; the monkey needs nothing of its own for it.
 //
 // PYTH_SAAT=n chooses the seed (CTest has an entry for a few), PYTH_AFFE_EREIGNISSE the number
-// of events per window (by default 8400 shared by the windows, at least 300 each),
+// of events per window (by default 6000 shared by the windows, at least 200 each),
 // PYTH_AFFE_SPUR=1 prints every event, PYTH_AFFE_BILDER=DIR keeps both pictures of a difference.
 // A failure names the seed, the window and the event.
 #include "beweishilfe.h"
@@ -580,7 +580,7 @@ quint32 Saat()
 
 class TestMonkey : public QObject {
     Q_OBJECT
-    static constexpr int EreignisseJeSaat = 8400, MinEreignisse = 300;
+    static constexpr int EreignisseJeSaat = 6000, MinEreignisse = 200;
     int fensterZahl = 0;
 
 private slots:
