@@ -367,6 +367,41 @@ private slots:
         QVERIFY(f.BitBtnKontinuierlich->isEnabled() && !f.BitBtnUnterbrechen->isEnabled() && !f.BitBtnStop->isEnabled());
     }
 
+    void pauseImLetztenBild()
+    {
+        // Pause in the last wait of a move, when the move already ends at pi: the move ends
+        // without holding, and the pause flag does not outlive it, so pause in the next motion
+        // pauses (instead of clearing a pause left over).
+        TFixture t;
+        TFenster &f = t.f;
+        f.WinkelC = M_PI - 0.01;
+        TVirtuelleUhrAktiv v;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 0)
+                QTest::mouseClick(f.BitBtnUnterbrechen, Qt::LeftButton);
+        };
+        QTest::mouseClick(f.BitBtnNachLinks, Qt::LeftButton);
+        QCOMPARE(f.WinkelC, M_PI);
+        QVERIFY(!Pausiert);
+        QCOMPARE(f.BitBtnUnterbrechen->text(), QStringLiteral("Bewegung &unterbrechen"));
+        QVERIFY(f.BitBtnKontinuierlich->isEnabled() && !f.BitBtnUnterbrechen->isEnabled());
+        bool gehalten = false;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 2)
+                QTest::mouseClick(f.BitBtnUnterbrechen, Qt::LeftButton);
+            if (i == 4)
+                QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
+        };
+        v.uhr.BeiHalten = [&](int, int) {
+            gehalten = true;
+            QCOMPARE(f.BitBtnUnterbrechen->text(), QStringLiteral("Bewegung &fortsetzen"));
+            QTest::mouseClick(f.BitBtnUnterbrechen, Qt::LeftButton);
+        };
+        QTest::mouseClick(f.BitBtnKontinuierlich, Qt::LeftButton);
+        QVERIFY(gehalten);
+        QVERIFY(!Pausiert);
+    }
+
     void pauseUndWeiter()
     {
         // Paused and continued (in English): the caption turns to "&continue" and back to

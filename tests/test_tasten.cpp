@@ -219,6 +219,29 @@ private slots:
         QVERIFY(!f->PauseFlag());
     }
 
+    void mnemonicDruecktSofort()
+    {
+        // Alt and the mnemonic of next ("erster &Schritt") press it within the key press, once:
+        // no click follows later from a timer, when the button may be disabled or hidden.
+        beiSchritt(0);
+        QTest::keyClick(f->BitBtnWeiter, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(f->Schritt, 1);
+        QCOMPARE(f->gezeichnet, std::vector<int>{1});
+        QTest::qWait(250);
+        QCOMPARE(f->Schritt, 1);
+        // While step 2 fades, the mnemonic of "zum &Beginn" does nothing: the button is disabled.
+        grundUhr.BeiWarten = [this](int i) {
+            if (i == 1)
+                QTest::keyClick(f->Image1, Qt::Key_B, Qt::AltModifier);
+        };
+        QTest::keyClick(f->BitBtnWeiter, Qt::Key_Space);
+        grundUhr.BeiWarten = nullptr;
+        QTest::qWait(250);
+        QCOMPARE(f->Schritt, 2);
+        QCOMPARE(f->gezeichnet, (std::vector<int>{1, 2}));
+        QCOMPARE(Hex(f->Leinwand().Pixel(90, 90)), Hex(FarbeAus(FarbeRot)));
+    }
+
     void tastenAnderenFensternNicht()
     {
         // A key for another window, or for this one while hidden, leaves the proof window alone.

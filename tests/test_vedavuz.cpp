@@ -161,6 +161,29 @@ private slots:
         QCOMPARE(f->Leinwand().Bild(), animiert);
     }
 
+    void tempoWechselZwischenDenBoegen()
+    {
+        // The tempo changes in the pause between the two arcs: the second arc still has the
+        // corners of the tempo the half circle began with, so the picture is the replay at it.
+        BisSchritt(f, 0, 2);
+        TVirtuelleUhrAktiv v;
+        bool gewechselt = false;
+        v.uhr.BeiWarten = [&](int i) {
+            if (v.uhr.Wartezeiten[size_t(i)] == 20 * 30 && !gewechselt) {
+                gewechselt = true;
+                f->TrackBarTempo->setValue(3);
+            }
+        };
+        f->BitBtnWeiterClick();
+        v.uhr.BeiWarten = nullptr;
+        QVERIFY(gewechselt);
+        QCOMPARE(f->GezeichneterSchritt, 1);
+        const QImage animiert = f->Leinwand().Bild().copy();
+        f->TrackBarTempo->setValue(2);
+        f->SpracheWaehlen(true); // replays steps 0 and 1 without animation at tempo 2
+        QCOMPARE(Abweichung(f->Leinwand().Bild(), animiert), 0);
+    }
+
     void abbruchImErstenBogen()
     {
         // Abbrechen during the first arc ends it; "c" and "E" are still written, the second

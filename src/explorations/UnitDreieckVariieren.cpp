@@ -732,6 +732,9 @@ void TFormDreieckVariieren::ButtonSchalten(bool frei)
 {
     Tabelle.Anwenden(frei ? Bereit : Bewegt);
     if (frei) {
+        // A pause does not outlive its motion (it may come in the last wait, when the motion
+        // already ends: then it holds nothing, and the next click on pause would clear it).
+        PauseFlag() = false;
         BitBtnUnterbrechen->setText(Deutsch ? QStringLiteral("Bewegung &unterbrechen") : QStringLiteral("&pause"));
         BitBtnUnterbrechen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_pause.png")));
     }

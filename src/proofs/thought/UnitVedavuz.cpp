@@ -152,14 +152,14 @@ void TFormVedavuz::ZeichneDreieckAED()
 // One arc of the half circle about B from A, through winkel radians, below AB (richtung 1) or
 // above it (-1), as a polyline whose number of corners grows as the tempo slows. While
 // animating, a thin radius from B to the arc's end sweeps along with it.
-void TFormVedavuz::Bogen(double winkel, int richtung, bool animiert)
+void TFormVedavuz::Bogen(double winkel, int richtung, int tempo, bool animiert)
 {
     TCanvas &c = Leinwand();
     TRadiusSchwenk s;
     s.Zentrum = B;
     s.Anfang = A;
     s.Winkel = richtung > 0 ? winkel : -winkel;
-    s.Schritte = richtung > 0 ? SchritteUnten(Tempo()) : SchritteOben(Tempo());
+    s.Schritte = richtung > 0 ? SchritteUnten(tempo) : SchritteOben(tempo);
     s.Warten = TWartezeit([this](int, int) { return Verzoegerung; });
     s.Farbe = clSilber;
     s.Breite = 1;
@@ -181,11 +181,14 @@ void TFormVedavuz::ZeichneHalbkreisUmB(bool animiert)
     TCanvas &c = Leinwand();
     c.Pen.Modus = TStiftModus::Kopie;
     Z.Linie(D, E, clSilber, 3);
-    Bogen(M_PI - WinkelB, 1, animiert); // below AB from A to E
+    // Both arcs take their corners from the tempo the half circle began with: a tempo changed
+    // meanwhile would give a picture that no replay draws.
+    const int tempo = Tempo();
+    Bogen(M_PI - WinkelB, 1, tempo, animiert); // below AB from A to E
     Z.SchreibeBei(B, E, QStringLiteral("c"), FarbeBeschriftung, Lage::ObenRechts);
     Punkt(E, QStringLiteral("E"), Lage::Unten, clBlau);
     Anim.Innehalten(TWartezeit([this](int, int) { return 20 * Verzoegerung; }), animiert);
-    Bogen(WinkelB, -1, animiert); // above AB from A to D
+    Bogen(WinkelB, -1, tempo, animiert); // above AB from A to D
     c.Pen.Modus = TStiftModus::Kopie;
     Punkt(D, QStringLiteral("D"), Lage::Oben, clBlau);
     Z.SchreibeBei(D, C, QStringLiteral("c-a"), FarbeBeschriftung, Lage::ObenRechts);

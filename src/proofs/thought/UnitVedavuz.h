@@ -43,6 +43,6 @@ private:
     void ZeichneDreieckABC();
     void ZeichneDreieckAED();
     void ZeichneHalbkreisUmB(bool animiert);
-    void Bogen(double winkel, int richtung, bool animiert);
+    void Bogen(double winkel, int richtung, int tempo, bool animiert);
     void Punkt(QPoint P, const QString &text, TLage lage, TColor farbe);
 };
