@@ -98,6 +98,8 @@ public:
     // the image averaged down to the control's size, on a HiDPI screen the fine image (carrying
     // its ratio).
     QImage Anzeige();
+    // Bytes the control's canvas images hold now (the fine image and the averaged one).
+    qsizetype Speicher() const { return (canvas.Belegt() ? canvas.Bild().sizeInBytes() : 0) + anzeige.sizeInBytes(); }
 
     // The fineness on an ordinary screen: 2 smooths every edge with four levels per pixel at a
     // quarter of the memory and time that 3 takes (measured with bench_drehung).
