@@ -464,7 +464,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
             q.setRenderHint(QPainter::Antialiasing, false);
             q.setBrush(Qt::NoBrush);
             QPen qp = feinerStift(Pen, Qt::FlatCap, Qt::MiterJoin);
-            qp.setJoinStyle(Qt::MiterJoin);
+            qp.setJoinStyle(Qt::MiterJoin); // square corners for every width, as in the classic picture
             q.setPen(qp);
             const double h = qMax(1, b) / 2.0;
             q.drawRect(QRectF(l + h, o + h, r - l - 2 * h, u - o - 2 * h));
@@ -736,8 +736,8 @@ void TCanvas::SetzePixel(int x, int y, TColor c)
     gemalt(QRect(x, y, 1, 1));
 }
 
-// Sums of two channels at once: red and blue in one word, green (and alpha) in another; k × k
-// samples of 8 bits fit in the 16 bits between the fields.
+// The box filter: red and blue are summed at once in one word (k × k samples of 8 bits fit in
+// the 16 bits of each field), green in another; the mean is rounded to the nearest level.
 template <int K>
 static void mittelnMit(const QImage &fein, QImage &grob, const QRect &r)
 {
