@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSet>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -335,6 +336,44 @@ private slots:
         QVERIFY(c.Bild() != vorher);
         ZeichneIn(c, z, 0xFFFFFF, TStiftModus::Xor);
         QCOMPARE(c.Bild(), vorher);
+    }
+
+    // A drawing is the same however its edges are split into calls: a polygon's outline covers
+    // the samples of the lines along its edges, and a wide line the same in either direction.
+    void kantenWieLinien_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("breite");
+        for (int k : {1, 2, 3})
+            for (int breite : {1, 3})
+                QTest::addRow("k=%d pen %d", k, breite) << k << breite;
+    }
+    void kantenWieLinien()
+    {
+        QFETCH(int, k);
+        QFETCH(int, breite);
+        const std::vector<QPoint> ecken = {{12, 9}, {83, 27}, {57, 71}, {20, 50}};
+        auto neu = [&] {
+            auto c = std::make_unique<TCanvas>();
+            Leeren(*c, k, 0xFFFFFF);
+            c->Pen = TStift{0x000080, breite};
+            c->Brush.Stil = TPinselStil::Leer;
+            return c;
+        };
+        auto umriss = neu();
+        umriss->Polygon(ecken);
+        auto linien = neu();
+        linien->MoveTo(ecken.back());
+        for (const QPoint &p : ecken)
+            linien->LineTo(p);
+        QCOMPARE(linien->Bild(), umriss->Bild());
+        if (breite > 1) {
+            auto rueckwaerts = neu();
+            rueckwaerts->MoveTo(ecken.front());
+            for (auto it = ecken.rbegin(); it != ecken.rend(); ++it)
+                rueckwaerts->LineTo(*it);
+            QCOMPARE(rueckwaerts->Bild(), umriss->Bild());
+        }
     }
 
     // Axis-parallel shapes cover exactly the k x k blocks of their classic pixels: fills, outlines,

@@ -286,9 +286,7 @@ void TCanvas::LineTo(int x, int y)
     QPoint ziel(x, y);
     if (Pen.Stil != TStiftStil::Leer) {
         if (feinheit > 1) {
-            QPainter p(&bild);
-            logisch(p);
-            feineLinie(p, PenPos, ziel);
+            feineStriche({PenPos, ziel}, false);
         } else if (Pen.Breite <= 1) {
             linie1(PenPos, ziel);
         } else {
@@ -302,56 +300,100 @@ void TCanvas::LineTo(int x, int y)
     gemalt(umPunkte({start, ziel}));
 }
 
-// One segment at a fineness above 1. The thin pen covers the first pixel and leaves the last to
-// the next segment, as the classic line does: the segment through the pixel centres moves back by
-// half a pixel and has flat ends, so the segments of an axis-parallel path tile it exactly.
-void TCanvas::feineLinie(QPainter &p, QPointF a, QPointF b)
+// A polygon with positive orientation, so that the pieces of a stroke add up under the winding
+// rule: a sample is covered when any piece covers it.
+static void stueckAnfuegen(QPainterPath &pfad, QPolygonF stueck)
 {
-    if (Pen.Modus == TStiftModus::Xor)
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(feinerStift(Pen, Qt::FlatCap, Qt::MiterJoin));
-    a += Mitte;
-    b += Mitte;
-    if (Pen.Breite <= 1) {
-        const QLineF l(a, b);
-        if (l.length() <= 0)
-            return;
-        const QPointF halb = (b - a) * (0.5 / l.length());
-        a -= halb;
-        b -= halb;
+    double flaeche = 0;
+    for (qsizetype i = 0; i < stueck.size(); ++i) {
+        const QPointF &a = stueck[i], &b = stueck[(i + 1) % stueck.size()];
+        flaeche += a.x() * b.y() - b.x() * a.y();
     }
-    p.drawLine(QLineF(a, b));
+    if (flaeche < 0)
+        std::reverse(stueck.begin(), stueck.end());
+    pfad.addPolygon(stueck);
+    pfad.closeSubpath();
 }
 
-// An outline through the points at a fineness above 1, as one path, so that XOR meets no pixel
-// twice at the joints; an open one begins on its first pixel and ends before its last.
-void TCanvas::feinerUmriss(const std::vector<QPoint> &punkte, bool geschlossen)
+// The round end of a wide pen: the pixels of the classic picture whose centres lie within half
+// the pen's width of the point, as whole pixels. Ends and bends then cover at every fineness
+// exactly the pixels they cover in the classic picture, so that a figure drawn again over a
+// piece that was erased there closes every gap as it does with the classic pixels; only the
+// bands between the points are drawn as sloping geometry.
+static void rundAnfuegen(QPainterPath &pfad, QPoint p, int breite)
 {
-    QPolygonF zug;
-    for (const QPoint &pt : punkte)
-        zug << QPointF(pt) + Mitte;
-    if (!geschlossen && Pen.Breite <= 1 && zug.size() >= 2) {
-        auto zurueck = [](QPointF &p, QPointF von, QPointF nach) {
-            const QLineF l(von, nach);
-            if (l.length() > 0)
-                p -= (nach - von) * (0.5 / l.length());
-        };
-        zurueck(zug.first(), zug[0], zug[1]);
-        zurueck(zug.last(), zug[zug.size() - 2], zug.last());
+    const double r2 = breite * breite / 4.0;
+    const int n = breite / 2 + 1;
+    for (int j = -n; j <= n; ++j) {
+        int i = 0;
+        while (i + 1 <= n && (i + 1) * (i + 1) + j * j <= r2)
+            ++i;
+        if (j * j > r2)
+            continue;
+        stueckAnfuegen(pfad, QPolygonF(QRectF(p.x() - i, p.y() + j, 2 * i + 1, 1)));
     }
+}
+
+// One segment of the solid pen at a fineness above 1, in logical coordinates through the pixel
+// centres. The thin pen is a band one pixel wide that, like the classic line, covers the first
+// pixel and leaves the last to the next segment: it is moved back by half a pixel and has flat
+// ends, so the segments of an axis-parallel path tile it exactly. A wide pen is a band of its
+// width with a round end at both points, the same whichever way it is drawn.
+static void segmentAnfuegen(QPainterPath &pfad, QPoint von, QPoint nach, int breite)
+{
+    QPointF a = QPointF(von) + Mitte, b = QPointF(nach) + Mitte;
+    const QLineF l(a, b);
+    const double laenge = l.length();
+    if (breite <= 1) {
+        if (laenge <= 0)
+            return;
+        const QPointF richtung = (b - a) / laenge, quer(-richtung.y() * 0.5, richtung.x() * 0.5);
+        a -= richtung * 0.5;
+        b -= richtung * 0.5;
+        stueckAnfuegen(pfad, QPolygonF({a + quer, b + quer, b - quer, a - quer}));
+        return;
+    }
+    const double r = breite / 2.0;
+    if (laenge > 0) {
+        const QPointF quer = QPointF(-(b - a).y(), (b - a).x()) * (r / laenge);
+        stueckAnfuegen(pfad, QPolygonF({a + quer, b + quer, b - quer, a - quer}));
+    }
+    rundAnfuegen(pfad, von, breite);
+    rundAnfuegen(pfad, nach, breite);
+}
+
+// The pen along the points at a fineness above 1 (closed: back to the first). A solid pen fills
+// the pieces of all segments at once, so that a drawing is the same however its edges are split
+// into calls (a polygon's outline and the lines along its edges cover the same samples) and XOR
+// meets no sample twice. Dashes start anew on every segment, as in the classic picture.
+void TCanvas::feineStriche(const std::vector<QPoint> &punkte, bool geschlossen)
+{
+    if (punkte.size() < 2 || Pen.Stil == TStiftStil::Leer)
+        return;
     QPainter p(&bild);
     logisch(p);
     if (Pen.Modus == TStiftModus::Xor)
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p.setRenderHint(QPainter::Antialiasing, false);
+    const size_t n = geschlossen ? punkte.size() : punkte.size() - 1;
+    if (Pen.Stil == TStiftStil::Solid || Pen.Breite > 1) {
+        QPainterPath pfad;
+        pfad.setFillRule(Qt::WindingFill);
+        for (size_t i = 0; i < n; ++i)
+            segmentAnfuegen(pfad, punkte[i], punkte[(i + 1) % punkte.size()], Pen.Breite);
+        p.fillPath(pfad, QFarbe(Pen.Farbe));
+        return;
+    }
     p.setBrush(Qt::NoBrush);
     p.setPen(feinerStift(Pen, Qt::FlatCap, Qt::MiterJoin));
-    if (geschlossen)
-        p.drawPolygon(zug);
-    else
-        p.drawPolyline(zug);
+    for (size_t i = 0; i < n; ++i) {
+        QPointF a = QPointF(punkte[i]) + Mitte, b = QPointF(punkte[(i + 1) % punkte.size()]) + Mitte;
+        const QLineF l(a, b);
+        if (l.length() <= 0)
+            continue;
+        const QPointF halb = (b - a) * (0.5 / l.length());
+        p.drawLine(QLineF(a - halb, b - halb));
+    }
 }
 
 void TCanvas::Polyline(const std::vector<QPoint> &punkte)
@@ -360,8 +402,7 @@ void TCanvas::Polyline(const std::vector<QPoint> &punkte)
         return;
     if (feinheit > 1) {
         sicherstellen();
-        if (Pen.Stil != TStiftStil::Leer && punkte.size() >= 2)
-            feinerUmriss(punkte, false);
+        feineStriche(punkte, false);
         gemalt(umPunkte(punkte));
         return;
     }
@@ -392,12 +433,11 @@ void TCanvas::Polygon(const std::vector<QPoint> &punkte)
             if (Pen.Stil == TStiftStil::Leer && Pen.Modus == TStiftModus::Kopie) {
                 const TStift alt = Pen;
                 Pen = TStift{Brush.Farbe, 1, TStiftStil::Solid, TStiftModus::Kopie};
-                feinerUmriss(punkte, true);
+                feineStriche(punkte, true);
                 Pen = alt;
             }
         }
-        if (Pen.Stil != TStiftStil::Leer)
-            feinerUmriss(punkte, true);
+        feineStriche(punkte, true);
         gemalt(umPunkte(punkte));
         return;
     }
@@ -455,7 +495,9 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         p.end();
         QPoint alt = PenPos;
         int b = Pen.Breite;
-        if (feinheit > 1) {
+        if (feinheit > 1 && b <= 1) {
+            feineStriche({{l, o}, {r - 1, o}, {r - 1, u - 1}, {l, u - 1}}, true);
+        } else if (feinheit > 1) {
             // The outline lies inside the rectangle, b pixels wide.
             QPainter q(&bild);
             logisch(q);
@@ -464,9 +506,9 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
             q.setRenderHint(QPainter::Antialiasing, false);
             q.setBrush(Qt::NoBrush);
             QPen qp = feinerStift(Pen, Qt::FlatCap, Qt::MiterJoin);
-            qp.setJoinStyle(Qt::MiterJoin); // square corners for every width, as in the classic picture
+            qp.setJoinStyle(Qt::MiterJoin); // square corners, as in the classic picture
             q.setPen(qp);
-            const double h = qMax(1, b) / 2.0;
+            const double h = b / 2.0;
             q.drawRect(QRectF(l + h, o + h, r - l - 2 * h, u - o - 2 * h));
         } else if (b <= 1) {
             MoveTo(l, o);

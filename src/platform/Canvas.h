@@ -112,8 +112,7 @@ private:
     int feinheit = 1;
     QImage bild;
     void logisch(QPainter &p) const;
-    void feineLinie(QPainter &p, QPointF a, QPointF b);
-    void feinerUmriss(const std::vector<QPoint> &punkte, bool geschlossen);
+    void feineStriche(const std::vector<QPoint> &punkte, bool geschlossen);
     void sicherstellen();
     void gemalt(const QRect &bereich);
     QRect umPunkte(const std::vector<QPoint> &punkte) const;
