@@ -1,9 +1,108 @@
-// The canvas: classic edge rules, erase by redrawing, XOR, text at the pen position, arcs.
+// The canvas: classic edge rules, erase by redrawing, XOR, text at the pen position, arcs; the
+// finer canvas (fineness k) and the smooth picture its control shows.
 #include "testhilfe.h"
 
 #include "platform/Canvas.h"
 
 #include <QPainter>
+#include <QSet>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using TZeichnung = std::function<void(TCanvas &)>;
+
+// One drawing operation of every kind, over the middle of a 100 x 80 canvas.
+QList<QPair<const char *, TZeichnung>> Zeichnungen()
+{
+    return {
+        {"thin line", [](TCanvas &c) { c.MoveTo(7, 71); c.LineTo(93, 9); }},
+        {"thick line", [](TCanvas &c) { c.Pen.Breite = 3; c.MoveTo(7, 71); c.LineTo(93, 9); }},
+        {"dashed lines", [](TCanvas &c) {
+             c.Pen.Stil = TStiftStil::StrichPunkt;
+             c.MoveTo(3, 3);
+             c.LineTo(90, 60);
+             c.LineTo(20, 75);
+         }},
+        {"polyline", [](TCanvas &c) { c.Polyline({{5, 5}, {60, 12}, {33, 70}, {90, 77}}); }},
+        {"polygon with thin pen", [](TCanvas &c) { c.Polygon({{10, 10}, {70, 18}, {40, 66}}); }},
+        {"polygon with thick pen", [](TCanvas &c) { c.Pen.Breite = 3; c.Polygon({{10, 10}, {70, 18}, {40, 66}}); }},
+        {"polygon without pen", [](TCanvas &c) { c.Pen.Stil = TStiftStil::Leer; c.Polygon({{10, 60}, {85, 5}, {60, 75}}); }},
+        {"rectangle", [](TCanvas &c) { c.Rectangle(12, 9, 71, 50); }},
+        {"rectangle with thick pen", [](TCanvas &c) { c.Pen.Breite = 4; c.Rectangle(12, 9, 71, 50); }},
+        {"ellipse", [](TCanvas &c) { c.Ellipse(15, 10, 88, 61); }},
+        {"arc", [](TCanvas &c) { c.Pen.Breite = 2; c.Arc(10, 10, 80, 70, 80, 40, 10, 12); }},
+        {"pie", [](TCanvas &c) { c.Pie(10, 10, 80, 70, 80, 40, 40, 0); }},
+        {"text", [](TCanvas &c) {
+             c.Font.Groesse = 18;
+             c.Brush.Stil = TPinselStil::Leer;
+             c.TextOut(6, 20, QStringLiteral("a² + b²"));
+         }},
+    };
+}
+
+// The drawing in the given colours: pen, brush and font in one colour.
+void ZeichneIn(TCanvas &c, const TZeichnung &z, TColor farbe, TStiftModus modus = TStiftModus::Kopie)
+{
+    c.Pen = TStift{farbe, 1, TStiftStil::Solid, modus};
+    c.Brush = TPinsel{farbe, TPinselStil::Solid};
+    c.Font = TSchrift{};
+    c.Font.Farbe = farbe;
+    z(c);
+}
+
+void Leeren(TCanvas &c, int k, TColor farbe)
+{
+    c.SetzeFeinheit(k);
+    c.SetzeGroesse(100, 80);
+    c.Brush = TPinsel{farbe, TPinselStil::Solid};
+    c.FillRect(0, 0, 100, 80);
+}
+
+// The colours of an image.
+QSet<QRgb> Farben(const QImage &b)
+{
+    QSet<QRgb> f;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            f.insert(b.pixel(x, y) | 0xFF000000u);
+    return f;
+}
+
+// The ink of a colour in an image: its horizontal extent (left, right inclusive), or (-1, -1).
+QPair<int, int> Tinte(const QImage &b, QRgb farbe)
+{
+    int l = -1, r = -1;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if ((b.pixel(x, y) | 0xFF000000u) == (farbe | 0xFF000000u)) {
+                l = l < 0 ? x : qMin(l, x);
+                r = qMax(r, x);
+            }
+    return {l, r};
+}
+
+// A window with a drawing surface of 300 x 200 at fineness 2 on a white canvas.
+struct TGlatteFlaeche {
+    TForm form;
+    TBild *bild;
+    TGlatteFlaeche()
+    {
+        TBild::SetzeFeinheit(2);
+        form.resize(320, 240);
+        bild = new TBild(&form);
+        bild->setGeometry(10, 10, 300, 200);
+        form.show();
+        Ereignisse();
+        TCanvas &c = bild->Canvas();
+        c.Brush = TPinsel{0xFFFFFF, TPinselStil::Solid};
+        c.FillRect(0, 0, 300, 200);
+    }
+    ~TGlatteFlaeche() { TBild::SetzeFeinheit(1); }
+};
+
+} // namespace
 
 class TestCanvas : public QObject {
     Q_OBJECT
@@ -197,6 +296,283 @@ private slots:
         c.TextOut(-30, 200, QStringLiteral("xyz"));
         QCOMPARE(c.Pixel(10, 10), TColor(0));
         QCOMPARE(c.Pixel(-1, 0), TColor(-1));
+    }
+
+    // At every fineness, drawing a piece again in the background colour leaves no trace, and XOR
+    // drawn twice restores the picture, for every kind of operation.
+    void spurlos_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("nr");
+        const auto z = Zeichnungen();
+        for (int k : {1, 2, 3})
+            for (int i = 0; i < z.size(); ++i)
+                QTest::addRow("k=%d %s", k, z[i].first) << k << i;
+    }
+    void spurlos()
+    {
+        QFETCH(int, k);
+        QFETCH(int, nr);
+        const TZeichnung z = Zeichnungen()[nr].second;
+        TCanvas c;
+        Leeren(c, k, 0x9FFFDF);
+        QCOMPARE(c.Bild().size(), QSize(100 * k, 80 * k));
+        const QImage leer = c.Bild().copy();
+        ZeichneIn(c, z, 0x24207A);
+        QVERIFY(c.Bild() != leer);
+        ZeichneIn(c, z, 0x9FFFDF);
+        QCOMPARE(c.Bild(), leer);
+
+        // XOR over a picture with other figures (text keeps to copying, as in the classic rules).
+        c.Pen = TStift{0x0000FF, 2};
+        c.Brush = TPinsel{0xFF8000, TPinselStil::Solid};
+        c.Polygon({{0, 80}, {50, 0}, {100, 70}});
+        c.Brush.Farbe = 0x00C000;
+        c.Ellipse(30, 30, 95, 78);
+        const QImage vorher = c.Bild().copy();
+        if (QByteArray(Zeichnungen()[nr].first) == "text")
+            return;
+        ZeichneIn(c, z, 0xFFFFFF, TStiftModus::Xor);
+        QVERIFY(c.Bild() != vorher);
+        ZeichneIn(c, z, 0xFFFFFF, TStiftModus::Xor);
+        QCOMPARE(c.Bild(), vorher);
+    }
+
+    // A drawing is the same however its edges are split into calls: a polygon's outline covers
+    // the samples of the lines along its edges, and a wide line the same in either direction.
+    void kantenWieLinien_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("breite");
+        for (int k : {1, 2, 3})
+            for (int breite : {1, 3})
+                QTest::addRow("k=%d pen %d", k, breite) << k << breite;
+    }
+    void kantenWieLinien()
+    {
+        QFETCH(int, k);
+        QFETCH(int, breite);
+        const std::vector<QPoint> ecken = {{12, 9}, {83, 27}, {57, 71}, {20, 50}};
+        auto neu = [&] {
+            auto c = std::make_unique<TCanvas>();
+            Leeren(*c, k, 0xFFFFFF);
+            c->Pen = TStift{0x000080, breite};
+            c->Brush.Stil = TPinselStil::Leer;
+            return c;
+        };
+        auto umriss = neu();
+        umriss->Polygon(ecken);
+        auto linien = neu();
+        linien->MoveTo(ecken.back());
+        for (const QPoint &p : ecken)
+            linien->LineTo(p);
+        QCOMPARE(linien->Bild(), umriss->Bild());
+        if (breite > 1) {
+            auto rueckwaerts = neu();
+            rueckwaerts->MoveTo(ecken.front());
+            for (auto it = ecken.rbegin(); it != ecken.rend(); ++it)
+                rueckwaerts->LineTo(*it);
+            QCOMPARE(rueckwaerts->Bild(), umriss->Bild());
+        }
+    }
+
+    // Axis-parallel shapes cover exactly the k x k blocks of their classic pixels: fills, outlines,
+    // the edges a polygon's area includes, lines that leave out their last pixel, single pixels.
+    void bloeckeDerKlassischenPixel_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::newRow("k=2") << 2;
+        QTest::newRow("k=3") << 3;
+    }
+    void bloeckeDerKlassischenPixel()
+    {
+        QFETCH(int, k);
+        auto zeichnen = [](TCanvas &c) {
+            c.Pen = TStift{0x0000FF, 1};
+            c.Brush = TPinsel{0x00FF00, TPinselStil::Solid};
+            c.Rectangle(10, 10, 20, 15);
+            c.Pen.Stil = TStiftStil::Leer;
+            c.Polygon({{30, 5}, {50, 5}, {50, 25}, {30, 25}});
+            c.Pen = TStift{0xFF0000, 1};
+            c.Polyline({{60, 5}, {90, 5}, {90, 30}});
+            c.MoveTo(5, 40);
+            c.LineTo(5, 70);
+            c.LineTo(40, 70);
+            c.Brush.Farbe = 0x808080;
+            c.FillRect(50, 50, 60, 57);
+            c.SetzePixel(70, 60, 0x123456);
+        };
+        TCanvas klassisch, fein;
+        Leeren(klassisch, 1, 0xFFFFFF);
+        Leeren(fein, k, 0xFFFFFF);
+        zeichnen(klassisch);
+        zeichnen(fein);
+        const QImage soll = klassisch.Bild().scaled(100 * k, 80 * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QCOMPARE(fein.Bild(), soll);
+        for (QPoint p : {QPoint(19, 14), QPoint(20, 14), QPoint(50, 25), QPoint(89, 5), QPoint(90, 30), QPoint(70, 60)})
+            QCOMPARE(Hex(fein.Pixel(p.x(), p.y())), Hex(klassisch.Pixel(p.x(), p.y())));
+        QCOMPARE(fein.Pixel(100, 0), TColor(-1));
+    }
+
+    // Layout is logical: extent and pen position after the text are the same at every fineness,
+    // and the text drawn finely is as wide as its logical extent, within a pixel of the classic
+    // glyphs; its fine pixels are still only the background and the text colour.
+    void textLogisch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<bool>("symbol");
+        QTest::newRow("sentence") << QStringLiteral("Die Fläche jedes Dreiecks: A = ½·b·c") << 14 << false;
+        QTest::newRow("formula") << QStringLiteral("a² + b² = c²") << 22 << false;
+        QTest::newRow("greek") << QStringLiteral("abg") << 18 << true;
+        QTest::newRow("large glyphs") << QStringLiteral("c²") << 54 << false;
+    }
+    void textLogisch()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, groesse);
+        QFETCH(bool, symbol);
+        QSize ausmass;
+        QPair<int, int> klassisch;
+        for (int k : {1, 2, 3}) {
+            TCanvas c;
+            c.SetzeFeinheit(k);
+            c.SetzeGroesse(600, 120);
+            c.Brush = TPinsel{0xFFFFFF, TPinselStil::Solid};
+            c.FillRect(0, 0, 600, 120);
+            c.Brush.Stil = TPinselStil::Leer;
+            c.Font.Name = symbol ? QStringLiteral("Symbol") : QStringLiteral("Comic Sans MS");
+            c.Font.Groesse = groesse;
+            c.Font.Farbe = 0x000080;
+            const QSize s = c.TextExtent(text);
+            c.TextOut(7, 9, text);
+            QCOMPARE(c.PenPos, QPoint(7 + s.width(), 9));
+            const QPair<int, int> tinte = Tinte(c.Bild(), qRgb(0x80, 0, 0));
+            QVERIFY2(tinte.first >= 0, "the text is drawn");
+            QCOMPARE(Farben(c.Bild()), (QSet<QRgb>{qRgb(255, 255, 255), qRgb(0x80, 0, 0)}));
+            const double links = double(tinte.first) / k, rechts = double(tinte.second + 1) / k;
+            if (k == 1) {
+                ausmass = s;
+                klassisch = {tinte.first, tinte.second + 1};
+                continue;
+            }
+            QCOMPARE(s, ausmass);
+            QVERIFY2(qAbs(links - klassisch.first) <= 1.0 && qAbs(rechts - klassisch.second) <= 1.0,
+                     qPrintable(QStringLiteral("k=%1: ink %2..%3, classic %4..%5").arg(k).arg(links).arg(rechts)
+                                    .arg(klassisch.first).arg(klassisch.second)));
+            QVERIFY(rechts <= 7 + s.width() + 1);
+        }
+    }
+
+    // The box filter: every coarse pixel is the rounded mean of its k x k samples, also at the
+    // ragged ends of a row; outside the area nothing changes.
+    void mittelnIstDerMittelwert_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::newRow("k=2") << 2;
+        QTest::newRow("k=3") << 3;
+    }
+    void mittelnIstDerMittelwert()
+    {
+        QFETCH(int, k);
+        ZufallSaat(11);
+        QImage fein(40 * k, 12 * k, QImage::Format_RGB32);
+        for (int y = 0; y < fein.height(); ++y)
+            for (int x = 0; x < fein.width(); ++x)
+                fein.setPixel(x, y, qRgb(ZufallZahl(256), ZufallZahl(256), ZufallZahl(256)));
+        QImage grob(40, 12, QImage::Format_RGB32);
+        grob.fill(qRgb(1, 2, 3));
+        const QRect bereich(3, 2, 33, 7);
+        Mitteln(fein, k, grob, bereich);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 40; ++x) {
+                QRgb soll = qRgb(1, 2, 3);
+                if (bereich.contains(x, y)) {
+                    int r = 0, g = 0, b = 0;
+                    for (int j = 0; j < k; ++j)
+                        for (int i = 0; i < k; ++i) {
+                            const QRgb p = fein.pixel(k * x + i, k * y + j);
+                            r += qRed(p);
+                            g += qGreen(p);
+                            b += qBlue(p);
+                        }
+                    const int n = k * k;
+                    soll = qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
+                }
+                QCOMPARE(Hex(grob.pixel(x, y) & 0xFFFFFF), Hex(soll & 0xFFFFFF));
+            }
+    }
+
+    // The drawing surface on an ordinary screen (device pixel ratio 1) at fineness 2 shows the
+    // smooth picture, averaged down. A sloping edge shows the in-between levels of a 2 x 2 block; the fine image itself has none.
+    void kanteGeglaettet()
+    {
+        TGlatteFlaeche f;
+        TBild *bild = f.bild;
+        TCanvas &c = bild->Canvas();
+        QCOMPARE(c.Feinheit(), 2);
+        c.Pen = TStift{0, 1, TStiftStil::Leer};
+        c.Brush.Farbe = 0;
+        c.Polygon({{20, 20}, {280, 60}, {60, 180}});
+        QCOMPARE(Farben(c.Bild()), (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+        const QImage zu = bild->Anzeige();
+        QCOMPARE(zu.size(), QSize(300, 200));
+        const QSet<QRgb> farben = Farben(zu);
+        for (int grau : {64, 128, 191})
+            QVERIFY2(farben.contains(qRgb(grau, grau, grau)), qPrintable(QString::number(grau)));
+        // Inside and outside keep their colours.
+        QCOMPARE(zu.pixel(100, 80), qRgb(0, 0, 0));
+        QCOMPARE(zu.pixel(250, 150), qRgb(255, 255, 255));
+        // What the control paints is that picture.
+        const QImage gemalt = bild->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(gemalt, zu);
+    }
+
+    // An animation's step: the piece erased by redrawing leaves the shown picture as it was,
+    // also after the event loop has averaged and repainted in between.
+    void geloeschtOhneSpur()
+    {
+        TGlatteFlaeche f;
+        TBild *bild = f.bild;
+        TCanvas &c = bild->Canvas();
+        c.Pen = TStift{0x0000FF, 3};
+        c.Brush.Farbe = 0xFFFF00;
+        c.Polygon({{30, 150}, {150, 20}, {270, 170}});
+        Ereignisse();
+        const QImage vorher = bild->Anzeige().copy();
+        for (int i = 0; i < 3; ++i) {
+            const QPoint d(17 * i, 9 * i);
+            const std::vector<QPoint> stueck = {QPoint(40, 40) + d, QPoint(140, 70) + d, QPoint(60, 130) + d};
+            c.Pen = TStift{0x008000, 2};
+            c.Brush.Farbe = 0x80FF80;
+            c.Polygon(stueck);
+            Ereignisse();
+            QVERIFY(bild->Anzeige() != vorher);
+            c.Pen = TStift{0xFFFFFF, 2};
+            c.Brush.Farbe = 0xFFFFFF;
+            c.Polygon(stueck);
+            c.Pen = TStift{0x0000FF, 3};
+            c.Brush.Farbe = 0xFFFF00;
+            c.Polygon({{30, 150}, {150, 20}, {270, 170}});
+            Ereignisse();
+        }
+        QCOMPARE(bild->Anzeige(), vorher);
+    }
+
+    // A hidden window gives its images back; shown again, the control starts on a white picture.
+    void verborgenOhneBild()
+    {
+        TGlatteFlaeche f;
+        TBild *bild = f.bild;
+        TCanvas &c = bild->Canvas();
+        c.Brush.Farbe = 0;
+        c.FillRect(0, 0, 50, 50);
+        QCOMPARE(bild->Anzeige().pixel(10, 10), qRgb(0, 0, 0));
+        f.form.hide();
+        QVERIFY(!c.Belegt());
+        f.form.show();
+        Ereignisse();
+        QCOMPARE(bild->Anzeige().pixel(10, 10), qRgb(255, 255, 255));
     }
 };
 

@@ -11,6 +11,9 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 QColor QFarbe(TColor c)
 {
@@ -81,6 +84,23 @@ void TCanvas::SetzeGroesse(int breite, int hoehe)
     }
 }
 
+void TCanvas::SetzeFeinheit(int k)
+{
+    k = qBound(1, k, 4);
+    if (k == feinheit)
+        return;
+    feinheit = k;
+    if (!bild.isNull()) {
+        const QImage alt = bild;
+        bild = QImage();
+        sicherstellen();
+        QPainter p(&bild);
+        p.drawImage(QRect(QPoint(0, 0), bild.size()), alt);
+        p.end();
+        gemalt(QRect(QPoint(0, 0), groesse));
+    }
+}
+
 void TCanvas::Freigeben()
 {
     bild = QImage();
@@ -92,7 +112,7 @@ void TCanvas::sicherstellen()
         return;
     if (groesse.isEmpty())
         groesse = QSize(1, 1);
-    bild = QImage(groesse, QImage::Format_RGB32);
+    bild = QImage(groesse * feinheit, QImage::Format_RGB32);
     bild.fill(Qt::white);
     // 96 dots per inch, so that point sizes give the usual pixel heights.
     bild.setDotsPerMeterX(3780);
@@ -130,6 +150,38 @@ QRect TCanvas::umPunkte(const std::vector<QPoint> &punkte) const
     }
     const int rand = Pen.Breite / 2 + 2;
     return QRect(QPoint(l - rand, o - rand), QPoint(r + rand, u + rand));
+}
+
+// At fineness k the painter takes logical coordinates.
+void TCanvas::logisch(QPainter &p) const
+{
+    if (feinheit > 1)
+        p.scale(feinheit, feinheit);
+}
+
+// The shapes at a fineness above 1, in logical coordinates under the scale: a fill covers the
+// region whose corners are the given points (the classic fill takes the pixels whose centres lie
+// in it), a stroke runs through the centres of the pixels it joins, one logical pixel wide for the
+// thin pen. So an axis-parallel rectangle, fill or outline, covers exactly the k × k blocks of the
+// classic pixels, and sloping edges are real lines at the fine resolution.
+static const QPointF Mitte(0.5, 0.5);
+
+static QPen feinerStift(const TStift &pen, Qt::PenCapStyle kappe, Qt::PenJoinStyle ecke)
+{
+    QPen qp(QFarbe(pen.Farbe));
+    qp.setWidthF(qMax(1, pen.Breite));
+    qp.setCapStyle(pen.Breite <= 1 ? kappe : Qt::RoundCap);
+    qp.setJoinStyle(pen.Breite <= 1 ? ecke : Qt::RoundJoin);
+    if (pen.Breite <= 1) {
+        // The classic patterns, in logical pixels (Qt counts in pen widths, here one pixel).
+        switch (pen.Stil) {
+        case TStiftStil::Strich: qp.setDashPattern({18, 6}); break;
+        case TStiftStil::Punkt: qp.setDashPattern({3, 3}); break;
+        case TStiftStil::StrichPunkt: qp.setDashPattern({9, 6, 3, 6}); break;
+        default: break;
+        }
+    }
+    return qp;
 }
 
 static void einrichten(QPainter &p, const TStift &pen, const TPinsel &brush)
@@ -233,7 +285,9 @@ void TCanvas::LineTo(int x, int y)
     sicherstellen();
     QPoint ziel(x, y);
     if (Pen.Stil != TStiftStil::Leer) {
-        if (Pen.Breite <= 1) {
+        if (feinheit > 1) {
+            feineStriche({PenPos, ziel}, false);
+        } else if (Pen.Breite <= 1) {
             linie1(PenPos, ziel);
         } else {
             QPainter p(&bild);
@@ -246,10 +300,112 @@ void TCanvas::LineTo(int x, int y)
     gemalt(umPunkte({start, ziel}));
 }
 
+// A polygon with positive orientation, so that the pieces of a stroke add up under the winding
+// rule: a sample is covered when any piece covers it.
+static void stueckAnfuegen(QPainterPath &pfad, QPolygonF stueck)
+{
+    double flaeche = 0;
+    for (qsizetype i = 0; i < stueck.size(); ++i) {
+        const QPointF &a = stueck[i], &b = stueck[(i + 1) % stueck.size()];
+        flaeche += a.x() * b.y() - b.x() * a.y();
+    }
+    if (flaeche < 0)
+        std::reverse(stueck.begin(), stueck.end());
+    pfad.addPolygon(stueck);
+    pfad.closeSubpath();
+}
+
+// The round end of a wide pen: the pixels of the classic picture whose centres lie within half
+// the pen's width of the point, as whole pixels. Ends and bends then cover at every fineness
+// exactly the pixels they cover in the classic picture, so that a figure drawn again over a
+// piece that was erased there closes every gap as it does with the classic pixels; only the
+// bands between the points are drawn as sloping geometry.
+static void rundAnfuegen(QPainterPath &pfad, QPoint p, int breite)
+{
+    const double r2 = breite * breite / 4.0;
+    const int n = breite / 2 + 1;
+    for (int j = -n; j <= n; ++j) {
+        int i = 0;
+        while (i + 1 <= n && (i + 1) * (i + 1) + j * j <= r2)
+            ++i;
+        if (j * j > r2)
+            continue;
+        stueckAnfuegen(pfad, QPolygonF(QRectF(p.x() - i, p.y() + j, 2 * i + 1, 1)));
+    }
+}
+
+// One segment of the solid pen at a fineness above 1, in logical coordinates through the pixel
+// centres. The thin pen is a band one pixel wide that, like the classic line, covers the first
+// pixel and leaves the last to the next segment: it is moved back by half a pixel and has flat
+// ends, so the segments of an axis-parallel path tile it exactly. A wide pen is a band of its
+// width with a round end at both points, the same whichever way it is drawn.
+static void segmentAnfuegen(QPainterPath &pfad, QPoint von, QPoint nach, int breite)
+{
+    QPointF a = QPointF(von) + Mitte, b = QPointF(nach) + Mitte;
+    const QLineF l(a, b);
+    const double laenge = l.length();
+    if (breite <= 1) {
+        if (laenge <= 0)
+            return;
+        const QPointF richtung = (b - a) / laenge, quer(-richtung.y() * 0.5, richtung.x() * 0.5);
+        a -= richtung * 0.5;
+        b -= richtung * 0.5;
+        stueckAnfuegen(pfad, QPolygonF({a + quer, b + quer, b - quer, a - quer}));
+        return;
+    }
+    const double r = breite / 2.0;
+    if (laenge > 0) {
+        const QPointF quer = QPointF(-(b - a).y(), (b - a).x()) * (r / laenge);
+        stueckAnfuegen(pfad, QPolygonF({a + quer, b + quer, b - quer, a - quer}));
+    }
+    rundAnfuegen(pfad, von, breite);
+    rundAnfuegen(pfad, nach, breite);
+}
+
+// The pen along the points at a fineness above 1 (closed: back to the first). A solid pen fills
+// the pieces of all segments at once, so that a drawing is the same however its edges are split
+// into calls (a polygon's outline and the lines along its edges cover the same samples) and XOR
+// meets no sample twice. Dashes start anew on every segment, as in the classic picture.
+void TCanvas::feineStriche(const std::vector<QPoint> &punkte, bool geschlossen)
+{
+    if (punkte.size() < 2 || Pen.Stil == TStiftStil::Leer)
+        return;
+    QPainter p(&bild);
+    logisch(p);
+    if (Pen.Modus == TStiftModus::Xor)
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const size_t n = geschlossen ? punkte.size() : punkte.size() - 1;
+    if (Pen.Stil == TStiftStil::Solid || Pen.Breite > 1) {
+        QPainterPath pfad;
+        pfad.setFillRule(Qt::WindingFill);
+        for (size_t i = 0; i < n; ++i)
+            segmentAnfuegen(pfad, punkte[i], punkte[(i + 1) % punkte.size()], Pen.Breite);
+        p.fillPath(pfad, QFarbe(Pen.Farbe));
+        return;
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(feinerStift(Pen, Qt::FlatCap, Qt::MiterJoin));
+    for (size_t i = 0; i < n; ++i) {
+        QPointF a = QPointF(punkte[i]) + Mitte, b = QPointF(punkte[(i + 1) % punkte.size()]) + Mitte;
+        const QLineF l(a, b);
+        if (l.length() <= 0)
+            continue;
+        const QPointF halb = (b - a) * (0.5 / l.length());
+        p.drawLine(QLineF(a - halb, b - halb));
+    }
+}
+
 void TCanvas::Polyline(const std::vector<QPoint> &punkte)
 {
     if (punkte.empty())
         return;
+    if (feinheit > 1) {
+        sicherstellen();
+        feineStriche(punkte, false);
+        gemalt(umPunkte(punkte));
+        return;
+    }
     QPoint alt = PenPos;
     MoveTo(punkte[0]);
     for (size_t i = 1; i < punkte.size(); ++i)
@@ -265,6 +421,26 @@ void TCanvas::Polygon(const std::vector<QPoint> &punkte)
     QPolygon poly;
     for (const QPoint &pt : punkte)
         poly << pt;
+    if (feinheit > 1) {
+        if (Brush.Stil == TPinselStil::Solid) {
+            QPainter p(&bild);
+            logisch(p);
+            einrichten(p, TStift{Brush.Farbe, 0, TStiftStil::Leer, Pen.Modus}, Brush);
+            p.drawPolygon(poly, Qt::OddEvenFill);
+            p.end();
+            // As in the classic picture the area includes its edges: the thin outline in the
+            // brush colour.
+            if (Pen.Stil == TStiftStil::Leer && Pen.Modus == TStiftModus::Kopie) {
+                const TStift alt = Pen;
+                Pen = TStift{Brush.Farbe, 1, TStiftStil::Solid, TStiftModus::Kopie};
+                feineStriche(punkte, true);
+                Pen = alt;
+            }
+        }
+        feineStriche(punkte, true);
+        gemalt(umPunkte(punkte));
+        return;
+    }
     if (Brush.Stil == TPinselStil::Solid) {
         QPainter p(&bild);
         einrichten(p, TStift{Brush.Farbe, 0, TStiftStil::Leer, Pen.Modus}, Brush);
@@ -298,6 +474,7 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2)
     QRect r = QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2) - 1, qMax(y1, y2) - 1));
     if (r.isValid()) {
         QPainter p(&bild);
+        logisch(p);
         p.fillRect(r, QFarbe(Brush.Farbe));
     }
     gemalt(r);
@@ -308,6 +485,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     sicherstellen();
     int l = qMin(x1, x2), r = qMax(x1, x2), o = qMin(y1, y2), u = qMax(y1, y2);
     QPainter p(&bild);
+    logisch(p);
     p.setRenderHint(QPainter::Antialiasing, false);
     if (Pen.Modus == TStiftModus::Xor)
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -317,7 +495,22 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         p.end();
         QPoint alt = PenPos;
         int b = Pen.Breite;
-        if (b <= 1) {
+        if (feinheit > 1 && b <= 1) {
+            feineStriche({{l, o}, {r - 1, o}, {r - 1, u - 1}, {l, u - 1}}, true);
+        } else if (feinheit > 1) {
+            // The outline lies inside the rectangle, b pixels wide.
+            QPainter q(&bild);
+            logisch(q);
+            if (Pen.Modus == TStiftModus::Xor)
+                q.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            q.setRenderHint(QPainter::Antialiasing, false);
+            q.setBrush(Qt::NoBrush);
+            QPen qp = feinerStift(Pen, Qt::FlatCap, Qt::MiterJoin);
+            qp.setJoinStyle(Qt::MiterJoin); // square corners, as in the classic picture
+            q.setPen(qp);
+            const double h = b / 2.0;
+            q.drawRect(QRectF(l + h, o + h, r - l - 2 * h, u - o - 2 * h));
+        } else if (b <= 1) {
             MoveTo(l, o);
             LineTo(r - 1, o);
             LineTo(r - 1, u - 1);
@@ -339,6 +532,20 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     sicherstellen();
+    if (feinheit > 1) {
+        QPainter p(&bild);
+        logisch(p);
+        einrichten(p, Pen, Brush);
+        const QRectF ecken(QPointF(qMin(x1, x2), qMin(y1, y2)), QPointF(qMax(x1, x2), qMax(y1, y2)));
+        if (Pen.Stil == TStiftStil::Leer) {
+            p.drawEllipse(ecken);
+        } else {
+            p.setPen(feinerStift(Pen, Qt::RoundCap, Qt::RoundJoin));
+            p.drawEllipse(ecken.adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+        gemalt(ecken.toAlignedRect().adjusted(-Pen.Breite - 1, -Pen.Breite - 1, Pen.Breite + 1, Pen.Breite + 1));
+        return;
+    }
     QPainter p(&bild);
     einrichten(p, Pen, Brush);
     QRect r(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2) - 1, qMax(y1, y2) - 1));
@@ -350,6 +557,7 @@ void TCanvas::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
 {
     sicherstellen();
     QRectF r(QPointF(qMin(x1, x2), qMin(y1, y2)), QPointF(qMax(x1, x2) - 1, qMax(y1, y2) - 1));
+    const QRect bereich = r.toAlignedRect().adjusted(-Pen.Breite - 1, -Pen.Breite - 1, Pen.Breite + 1, Pen.Breite + 1);
     QPointF m = r.center();
     double a1 = std::atan2(m.y() - y3, x3 - m.x()) * 180.0 / M_PI;
     double a2 = std::atan2(m.y() - y4, x4 - m.x()) * 180.0 / M_PI;
@@ -360,12 +568,19 @@ void TCanvas::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
         spanne -= 360.0;
     QPainter p(&bild);
     einrichten(p, Pen, Brush);
+    if (feinheit > 1) {
+        // The same ellipse through the pixel centres.
+        logisch(p);
+        if (Pen.Stil != TStiftStil::Leer)
+            p.setPen(feinerStift(Pen, Qt::RoundCap, Qt::RoundJoin));
+        r.translate(Mitte);
+    }
     int s = qRound(a1 * 16), w = qRound(spanne * 16);
     if (torte)
         p.drawPie(r, s, w);
     else
         p.drawArc(r, s, w);
-    gemalt(r.toAlignedRect().adjusted(-Pen.Breite - 1, -Pen.Breite - 1, Pen.Breite + 1, Pen.Breite + 1));
+    gemalt(bereich);
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
@@ -468,20 +683,34 @@ static QByteArray schriftDatei(const QRawFont &r)
 // has just rendered smooth text for the widgets differ by a fraction of a pixel from those of
 // a face that has not; the private copy only ever gives outlines, so the same text at the same
 // place always fills the same pixels.
-static const QRawFont &eigeneSchrift(const QRawFont &r)
+//
+// One copy per face is made from its font file; the sizes are versions of that copy (a fine
+// canvas asks for each text size k times larger), which share its face.
+static QRawFont eigeneSchrift(const QRawFont &r, double pixel)
 {
     static QHash<QString, QRawFont> kopien;
-    const QString schluessel = QStringLiteral("%1|%2|%3|%4")
-                                   .arg(r.familyName(), r.styleName())
-                                   .arg(r.weight())
-                                   .arg(int(r.style()));
+    const QString face = QStringLiteral("%1|%2|%3|%4")
+                             .arg(r.familyName(), r.styleName())
+                             .arg(r.weight())
+                             .arg(int(r.style()));
+    const QString schluessel = face + QStringLiteral("|%1").arg(pixel);
     auto it = kopien.find(schluessel);
-    if (it == kopien.end())
-        it = kopien.insert(schluessel, QRawFont(schriftDatei(r), r.pixelSize()));
-    return it.value();
+    if (it != kopien.end())
+        return it.value();
+    auto erste = kopien.find(face);
+    if (erste == kopien.end())
+        erste = kopien.insert(face, QRawFont(schriftDatei(r), r.pixelSize()));
+    QRawFont groesse = erste.value();
+    if (groesse.isValid() && groesse.pixelSize() != pixel)
+        groesse.setPixelSize(pixel);
+    return kopien.insert(schluessel, groesse).value();
 }
 
-static QPainterPath textUmriss(const QFont &f, QPaintDevice *geraet, QPoint grundlinie, const QString &text)
+// The outlines of the text as it is laid out at its logical size, with the baseline's start at
+// the given logical point, in the coordinates of an image k times finer: every glyph stands at
+// k times its logical place and is the glyph of the k times larger size, so the text is exactly
+// as wide as its logical extent and its glyphs are real glyphs of the fine resolution.
+static QPainterPath textUmriss(const QFont &f, QPaintDevice *geraet, QPoint grundlinie, const QString &text, int k)
 {
     QTextLayout layout(text, f, geraet);
     layout.beginLayout();
@@ -491,12 +720,15 @@ static QPainterPath textUmriss(const QFont &f, QPaintDevice *geraet, QPoint grun
     pfad.setFillRule(Qt::WindingFill);
     const QPointF ursprung(grundlinie.x(), grundlinie.y() - zeile.ascent());
     for (const QGlyphRun &lauf : layout.glyphRuns()) {
-        const QRawFont &kopie = eigeneSchrift(lauf.rawFont());
-        const QRawFont &schrift = kopie.isValid() ? kopie : lauf.rawFont();
+        QRawFont schrift = eigeneSchrift(lauf.rawFont(), lauf.rawFont().pixelSize() * k);
+        if (!schrift.isValid()) {
+            schrift = lauf.rawFont();
+            schrift.setPixelSize(lauf.rawFont().pixelSize() * k);
+        }
         const QList<quint32> glyphen = lauf.glyphIndexes();
         const QList<QPointF> orte = lauf.positions();
         for (qsizetype i = 0; i < glyphen.size() && i < orte.size(); ++i)
-            pfad.addPath(schrift.pathForGlyph(glyphen[i]).translated(ursprung + orte[i]));
+            pfad.addPath(schrift.pathForGlyph(glyphen[i]).translated((ursprung + orte[i]) * k));
     }
     return pfad;
 }
@@ -511,11 +743,11 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     if (Brush.Stil == TPinselStil::Solid && w > 0)
-        p.fillRect(QRect(x, y, w, fm.height()), QFarbe(Brush.Farbe));
+        p.fillRect(QRect(x * feinheit, y * feinheit, w * feinheit, fm.height() * feinheit), QFarbe(Brush.Farbe));
     const double pixel = f.pointSizeF() * bild.logicalDpiY() / 72.0;
-    if (pixel > GroessteGecachteGlyphe) {
+    if (feinheit > 1 || pixel > GroessteGecachteGlyphe) {
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.fillPath(textUmriss(f, &bild, QPoint(x, y + fm.ascent()), t), QFarbe(Font.Farbe));
+        p.fillPath(textUmriss(f, &bild, QPoint(x, y + fm.ascent()), t, feinheit), QFarbe(Font.Farbe));
     } else {
         p.setFont(f);
         p.setPen(QFarbe(Font.Farbe));
@@ -528,15 +760,103 @@ void TCanvas::TextOut(int x, int y, const QString &text)
 TColor TCanvas::Pixel(int x, int y) const
 {
     const QImage &b = Bild();
-    if (x < 0 || y < 0 || x >= b.width() || y >= b.height())
+    if (x < 0 || y < 0 || x >= Breite() || y >= Hoehe())
         return -1;
-    return TFarbeAusQColor(QColor(b.pixel(x, y)));
+    const int k = feinheit;
+    return TFarbeAusQColor(QColor(b.pixel(k * x + k / 2, k * y + k / 2)));
 }
 
 void TCanvas::SetzePixel(int x, int y, TColor c)
 {
     sicherstellen();
-    if (x >= 0 && y >= 0 && x < bild.width() && y < bild.height())
-        bild.setPixel(x, y, QFarbe(c).rgb());
+    if (x >= 0 && y >= 0 && x < Breite() && y < Hoehe()) {
+        const QRgb farbe = QFarbe(c).rgb();
+        for (int j = 0; j < feinheit; ++j)
+            for (int i = 0; i < feinheit; ++i)
+                bild.setPixel(feinheit * x + i, feinheit * y + j, farbe);
+    }
     gemalt(QRect(x, y, 1, 1));
+}
+
+// The box filter: red and blue are summed at once in one word (k × k samples of 8 bits fit in
+// the 16 bits of each field), green in another; the mean is rounded to the nearest level.
+template <int K>
+static void mittelnMit(const QImage &fein, QImage &grob, const QRect &r)
+{
+    constexpr quint32 n = K * K, halb = n / 2;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *zeilen[K];
+        for (int j = 0; j < K; ++j)
+            zeilen[j] = reinterpret_cast<const QRgb *>(fein.constScanLine(K * y + j));
+        QRgb *aus = reinterpret_cast<QRgb *>(grob.scanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            quint32 rb = 0, g = 0;
+            for (int j = 0; j < K; ++j) {
+                const QRgb *z = zeilen[j] + K * x;
+                for (int i = 0; i < K; ++i) {
+                    rb += z[i] & 0x00FF00FFu;
+                    g += (z[i] >> 8) & 0xFFu;
+                }
+            }
+            const quint32 rot = (((rb >> 16) & 0xFFFFu) + halb) / n, blau = ((rb & 0xFFFFu) + halb) / n;
+            aus[x] = 0xFF000000u | (rot << 16) | (((g + halb) / n) << 8) | blau;
+        }
+    }
+}
+
+#ifdef __SSE2__
+// Four coarse pixels at a time for k = 2: the even and odd samples of both rows widened to 16
+// bits per channel, summed, rounded and halved twice.
+static void mitteln2(const QImage &fein, QImage &grob, const QRect &r)
+{
+    const __m128i null = _mm_setzero_si128(), zwei = _mm_set1_epi16(2);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *z0 = reinterpret_cast<const QRgb *>(fein.constScanLine(2 * y));
+        const QRgb *z1 = reinterpret_cast<const QRgb *>(fein.constScanLine(2 * y + 1));
+        QRgb *aus = reinterpret_cast<QRgb *>(grob.scanLine(y));
+        int x = r.left();
+        for (; x + 3 <= r.right(); x += 4) {
+            const __m128 a0 = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i *>(z0 + 2 * x)));
+            const __m128 a1 = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i *>(z0 + 2 * x + 4)));
+            const __m128 b0 = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i *>(z1 + 2 * x)));
+            const __m128 b1 = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i *>(z1 + 2 * x + 4)));
+            const __m128i ag = _mm_castps_si128(_mm_shuffle_ps(a0, a1, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i au = _mm_castps_si128(_mm_shuffle_ps(a0, a1, _MM_SHUFFLE(3, 1, 3, 1)));
+            const __m128i bg = _mm_castps_si128(_mm_shuffle_ps(b0, b1, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i bu = _mm_castps_si128(_mm_shuffle_ps(b0, b1, _MM_SHUFFLE(3, 1, 3, 1)));
+            __m128i lo = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(ag, null), _mm_unpacklo_epi8(au, null)),
+                                       _mm_add_epi16(_mm_unpacklo_epi8(bg, null), _mm_unpacklo_epi8(bu, null)));
+            __m128i hi = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(ag, null), _mm_unpackhi_epi8(au, null)),
+                                       _mm_add_epi16(_mm_unpackhi_epi8(bg, null), _mm_unpackhi_epi8(bu, null)));
+            lo = _mm_srli_epi16(_mm_add_epi16(lo, zwei), 2);
+            hi = _mm_srli_epi16(_mm_add_epi16(hi, zwei), 2);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(aus + x), _mm_packus_epi16(lo, hi));
+        }
+        if (x <= r.right())
+            mittelnMit<2>(fein, grob, QRect(x, y, r.right() - x + 1, 1));
+    }
+}
+#endif
+
+void Mitteln(const QImage &fein, int k, QImage &grob, const QRect &bereich)
+{
+    QRect r = bereich & grob.rect() & QRect(0, 0, fein.width() / qMax(1, k), fein.height() / qMax(1, k));
+    if (r.isEmpty() || fein.depth() != 32 || grob.depth() != 32)
+        return;
+    switch (k) {
+    case 1: {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::copy_n(reinterpret_cast<const QRgb *>(fein.constScanLine(y)) + r.left(), r.width(),
+                        reinterpret_cast<QRgb *>(grob.scanLine(y)) + r.left());
+        break;
+    }
+#ifdef __SSE2__
+    case 2: mitteln2(fein, grob, r); break;
+#else
+    case 2: mittelnMit<2>(fein, grob, r); break;
+#endif
+    case 3: mittelnMit<3>(fein, grob, r); break;
+    case 4: mittelnMit<4>(fein, grob, r); break;
+    default: break;
+    }
 }

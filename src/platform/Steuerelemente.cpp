@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWindow>
+#include <cmath>
 
 QFont SchriftPixel(int pixel, bool fett, const QString &name)
 {
@@ -198,16 +199,107 @@ void TBitBtn::mouseReleaseEvent(QMouseEvent *e)
 TBild::TBild(QWidget *eltern) : QWidget(eltern)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas.Geaendert = [this](const QRect &r) { update(r); };
+    canvas.Geaendert = [this](const QRect &r) {
+        if (mitteln) {
+            offen += r & QRect(0, 0, canvas.Breite(), canvas.Hoehe());
+            if (!mittelnGeplant) {
+                mittelnGeplant = true;
+                QMetaObject::invokeMethod(this, [this] { offenMitteln(); }, Qt::QueuedConnection);
+            }
+        }
+        update(r);
+    };
+}
+
+namespace {
+int feinheitVorgabe = -1; // -1: not set
+}
+
+void TBild::SetzeFeinheit(int k)
+{
+    feinheitVorgabe = qBound(0, k, 4);
+}
+
+int TBild::Feinheit(qreal geraeteVerhaeltnis)
+{
+    if (feinheitVorgabe < 0) {
+        bool ok = false;
+        const int umgebung = qEnvironmentVariableIntValue("PYTH_FEINHEIT", &ok);
+        if (ok && umgebung >= 0)
+            feinheitVorgabe = qBound(0, umgebung, 4);
+        else
+            feinheitVorgabe = QGuiApplication::platformName() == QLatin1String("offscreen") ? 1 : 0;
+    }
+    if (feinheitVorgabe > 0)
+        return feinheitVorgabe;
+    if (geraeteVerhaeltnis >= 1.5)
+        return qBound(2, int(std::ceil(geraeteVerhaeltnis - 0.01)), 4);
+    return FeinheitBildschirm;
+}
+
+// Fineness and kind of display for the screen the control is on now; a change keeps what the
+// canvas holds, scaled.
+void TBild::feinheitWaehlen()
+{
+    const qreal verhaeltnis = devicePixelRatioF();
+    const int k = Feinheit(verhaeltnis);
+    const bool neuMitteln = k > 1 && verhaeltnis < 1.5;
+    if (k == canvas.Feinheit() && neuMitteln == mitteln)
+        return;
+    mitteln = neuMitteln;
+    anzeige = QImage();
+    offen = QRegion();
+    canvas.SetzeFeinheit(k);
+    update();
+}
+
+void TBild::anzeigen(const QRect &bereich)
+{
+    const QSize groesse(canvas.Breite(), canvas.Hoehe());
+    QRect r = bereich;
+    if (anzeige.size() != groesse) {
+        anzeige = QImage(groesse, QImage::Format_RGB32);
+        r = anzeige.rect();
+    }
+    Mitteln(canvas.Bild(), canvas.Feinheit(), anzeige, r);
+}
+
+void TBild::offenMitteln()
+{
+    mittelnGeplant = false;
+    if (!mitteln || offen.isEmpty()) {
+        offen = QRegion();
+        return;
+    }
+    const QRegion bereich = offen;
+    offen = QRegion();
+    for (const QRect &r : bereich)
+        anzeigen(r);
 }
 
 TCanvas &TBild::Canvas()
 {
     if (!canvasBenutzt) {
         canvasBenutzt = true;
+        feinheitWaehlen();
         canvas.SetzeGroesse(width(), height());
     }
     return canvas;
+}
+
+QImage TBild::Anzeige()
+{
+    if (!canvasBenutzt)
+        return bild.toImage();
+    if (mitteln) {
+        offenMitteln();
+        if (anzeige.size() != QSize(canvas.Breite(), canvas.Hoehe()) || !canvas.Belegt())
+            anzeigen(QRect(0, 0, canvas.Breite(), canvas.Hoehe()));
+        return anzeige;
+    }
+    QImage fein = canvas.Bild();
+    fein.setDevicePixelRatio(canvas.Feinheit());
+    return fein;
 }
 
 void TBild::SetzeBild(const QPixmap &b)
@@ -218,8 +310,11 @@ void TBild::SetzeBild(const QPixmap &b)
 
 void TBild::resizeEvent(QResizeEvent *)
 {
-    if (canvasBenutzt)
+    if (canvasBenutzt) {
         canvas.SetzeGroesse(width(), height());
+        if (mitteln && canvas.Belegt())
+            anzeigen(QRect(0, 0, canvas.Breite(), canvas.Hoehe()));
+    }
 }
 
 void TBild::hideEvent(QHideEvent *e)
@@ -232,15 +327,36 @@ void TBild::hideEvent(QHideEvent *e)
     QWidget *w = parentWidget();
     while (w && !qobject_cast<TForm *>(w))
         w = w->parentWidget();
-    if (w && !w->isVisible())
+    if (w && !w->isVisible()) {
         canvas.Freigeben();
+        anzeige = QImage();
+        offen = QRegion();
+    }
 }
 
 void TBild::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     if (canvasBenutzt) {
-        p.drawImage(e->rect().topLeft(), canvas.Bild(), e->rect());
+        // On another screen the control draws at that screen's fineness from the next event on.
+        const int k = Feinheit(devicePixelRatioF());
+        if (k != canvas.Feinheit() || (k > 1 && (devicePixelRatioF() < 1.5) != mitteln))
+            QMetaObject::invokeMethod(this, [this] { feinheitWaehlen(); }, Qt::QueuedConnection);
+        const QRect r = e->rect();
+        if (canvas.Feinheit() == 1) {
+            p.drawImage(r.topLeft(), canvas.Bild(), r);
+        } else if (mitteln) {
+            // Normally averaged before the repaint; a canvas that was given back and is shown
+            // again before it draws, or a repaint forced before the loop came round, is averaged
+            // here.
+            if (anzeige.size() != QSize(canvas.Breite(), canvas.Hoehe()) || !canvas.Belegt())
+                anzeigen(QRect(0, 0, canvas.Breite(), canvas.Hoehe()));
+            offenMitteln();
+            p.drawImage(r.topLeft(), anzeige, r);
+        } else {
+            const int f = canvas.Feinheit();
+            p.drawImage(QRectF(r), canvas.Bild(), QRectF(r.x() * f, r.y() * f, r.width() * f, r.height() * f));
+        }
         return;
     }
     p.fillRect(rect(), palette().color(backgroundRole()));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegion>
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
@@ -81,6 +82,11 @@ private:
 };
 
 // An image control: either a picture (optionally stretched) or a drawing canvas.
+//
+// The canvas draws k times finer than the control (TCanvas fineness). On an ordinary screen
+// (device pixel ratio below 1.5) the control shows the fine image averaged down to its pixels,
+// k = FeinheitBildschirm; every drawing operation averages just the area it touched. On a HiDPI
+// screen k is the device pixel ratio (rounded up) and the control shows the fine image as it is.
 class TBild : public QWidget {
     Q_OBJECT
 public:
@@ -88,6 +94,24 @@ public:
     // The canvas is sized to the control the first time it is used.
     TCanvas &Canvas();
     bool HatCanvas() const { return canvasBenutzt; }
+    // What the control shows of its canvas: at fineness 1 the canvas image, on an ordinary screen
+    // the image averaged down to the control's size, on a HiDPI screen the fine image (carrying
+    // its ratio).
+    QImage Anzeige();
+    // Bytes the control's canvas images hold now (the fine image and the averaged one).
+    qsizetype Speicher() const { return (canvas.Belegt() ? canvas.Bild().sizeInBytes() : 0) + anzeige.sizeInBytes(); }
+
+    // The fineness on an ordinary screen: 2 smooths every edge with four levels per pixel at a
+    // quarter of the memory and time that 3 takes (measured with bench_drehung).
+    static constexpr int FeinheitBildschirm = 2;
+    // How finely the canvases of all controls draw: 0 by the screen (FeinheitBildschirm, or the
+    // device pixel ratio on a HiDPI screen), n > 0 always n (1: the classic pixels). Unset, it is
+    // PYTH_FEINHEIT from the environment if given, else 1 on the headless (offscreen) platform,
+    // whose tests check the classic pixels, and 0 everywhere else. A control follows a change
+    // when it next paints.
+    static void SetzeFeinheit(int k);
+    // The fineness a canvas uses on a screen of the given device pixel ratio.
+    static int Feinheit(qreal geraeteVerhaeltnis);
     void SetzeBild(const QPixmap &bild);
     QPixmap Bild() const { return bild; }
     bool Stretch = false;
@@ -108,6 +132,16 @@ private:
     TCanvas canvas;
     bool canvasBenutzt = false;
     QPixmap bild;
+    // The averaged picture on an ordinary screen at a fineness above 1 (else empty).
+    QImage anzeige;
+    bool mitteln = false;
+    // Areas drawn since the last averaging; averaged together once the drawing handler gives
+    // the event loop a turn, before the repaint.
+    QRegion offen;
+    bool mittelnGeplant = false;
+    void feinheitWaehlen();
+    void anzeigen(const QRect &bereich);
+    void offenMitteln();
 };
 
 // A rich text box with default and selection attributes and paragraph indents.

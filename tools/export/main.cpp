@@ -2,19 +2,23 @@
 // language and writes what its drawing surface shows (or the whole window) as PNG.
 //
 //   pythagoras-export [--screen WxH] [--lang de|en] [--step N | --all] [--whole-window] [--page 1|2|3]
-//                     [--state TEXT] WINDOW OUT
+//                     [--scale N | --raw] [--state TEXT] WINDOW OUT
 //   pythagoras-export --list
 //
-// --page chooses the page the information window opens on. --state names the picture of an
-// exploration, for example "farbe=3,tiefe=12,wachstum=rekursiv" for the Pythagoras tree,
-// "grad=75,wasser=1" for the water experiment or "figur=2,grad=60" for the variable triangle
-// (the keys are the window's own).
+// --page chooses the page the information window opens on. By default the picture is what an
+// ordinary screen shows (the smooth, averaged drawing); --scale N draws on a monitor with N
+// device pixels to a pixel, so the picture is N times as wide and high and drawn at that
+// resolution (print quality); --raw writes the classic pixels (fineness 1). --state names the
+// picture of an exploration, for example "farbe=3,tiefe=12,wachstum=rekursiv" for the
+// Pythagoras tree, "grad=75,wasser=1" for the water experiment or "figur=2,grad=60" for the
+// variable triangle (the keys are the window's own).
 //
 // WINDOW is a window's class name (TFormErgaenzung1Echt ...); OUT a PNG file, or with --all a
 // folder that receives one PNG per step. It uses the program's own windows and drawing.
 #include "app/Fenster.h"
 #include "base/UnitPythDaten.h"
 #include "platform/Plattform.h"
+#include "platform/Steuerelemente.h"
 #include "player/Beweisfenster.h"
 
 #include <QApplication>
@@ -33,7 +37,7 @@ int fehler(const QString &text)
 
 const char *hilfe =
     "usage: pythagoras-export [--screen WxH] [--lang de|en] [--step N | --all] [--whole-window] [--page 1|2|3]\n"
-    "                         [--state TEXT] WINDOW OUT\n"
+    "                         [--scale N | --raw] [--state TEXT] WINDOW OUT\n"
     "       pythagoras-export --list\n";
 
 void ereignisse()
@@ -46,8 +50,8 @@ void ereignisse()
 
 int main(int argc, char **argv)
 {
-    int breite = 1920, hoehe = 1080, schritt = -1, seite = 0;
-    bool alle = false, ganz = false, liste = false, deutsch = true;
+    int breite = 1920, hoehe = 1080, schritt = -1, seite = 0, massstab = 0;
+    bool alle = false, ganz = false, liste = false, deutsch = true, roh = false;
     QStringList frei;
     QString zustand;
     for (int i = 1; i < argc; ++i) {
@@ -77,6 +81,13 @@ int main(int argc, char **argv)
             zustand = wert();
             if (zustand.isEmpty())
                 return fehler(QStringLiteral("--state needs a text such as farbe=3,tiefe=8,wachstum=rekursiv"));
+        } else if (a == QLatin1String("--scale")) {
+            bool ok = false;
+            massstab = wert().toInt(&ok);
+            if (!ok || massstab < 1 || massstab > 4)
+                return fehler(QStringLiteral("--scale is 1, 2, 3 or 4"));
+        } else if (a == QLatin1String("--raw")) {
+            roh = true;
         } else if (a == QLatin1String("--all")) {
             alle = true;
         } else if (a == QLatin1String("--whole-window")) {
@@ -102,6 +113,8 @@ int main(int argc, char **argv)
         return fehler(QString::fromLatin1(hilfe));
     if (alle && schritt >= 0)
         return fehler(QStringLiteral("--step and --all exclude each other"));
+    if (roh && massstab > 0)
+        return fehler(QStringLiteral("--scale and --raw exclude each other"));
     const QString klasse = frei[0], ziel = frei[1];
     if (!FensterGebaut(klasse))
         return fehler(QStringLiteral("unknown window %1 (see --list)").arg(klasse));
@@ -113,8 +126,8 @@ int main(int argc, char **argv)
         if (!f.open(QIODevice::WriteOnly))
             return fehler(QStringLiteral("cannot write %1").arg(konfig));
         f.write(QStringLiteral("{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
-                               "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
-                    .arg(breite).arg(hoehe).toUtf8());
+                               "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":%3}]}")
+                    .arg(breite).arg(hoehe).arg(qMax(1, massstab)).toUtf8());
     }
     qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(konfig).toLocal8Bit());
 
@@ -122,6 +135,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     PlattformStarten();
+    // The canvases draw as on a screen (smooth; at --scale N at N times the resolution) or with
+    // the classic pixels.
+    TBild::SetzeFeinheit(roh ? 1 : 0);
     // Every window in the program's order, as at start-up (some windows change shared metrics).
     FensterErzeugen(false);
     QFile::remove(konfig);
@@ -142,7 +158,7 @@ int main(int argc, char **argv)
         if (ganz || !beweis)
             bild = fenster->grab().toImage();
         else
-            bild = beweis->Image1->Canvas().Bild();
+            bild = beweis->Image1->Anzeige();
         if (!bild.save(datei, "PNG")) {
             fehler(QStringLiteral("cannot write %1").arg(datei));
             return false;
