@@ -1,0 +1,471 @@
+#include "player/Tafeln.h"
+
+#include "base/UnitPythDaten.h"
+#include "platform/Steuerelemente.h"
+#include "player/Geschichte.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <limits>
+
+// ---------------------------------------------------------------- TBelegung
+
+TBelegung::TBelegung(int b, int h) : breite(qMax(0, b)), hoehe(qMax(0, h)), feld(size_t(breite) * size_t(hoehe), 0)
+{
+}
+
+TBelegung TBelegung::AusBild(const QImage &quelle, int b, int h, QRgb hintergrund)
+{
+    TBelegung e(b, h);
+    if (quelle.isNull() || b <= 0 || h <= 0)
+        return e;
+    const QImage bild = quelle.depth() == 32 ? quelle : quelle.convertToFormat(QImage::Format_RGB32);
+    const int f = qMax(1, bild.width() / b);
+    const int bw = qMin(b, bild.width() / f), bh = qMin(h, bild.height() / f);
+    const QRgb hg = hintergrund & 0xFFFFFF;
+    for (int fy = 0; fy < bh * f; ++fy) {
+        const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(fy));
+        std::uint8_t *ziel = &e.feld[size_t(fy / f) * size_t(b)];
+        for (int fx = 0; fx < bw * f; ++fx)
+            if ((zeile[fx] & 0xFFFFFF) != hg)
+                ziel[fx / f] = 1;
+    }
+    return e;
+}
+
+void TBelegung::Setzen(const QRect &r)
+{
+    const QRect k = r & QRect(0, 0, breite, hoehe);
+    for (int y = k.top(); y <= k.bottom(); ++y)
+        std::fill_n(&feld[size_t(y) * size_t(breite) + size_t(k.left())], k.width(), std::uint8_t(1));
+}
+
+int TBelegung::Anzahl(const QRect &r) const
+{
+    const QRect k = r & QRect(0, 0, breite, hoehe);
+    int n = 0;
+    for (int y = k.top(); y <= k.bottom(); ++y) {
+        const std::uint8_t *z = &feld[size_t(y) * size_t(breite)];
+        for (int x = k.left(); x <= k.right(); ++x)
+            n += z[x];
+    }
+    return n;
+}
+
+QRect TBelegung::Umriss() const
+{
+    int x0 = breite, y0 = hoehe, x1 = -1, y1 = -1;
+    for (int y = 0; y < hoehe; ++y) {
+        const std::uint8_t *z = &feld[size_t(y) * size_t(breite)];
+        for (int x = 0; x < breite; ++x)
+            if (z[x]) {
+                x0 = qMin(x0, x);
+                x1 = qMax(x1, x);
+                y0 = qMin(y0, y);
+                y1 = qMax(y1, y);
+            }
+    }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+TBelegung TBelegung::Erweitert(int a) const
+{
+    // Grown along the rows, then along the columns: a pixel is taken where a taken pixel lies
+    // within a in both directions (a square around it).
+    TBelegung zeilen(breite, hoehe), e(breite, hoehe);
+    std::vector<int> summe(size_t(qMax(breite, hoehe)) + 1);
+    for (int y = 0; y < hoehe; ++y) {
+        const std::uint8_t *z = &feld[size_t(y) * size_t(breite)];
+        for (int x = 0; x < breite; ++x)
+            summe[size_t(x) + 1] = summe[size_t(x)] + z[x];
+        std::uint8_t *ziel = &zeilen.feld[size_t(y) * size_t(breite)];
+        for (int x = 0; x < breite; ++x)
+            ziel[x] = summe[size_t(qMin(breite, x + a + 1))] - summe[size_t(qMax(0, x - a))] > 0;
+    }
+    for (int x = 0; x < breite; ++x) {
+        for (int y = 0; y < hoehe; ++y)
+            summe[size_t(y) + 1] = summe[size_t(y)] + zeilen.feld[size_t(y) * size_t(breite) + size_t(x)];
+        for (int y = 0; y < hoehe; ++y)
+            e.feld[size_t(y) * size_t(breite) + size_t(x)] =
+                summe[size_t(qMin(hoehe, y + a + 1))] - summe[size_t(qMax(0, y - a))] > 0;
+    }
+    return e;
+}
+
+// ---------------------------------------------------------------- FreierPlatz
+
+namespace {
+
+// Where a rectangle lies beside the drawing: 0 right of it, 1 below, 2 left, 3 above, 4 in a gap.
+int Seite(const QRect &r, const QRect &umriss)
+{
+    if (umriss.isNull())
+        return 0;
+    if (r.left() > umriss.right())
+        return 0;
+    if (r.top() > umriss.bottom())
+        return 1;
+    if (r.right() < umriss.left())
+        return 2;
+    if (r.bottom() < umriss.top())
+        return 3;
+    return 4;
+}
+
+} // namespace
+
+QRect FreierPlatz(const TBelegung &belegt, const QRect &umriss, const TTafelBedarf &bedarf)
+{
+    const int W = belegt.Breite(), H = belegt.Hoehe();
+    const int w = bedarf.Wunsch.width(), hMax = bedarf.Wunsch.height();
+    const int hMin = bedarf.MinHoehe > 0 ? qMin(bedarf.MinHoehe, hMax) : hMax;
+    if (w <= 0 || hMin <= 0 || w > W || hMin > H)
+        return {};
+    // From the bottom row up: lauf[x] is the number of free rows from row y down in which the
+    // w pixels from x are all free, so (x, y) takes a rectangle up to lauf[x] high.
+    std::vector<int> lauf(size_t(W - w + 1), 0), summe(size_t(W) + 1, 0);
+    struct {
+        int h = -1, seite = 5;
+        qint64 abstand = std::numeric_limits<qint64>::max();
+        QRect r;
+    } bester;
+    const QPoint ziel = bedarf.Wunsch.topLeft();
+    for (int y = H - 1; y >= 0; --y) {
+        for (int x = 0; x < W; ++x)
+            summe[size_t(x) + 1] = summe[size_t(x)] + (belegt.Belegt(x, y) ? 1 : 0);
+        for (int x = 0; x + w <= W; ++x) {
+            int &l = lauf[size_t(x)];
+            l = summe[size_t(x + w)] == summe[size_t(x)] ? l + 1 : 0;
+            const int h = qMin(l, hMax);
+            if (h < hMin || h < bester.h)
+                continue;
+            const QRect r(x, y, w, h);
+            const int seite = Seite(r, umriss);
+            const qint64 dx = x - ziel.x(), dy = y - ziel.y();
+            const qint64 abstand = dx * dx + dy * dy;
+            if (h > bester.h || seite < bester.seite || (seite == bester.seite && abstand < bester.abstand)) {
+                bester.h = h;
+                bester.seite = seite;
+                bester.abstand = abstand;
+                bester.r = r;
+            }
+        }
+    }
+    return bester.r;
+}
+
+// ---------------------------------------------------------------- the heights of text panels
+
+namespace {
+
+// The rich text box that fills a plain panel 8 pixels from its edges (a remark panel), or null.
+TRichEdit *Bemerkungstext(QWidget *panel)
+{
+    TRichEdit *r = nullptr;
+    for (QObject *o : panel->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w)
+            continue;
+        if (r || !(r = qobject_cast<TRichEdit *>(w)))
+            return nullptr;
+    }
+    if (r && r->geometry() == QRect(8, 8, panel->width() - 16, panel->height() - 16))
+        return r;
+    return nullptr;
+}
+
+// Three lines of the default text and the box's margins: a box lower than this is of no use.
+int DreiZeilen(TRichEdit *r)
+{
+    const QFontMetrics m(SchriftPunkte(SchriftNormal));
+    return 3 * m.lineSpacing() + 2 * int(r->document()->documentMargin()) + 2 * r->frameWidth();
+}
+
+} // namespace
+
+bool TTafeln::IstTextPanel(QWidget *panel)
+{
+    return qobject_cast<TGeschichtsPanel *>(panel) || Bemerkungstext(panel);
+}
+
+int TTafeln::TextHoehe(QWidget *panel, int breite)
+{
+    if (auto *g = qobject_cast<TGeschichtsPanel *>(panel))
+        return g->TextHoehe(breite);
+    if (TRichEdit *r = Bemerkungstext(panel))
+        return TextboxHoehe(r, breite < 0 ? -1 : breite - 16) + 16;
+    return panel->height();
+}
+
+int TTafeln::MindestHoehe(QWidget *panel)
+{
+    if (auto *g = qobject_cast<TGeschichtsPanel *>(panel))
+        return qMin(g->TextHoehe(), qMax(g->MindestHoehe(), DreiZeilen(g->RichEdit) + 16));
+    if (TRichEdit *r = Bemerkungstext(panel))
+        return qMin(TextHoehe(panel), DreiZeilen(r) + 16);
+    return panel->height();
+}
+
+int TTafeln::MindestBreite(QWidget *panel)
+{
+    if (auto *g = qobject_cast<TGeschichtsPanel *>(panel))
+        return qMin(g->width(), g->MindestBreite());
+    if (Bemerkungstext(panel))
+        return qMin(panel->width(), 240);
+    return panel->width();
+}
+
+// ---------------------------------------------------------------- TTafeln
+
+TTafeln::TTafeln(QWidget *f, TBild *b, std::vector<QWidget *> e, QWidget *v)
+    : QObject(f), fenster(f), bild(b), eigene(std::move(e)), vorrang(v)
+{
+}
+
+void TTafeln::Aufnehmen()
+{
+    for (QObject *o : fenster->children()) {
+        auto *p = qobject_cast<TPanel *>(o);
+        if (!p || std::find(eigene.begin(), eigene.end(), p) != eigene.end() || eintrag(p))
+            continue;
+        if (p->findChild<QAbstractButton *>())
+            continue;
+        TEintrag e;
+        e.Panel = p;
+        e.Wunsch = p->geometry();
+        eintraege.push_back(e);
+        p->installEventFilter(this);
+        for (QWidget *k : p->findChildren<QWidget *>())
+            k->installEventFilter(this);
+    }
+}
+
+TTafeln::TEintrag *TTafeln::eintrag(const QObject *o)
+{
+    for (TEintrag &e : eintraege)
+        if (e.Panel == o)
+            return &e;
+    return nullptr;
+}
+
+QWidget *TTafeln::panelVon(QObject *o) const
+{
+    for (auto *w = qobject_cast<QWidget *>(o); w; w = w->parentWidget())
+        for (const TEintrag &e : eintraege)
+            if (e.Panel == w)
+                return w;
+    return nullptr;
+}
+
+QRect TTafeln::Wunsch(const QWidget *panel) const
+{
+    for (const TEintrag &e : eintraege)
+        if (e.Panel == panel)
+            return e.Wunsch;
+    return panel->geometry();
+}
+
+bool TTafeln::gezeichnetLesbar() const
+{
+    return bild->HatCanvas() && bild->Canvas().Belegt();
+}
+
+TBelegung TTafeln::gezeichnet() const
+{
+    TCanvas &c = bild->Canvas();
+    return TBelegung::AusBild(c.Bild(), c.Breite(), c.Hoehe(), QFarbe(FarbeAus(FarbeHintergrund)).rgb());
+}
+
+bool TTafeln::UeberZeichnung(const QWidget *panel) const
+{
+    if (!gezeichnetLesbar())
+        return false;
+    const QRect r = panel->geometry().translated(-bild->pos());
+    TCanvas &c = bild->Canvas();
+    const QRect k = r & QRect(0, 0, c.Breite(), c.Hoehe());
+    if (k.isEmpty())
+        return false;
+    // Only the part under the panel is read.
+    const QImage &b = c.Bild();
+    const int f = qMax(1, b.width() / qMax(1, c.Breite()));
+    const QImage teil = b.copy(k.x() * f, k.y() * f, k.width() * f, k.height() * f);
+    return TBelegung::AusBild(teil, k.width(), k.height(), QFarbe(FarbeAus(FarbeHintergrund)).rgb()).Anzahl(QRect(0, 0, k.width(), k.height())) > 0;
+}
+
+void TTafeln::Anwenden()
+{
+    if (amWerk || !fenster->isVisible())
+        return;
+    amWerk = true;
+    Aufnehmen();
+    // Only what lies over the drawing surface needs the picture.
+    const QRect flaeche = bild->geometry();
+    bool noetig = false;
+    for (const TEintrag &e : eintraege)
+        noetig |= e.Panel && e.Panel->isVisible() && (e.Panel->geometry().intersects(flaeche) || e.Wunsch.intersects(flaeche));
+    if (noetig && gezeichnetLesbar()) {
+        const TBelegung gezeichnetes = gezeichnet();
+        const QRect umriss = gezeichnetes.Umriss();
+        TBelegung belegt = gezeichnetes;
+        // The frame's other controls over the surface (the date) are in the way as well.
+        for (QObject *o : fenster->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && w != bild && w->isVisible() && !eintrag(w))
+                belegt.Setzen(w->geometry().translated(-bild->pos()));
+        }
+        // The formula panel first, then the others in the order in which they were shown.
+        for (TEintrag &e : eintraege)
+            if (e.Panel == vorrang && e.Panel->isVisible())
+                platzieren(e, belegt, umriss);
+        for (TEintrag &e : eintraege)
+            if (e.Panel && e.Panel != vorrang && e.Panel->isVisible())
+                platzieren(e, belegt, umriss);
+    }
+    amWerk = false;
+}
+
+void TTafeln::platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss)
+{
+    QWidget *p = e.Panel;
+    // What the window changed since the last placement is its new wish; a coordinate that still
+    // holds the value placed here is one the window kept.
+    const QRect g = p->geometry();
+    if (!e.HatGesetzt) {
+        e.Wunsch = g;
+    } else {
+        if (g.x() != e.Gesetzt.x())
+            e.Wunsch.moveLeft(g.x());
+        if (g.y() != e.Gesetzt.y())
+            e.Wunsch.moveTop(g.y());
+        if (g.width() != e.Gesetzt.width())
+            e.Wunsch.setWidth(g.width());
+        if (g.height() != e.Gesetzt.height())
+            e.Wunsch.setHeight(g.height());
+    }
+    const QPoint ursprung = bild->pos();
+    const QRect wunsch = e.Wunsch.translated(-ursprung);
+    const int H = belegt.Hoehe();
+
+    // A text panel takes the height of its text, at most the space from its anchored edge (the
+    // top, or the bottom for a panel that begins in the lower half) to the other edge of the surface.
+    const bool text = IstTextPanel(p);
+    QRect amPlatz = wunsch;
+    int minHoehe = 0;
+    if (text) {
+        minHoehe = MindestHoehe(p);
+        const bool unten = wunsch.top() >= H / 2;
+        const int raum = unten ? wunsch.bottom() + 1 : H - wunsch.top();
+        const int h = qMax(minHoehe, qMin(TextHoehe(p, wunsch.width()), raum));
+        amPlatz = unten ? QRect(wunsch.left(), wunsch.bottom() + 1 - h, wunsch.width(), h)
+                        : QRect(wunsch.left(), wunsch.top(), wunsch.width(), h);
+    }
+
+    QRect ziel = amPlatz;
+    if (belegt.Anzahl(amPlatz) > 0) {
+        // A text panel may also become narrower (down to three eighths of its width) and then
+        // taller; the whole text in a wide panel comes first, a scrolling text last.
+        std::vector<int> breiten = {wunsch.width()};
+        if (text)
+            for (int teil : {6, 4, 3}) {
+                const int b = wunsch.width() * teil / 8;
+                if (b >= MindestBreite(p))
+                    breiten.push_back(b);
+            }
+        const TBelegung mitAbstand = belegt.Erweitert(Abstand);
+        auto suchen = [&](bool ganz) -> QRect {
+            // With a gap to the drawing where there is room for one, else without. Where the
+            // whole text fits nowhere, the place that shows the largest part of it.
+            for (const TBelegung *b : {&mitAbstand, static_cast<const TBelegung *>(&belegt)}) {
+                QRect bester;
+                double teil = 0;
+                for (const int breite : breiten) {
+                    TTafelBedarf bedarf;
+                    const int h = text ? qMin(TextHoehe(p, breite), H) : amPlatz.height();
+                    bedarf.Wunsch = QRect(amPlatz.topLeft(), QSize(breite, h));
+                    bedarf.MinHoehe = ganz ? 0 : minHoehe;
+                    const QRect r = FreierPlatz(*b, umriss, bedarf);
+                    if (r.isNull())
+                        continue;
+                    if (ganz)
+                        return r;
+                    const double t = double(r.height()) / TextHoehe(p, breite);
+                    if (t > teil) {
+                        teil = t;
+                        bester = r;
+                    }
+                }
+                if (!bester.isNull())
+                    return bester;
+            }
+            return {};
+        };
+        QRect frei = suchen(true);
+        if (frei.isNull() && text)
+            frei = suchen(false);
+        if (!frei.isNull())
+            ziel = frei;
+    }
+    ziel.translate(ursprung);
+    groesseSetzen(p, ziel);
+    e.Gesetzt = p->geometry();
+    e.HatGesetzt = true;
+    belegt.Setzen(e.Gesetzt.translated(-ursprung));
+}
+
+void TTafeln::groesseSetzen(QWidget *panel, const QRect &r)
+{
+    if (panel->geometry() == r)
+        return;
+    if (auto *g = qobject_cast<TGeschichtsPanel *>(panel)) {
+        g->Platzieren(r.x(), r.y(), r.width(), r.height());
+        return;
+    }
+    TRichEdit *bemerkung = Bemerkungstext(panel);
+    panel->setGeometry(r);
+    if (bemerkung)
+        bemerkung->setGeometry(8, 8, r.width() - 16, r.height() - 16);
+}
+
+bool TTafeln::eventFilter(QObject *o, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (TEintrag *t = eintrag(o)) {
+            if (e->type() == QEvent::Show) {
+                // Shown last, placed last: the panels shown before it keep their places.
+                const TEintrag kopie = *t;
+                eintraege.erase(eintraege.begin() + (t - eintraege.data()));
+                eintraege.push_back(kopie);
+            }
+            Anwenden();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        druckPunkt = static_cast<QMouseEvent *>(e)->globalPosition().toPoint();
+        break;
+    case QEvent::MouseButtonRelease: {
+        // A click (not a drag, not on a scroll bar) on a panel over the drawing hides it.
+        auto *m = static_cast<QMouseEvent *>(e);
+        if (m->button() != Qt::LeftButton || (m->globalPosition().toPoint() - druckPunkt).manhattanLength() > 4)
+            break;
+        if (qobject_cast<QScrollBar *>(o))
+            break;
+        QWidget *p = panelVon(o);
+        if (p && p->isVisible() && UeberZeichnung(p)) {
+            p->hide();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(o, e);
+}
