@@ -212,13 +212,14 @@ int TTafeln::MindestHoehe(QWidget *panel)
     return panel->height();
 }
 
-int TTafeln::MindestBreite(QWidget *panel)
+int TTafeln::MindestBreite(QWidget *panel, int wunschBreite)
 {
+    int b = wunschBreite;
     if (auto *g = qobject_cast<TGeschichtsPanel *>(panel))
-        return qMin(g->width(), g->MindestBreite());
-    if (Bemerkungstext(panel))
-        return qMin(panel->width(), 240);
-    return panel->width();
+        b = qMax(wunschBreite * 3 / 8, g->MindestBreite());
+    else if (Bemerkungstext(panel))
+        b = qMax(wunschBreite * 3 / 8, 240);
+    return qMin(b, wunschBreite);
 }
 
 // ---------------------------------------------------------------- TTafeln
@@ -368,15 +369,17 @@ void TTafeln::platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss)
 
     QRect ziel = amPlatz;
     if (belegt.Anzahl(amPlatz) > 0) {
-        // A text panel may also become narrower (down to three eighths of its width) and then
-        // taller; the whole text in a wide panel comes first, a scrolling text last.
+        // A text panel may also become narrower (down to MindestBreite) and then taller; the
+        // whole text in a wide panel comes first, a scrolling text last.
         std::vector<int> breiten = {wunsch.width()};
-        if (text)
-            for (int teil : {6, 4, 3}) {
-                const int b = wunsch.width() * teil / 8;
-                if (b >= MindestBreite(p))
-                    breiten.push_back(b);
-            }
+        if (text) {
+            const int schmal = MindestBreite(p, wunsch.width());
+            for (int teil : {6, 4})
+                if (wunsch.width() * teil / 8 > schmal)
+                    breiten.push_back(wunsch.width() * teil / 8);
+            if (schmal < wunsch.width())
+                breiten.push_back(schmal);
+        }
         const TBelegung mitAbstand = belegt.Erweitert(Abstand);
         auto suchen = [&](bool ganz) -> QRect {
             // With a gap to the drawing where there is room for one, else without. Where the

@@ -83,11 +83,13 @@ public:
     // Whether the panel holds a text that sets its height (a history or remark panel).
     static bool IstTextPanel(QWidget *panel);
     // The height at which a panel shows all of its text at its width or at the width breite
-    // (its own height where it holds none), and the smallest height and width at which it is
-    // still of use (its own where it holds no text).
+    // (its own height where it holds none), and the smallest height at which it is still of use
+    // (its own where it holds no text).
     static int TextHoehe(QWidget *panel, int breite = -1);
     static int MindestHoehe(QWidget *panel);
-    static int MindestBreite(QWidget *panel);
+    // The narrowest a text panel that the window wants wunschBreite wide becomes: three eighths
+    // of that, but room for its portrait and some text (its own width where it holds no text).
+    static int MindestBreite(QWidget *panel, int wunschBreite);
 
     // The gap kept between a moved panel and the drawing.
     static constexpr int Abstand = 8;
