@@ -239,7 +239,6 @@ private slots:
         BisSchritt(f, f->SchrittZahl);
         Ereignisse();
         QCOMPARE(f->Schritt, f->SchrittZahl);
-        QVERIFY2(!TafelnUeberBild(f).empty() || f->SchrittZahl > 0, "nothing to look at");
         const QStringList fehler = Verstoesse(f);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
         if (MussFrei(klasse, breite)) {

@@ -4,19 +4,17 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <memory>
 
 int TextboxHoehe(TRichEdit *r, int box)
 {
     // The document laid out again at the width of the box's text area (its scroll bar is always shown).
     const int rahmen = r->frameWidth();
     const int breite = (box < 0 ? r->width() : box) - 2 * rahmen - r->verticalScrollBar()->sizeHint().width();
-    // Laid out at that width and back at the box's own: the document keeps what it shows.
-    QTextDocument *d = r->document();
-    const qreal vorher = d->textWidth();
+    // A copy of the document (with its default font and margins), laid out at that width.
+    std::unique_ptr<QTextDocument> d(r->document()->clone());
     d->setTextWidth(qMax(1, breite));
-    const int hoehe = int(std::ceil(d->size().height())) + 2 * rahmen;
-    d->setTextWidth(vorher);
-    return hoehe;
+    return int(std::ceil(d->size().height())) + 2 * rahmen;
 }
 
 // ---------------------------------------------------------------- TGeschichtsText

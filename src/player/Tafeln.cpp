@@ -331,41 +331,62 @@ void TTafeln::Anwenden()
     amWerk = false;
 }
 
+void TTafeln::wunschLesen(TEintrag &e) const
+{
+    // What the window changed since the last placement is its new wish; a coordinate that still
+    // holds the value placed here is one the window kept.
+    const QRect g = e.Panel->geometry();
+    if (!e.HatGesetzt) {
+        e.Wunsch = g;
+        return;
+    }
+    if (g.x() != e.Gesetzt.x())
+        e.Wunsch.moveLeft(g.x());
+    if (g.y() != e.Gesetzt.y())
+        e.Wunsch.moveTop(g.y());
+    if (g.width() != e.Gesetzt.width())
+        e.Wunsch.setWidth(g.width());
+    if (g.height() != e.Gesetzt.height())
+        e.Wunsch.setHeight(g.height());
+}
+
+QRect TTafeln::amPlatz(const TEintrag &e) const
+{
+    // A text panel takes the height of its text, at most the space from its anchored edge (the
+    // top, or the bottom for a panel that begins in the lower half) to the other edge of the
+    // surface. In surface coordinates.
+    QWidget *p = e.Panel;
+    const QRect wunsch = e.Wunsch.translated(-bild->pos());
+    if (!IstTextPanel(p))
+        return wunsch;
+    const int H = bild->height();
+    const bool unten = wunsch.top() >= H / 2;
+    const int raum = unten ? wunsch.bottom() + 1 : H - wunsch.top();
+    const int h = qMax(MindestHoehe(p), qMin(TextHoehe(p, wunsch.width()), raum));
+    return unten ? QRect(wunsch.left(), wunsch.bottom() + 1 - h, wunsch.width(), h)
+                 : QRect(wunsch.left(), wunsch.top(), wunsch.width(), h);
+}
+
+int TTafeln::HoeheAmPlatz(QWidget *panel)
+{
+    Aufnehmen();
+    TEintrag *e = eintrag(panel);
+    if (!e)
+        return panel->height();
+    wunschLesen(*e);
+    return amPlatz(*e).height();
+}
+
 void TTafeln::platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss)
 {
     QWidget *p = e.Panel;
-    // What the window changed since the last placement is its new wish; a coordinate that still
-    // holds the value placed here is one the window kept.
-    const QRect g = p->geometry();
-    if (!e.HatGesetzt) {
-        e.Wunsch = g;
-    } else {
-        if (g.x() != e.Gesetzt.x())
-            e.Wunsch.moveLeft(g.x());
-        if (g.y() != e.Gesetzt.y())
-            e.Wunsch.moveTop(g.y());
-        if (g.width() != e.Gesetzt.width())
-            e.Wunsch.setWidth(g.width());
-        if (g.height() != e.Gesetzt.height())
-            e.Wunsch.setHeight(g.height());
-    }
+    wunschLesen(e);
     const QPoint ursprung = bild->pos();
     const QRect wunsch = e.Wunsch.translated(-ursprung);
     const int H = belegt.Hoehe();
-
-    // A text panel takes the height of its text, at most the space from its anchored edge (the
-    // top, or the bottom for a panel that begins in the lower half) to the other edge of the surface.
     const bool text = IstTextPanel(p);
-    QRect amPlatz = wunsch;
-    int minHoehe = 0;
-    if (text) {
-        minHoehe = MindestHoehe(p);
-        const bool unten = wunsch.top() >= H / 2;
-        const int raum = unten ? wunsch.bottom() + 1 : H - wunsch.top();
-        const int h = qMax(minHoehe, qMin(TextHoehe(p, wunsch.width()), raum));
-        amPlatz = unten ? QRect(wunsch.left(), wunsch.bottom() + 1 - h, wunsch.width(), h)
-                        : QRect(wunsch.left(), wunsch.top(), wunsch.width(), h);
-    }
+    const QRect amPlatz = this->amPlatz(e);
+    const int minHoehe = text ? MindestHoehe(p) : 0;
 
     QRect ziel = amPlatz;
     if (belegt.Anzahl(amPlatz) > 0) {
@@ -446,6 +467,13 @@ bool TTafeln::eventFilter(QObject *o, QEvent *e)
                 const TEintrag kopie = *t;
                 eintraege.erase(eintraege.begin() + (t - eintraege.data()));
                 eintraege.push_back(kopie);
+            } else if (t->HatGesetzt && t->Panel->geometry() == t->Gesetzt) {
+                // A hidden panel is back where the window put it: a window that measures it
+                // (to fit its figure beside it) finds its own place, whatever the last step drew.
+                amWerk = true;
+                groesseSetzen(t->Panel, t->Wunsch);
+                amWerk = false;
+                t->HatGesetzt = false;
             }
             Anwenden();
         }

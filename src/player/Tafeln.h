@@ -79,6 +79,9 @@ public:
     bool UeberZeichnung(const QWidget *panel) const;
     // Where the window wants the panel (its last own placement).
     QRect Wunsch(const QWidget *panel) const;
+    // The height the panel takes at the window's place: a window that fits its figure beside a
+    // panel measures this, which does not depend on where the last picture let the panel go.
+    int HoeheAmPlatz(QWidget *panel);
 
     // Whether the panel holds a text that sets its height (a history or remark panel).
     static bool IstTextPanel(QWidget *panel);
@@ -112,6 +115,8 @@ private:
     QPoint druckPunkt;
 
     TEintrag *eintrag(const QObject *o);
+    void wunschLesen(TEintrag &e) const;
+    QRect amPlatz(const TEintrag &e) const;
     QWidget *panelVon(QObject *o) const;
     void platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss);
     void groesseSetzen(QWidget *panel, const QRect &r);
