@@ -29,12 +29,21 @@ TBelegung TBelegung::AusBild(const QImage &quelle, int b, int h, QRgb hintergrun
     const int f = qMax(1, bild.width() / b);
     const int bw = qMin(b, bild.width() / f), bh = qMin(h, bild.height() / f);
     const QRgb hg = hintergrund & 0xFFFFFF;
+    if (f == 1) {
+        for (int y = 0; y < bh; ++y) {
+            const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+            std::uint8_t *ziel = &e.feld[size_t(y) * size_t(b)];
+            for (int x = 0; x < bw; ++x)
+                ziel[x] = (zeile[x] & 0xFFFFFF) != hg;
+        }
+        return e;
+    }
     for (int fy = 0; fy < bh * f; ++fy) {
         const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(fy));
         std::uint8_t *ziel = &e.feld[size_t(fy / f) * size_t(b)];
-        for (int fx = 0; fx < bw * f; ++fx)
-            if ((zeile[fx] & 0xFFFFFF) != hg)
-                ziel[fx / f] = 1;
+        for (int x = 0; x < bw; ++x)
+            for (int k = 0; k < f; ++k)
+                ziel[x] |= (zeile[x * f + k] & 0xFFFFFF) != hg;
     }
     return e;
 }
@@ -77,9 +86,9 @@ QRect TBelegung::Umriss() const
 TBelegung TBelegung::Erweitert(int a) const
 {
     // Grown along the rows, then along the columns: a pixel is taken where a taken pixel lies
-    // within a in both directions (a square around it).
+    // within a in both directions (a square around it). Both passes run row by row.
     TBelegung zeilen(breite, hoehe), e(breite, hoehe);
-    std::vector<int> summe(size_t(qMax(breite, hoehe)) + 1);
+    std::vector<int> summe(size_t(breite) + 1);
     for (int y = 0; y < hoehe; ++y) {
         const std::uint8_t *z = &feld[size_t(y) * size_t(breite)];
         for (int x = 0; x < breite; ++x)
@@ -88,12 +97,23 @@ TBelegung TBelegung::Erweitert(int a) const
         for (int x = 0; x < breite; ++x)
             ziel[x] = summe[size_t(qMin(breite, x + a + 1))] - summe[size_t(qMax(0, x - a))] > 0;
     }
-    for (int x = 0; x < breite; ++x) {
-        for (int y = 0; y < hoehe; ++y)
-            summe[size_t(y) + 1] = summe[size_t(y)] + zeilen.feld[size_t(y) * size_t(breite) + size_t(x)];
-        for (int y = 0; y < hoehe; ++y)
-            e.feld[size_t(y) * size_t(breite) + size_t(x)] =
-                summe[size_t(qMin(hoehe, y + a + 1))] - summe[size_t(qMax(0, y - a))] > 0;
+    // anzahl[x]: taken pixels of column x in the rows y - a .. y + a.
+    std::vector<int> anzahl(size_t(breite), 0);
+    auto zeileDazu = [&](int y, int vorzeichen) {
+        if (y < 0 || y >= hoehe)
+            return;
+        const std::uint8_t *z = &zeilen.feld[size_t(y) * size_t(breite)];
+        for (int x = 0; x < breite; ++x)
+            anzahl[size_t(x)] += vorzeichen * z[x];
+    };
+    for (int y = 0; y < a && y < hoehe; ++y)
+        zeileDazu(y, 1);
+    for (int y = 0; y < hoehe; ++y) {
+        zeileDazu(y + a, 1);
+        zeileDazu(y - a - 1, -1);
+        std::uint8_t *ziel = &e.feld[size_t(y) * size_t(breite)];
+        for (int x = 0; x < breite; ++x)
+            ziel[x] = anzahl[size_t(x)] > 0;
     }
     return e;
 }
@@ -137,8 +157,9 @@ QRect FreierPlatz(const TBelegung &belegt, const QRect &umriss, const TTafelBeda
     } bester;
     const QPoint ziel = bedarf.Wunsch.topLeft();
     for (int y = H - 1; y >= 0; --y) {
+        const std::uint8_t *zeile = belegt.Zeile(y);
         for (int x = 0; x < W; ++x)
-            summe[size_t(x) + 1] = summe[size_t(x)] + (belegt.Belegt(x, y) ? 1 : 0);
+            summe[size_t(x) + 1] = summe[size_t(x)] + zeile[x];
         for (int x = 0; x + w <= W; ++x) {
             int &l = lauf[size_t(x)];
             l = summe[size_t(x + w)] == summe[size_t(x)] ? l + 1 : 0;
@@ -387,6 +408,15 @@ void TTafeln::platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss)
     const bool text = IstTextPanel(p);
     const QRect amPlatz = this->amPlatz(e);
     const int minHoehe = text ? MindestHoehe(p) : 0;
+    // The text's height at each width tried, laid out once.
+    std::vector<std::pair<int, int>> hoehen;
+    auto textHoehe = [&](int breite) {
+        for (const auto &[b, h] : hoehen)
+            if (b == breite)
+                return h;
+        hoehen.emplace_back(breite, TextHoehe(p, breite));
+        return hoehen.back().second;
+    };
 
     QRect ziel = amPlatz;
     if (belegt.Anzahl(amPlatz) > 0) {
@@ -402,36 +432,32 @@ void TTafeln::platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss)
                 breiten.push_back(schmal);
         }
         const TBelegung mitAbstand = belegt.Erweitert(Abstand);
-        auto suchen = [&](bool ganz) -> QRect {
-            // With a gap to the drawing where there is room for one, else without. Where the
-            // whole text fits nowhere, the place that shows the largest part of it.
-            for (const TBelegung *b : {&mitAbstand, static_cast<const TBelegung *>(&belegt)}) {
-                QRect bester;
-                double teil = 0;
-                for (const int breite : breiten) {
-                    TTafelBedarf bedarf;
-                    const int h = text ? qMin(TextHoehe(p, breite), H) : amPlatz.height();
-                    bedarf.Wunsch = QRect(amPlatz.topLeft(), QSize(breite, h));
-                    bedarf.MinHoehe = ganz ? 0 : minHoehe;
-                    const QRect r = FreierPlatz(*b, umriss, bedarf);
-                    if (r.isNull())
-                        continue;
-                    if (ganz)
-                        return r;
-                    const double t = double(r.height()) / TextHoehe(p, breite);
-                    if (t > teil) {
-                        teil = t;
-                        bester = r;
-                    }
+        // With a gap to the drawing where there is room for one, else without. The widest place
+        // that shows the whole text; where there is none, the one that shows the largest part.
+        QRect frei;
+        for (const TBelegung *b : {&mitAbstand, static_cast<const TBelegung *>(&belegt)}) {
+            double teil = 0;
+            for (const int breite : breiten) {
+                TTafelBedarf bedarf;
+                const int h = text ? qMin(textHoehe(breite), H) : amPlatz.height();
+                bedarf.Wunsch = QRect(amPlatz.topLeft(), QSize(breite, h));
+                bedarf.MinHoehe = minHoehe;
+                const QRect r = FreierPlatz(*b, umriss, bedarf);
+                if (r.isNull())
+                    continue;
+                const double t = double(r.height()) / (text ? textHoehe(breite) : h);
+                if (r.height() == h) {
+                    frei = r;
+                    break;
                 }
-                if (!bester.isNull())
-                    return bester;
+                if (t > teil) {
+                    teil = t;
+                    frei = r;
+                }
             }
-            return {};
-        };
-        QRect frei = suchen(true);
-        if (frei.isNull() && text)
-            frei = suchen(false);
+            if (!frei.isNull())
+                break;
+        }
         if (!frei.isNull())
             ziel = frei;
     }

@@ -33,6 +33,7 @@ public:
     int Breite() const { return breite; }
     int Hoehe() const { return hoehe; }
     bool Belegt(int x, int y) const { return feld[size_t(y) * size_t(breite) + size_t(x)] != 0; }
+    const std::uint8_t *Zeile(int y) const { return &feld[size_t(y) * size_t(breite)]; }
     // Marks a rectangle as taken (clipped to the canvas): drawn content or a panel.
     void Setzen(const QRect &r);
     // The number of taken pixels in the rectangle (clipped to the canvas).
