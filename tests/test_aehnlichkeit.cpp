@@ -166,9 +166,13 @@ private slots:
         QVERIFY(z->PanelZizevedi->isVisible());
         const int satzRechts = z->PanelSatz->x() + z->PanelSatz->width();
         const int breite = qMin(SpalteLinks - satzRechts - 32, 600);
-        QCOMPARE(z->PanelZizevedi->width(), breite);
-        QCOMPARE(z->PanelZizevedi->x(), (satzRechts + SpalteLinks - breite) / 2);
-        QCOMPARE(z->PanelZizevedi->y(), (z->Y0 + 32 + z->Image1->height() - z->PanelZizevedi->height()) / 2);
+        // The window's place; the panel stays within it and takes the height of its text.
+        const QRect platz = z->Tafeln->Wunsch(z->PanelZizevedi);
+        QCOMPARE(platz.width(), breite);
+        QCOMPARE(platz.x(), (satzRechts + SpalteLinks - breite) / 2);
+        QCOMPARE(platz.y(), (z->Y0 + 32 + z->Image1->height() - platz.height()) / 2);
+        QVERIFY(platz.contains(z->PanelZizevedi->geometry()));
+        QCOMPARE(z->PanelZizevedi->height(), z->PanelZizevedi->TextHoehe());
         QVERIFY(!z->BitBtnWeiter->isVisible());
         // Back to 8: the panel hides, the separated parts, texts and formula panel are back.
         TVirtuelleUhrAktiv v;

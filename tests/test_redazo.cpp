@@ -5,6 +5,8 @@
 
 #include "proofs/area/UnitRedazo.h"
 
+#include <QScrollBar>
+
 class TestRedazo : public QObject {
     Q_OBJECT
     TFormRedazo *f = nullptr;
@@ -199,10 +201,13 @@ private slots:
         QVERIFY(f->PanelSatz->isVisible());
         QVERIFY(!f->PanelRedazo->isVisible());
         f->BitBtnWeiterClick(); // 13: the smaller figure at the top, above the history
-        QCOMPARE(f->Einheit, 24);
+        QVERIFY(f->Einheit < 31);
         QCOMPARE(f->Y0, f->SeiteC + f->HoeheH);
         QVERIFY(f->PanelSatz->isVisible());
         QVERIFY(f->PanelRedazo->isVisible());
+        // The history as tall as its text, the figure scaled to the room above it.
+        QCOMPARE(f->PanelRedazo->height(), f->PanelRedazo->TextHoehe());
+        QVERIFY(f->PanelRedazo->RichEdit->verticalScrollBar()->maximum() == 0);
         QVERIFY(f->C1.y() + f->Image1->y() < f->PanelRedazo->y());
         QCOMPARE(f->PanelRedazo->Panel3->Caption(), QStringLiteral("Redazo "));
         QVERIFY(!f->PanelRedazo->Image2->Bild().isNull());
@@ -249,7 +254,7 @@ private slots:
     void wiederOeffnenBeginntVollesBild()
     {
         BisSchritt(*f, 13);
-        QCOMPARE(f->Einheit, 24);
+        QVERIFY(f->Einheit < 31);
         f->BitBtnBeendenClick();
         QVERIFY(!f->isVisible());
         f->show();

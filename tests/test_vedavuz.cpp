@@ -244,17 +244,22 @@ private slots:
 
     void formelVorDerGeschichte()
     {
-        // On this monitor the formula panel and the history panel overlap at step 8; the
-        // formula panel is in front, also after a language switch.
+        // On this monitor the history panel's own place at step 8 (its bottom level with the
+        // back button) lies on the last lines and the formula panel; it leaves both free, also
+        // after a language switch, and the formula panel stays right of its arrow.
         BisSchritt(f, 8);
-        const QRect gemeinsam = f->PanelSatz->geometry() & f->PanelVedavuz->geometry();
-        QVERIFY(!gemeinsam.isEmpty());
-        QCOMPARE(f->childAt(gemeinsam.center()), static_cast<QWidget *>(f->PanelSatz));
-        QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
-        QCOMPARE(f->childAt(gemeinsam.center()), static_cast<QWidget *>(f->PanelSatz));
-        // The history panel's bottom is level with the back button's.
-        QCOMPARE(f->PanelVedavuz->geometry().bottom(), f->BitBtnBeenden->geometry().bottom());
-        QCOMPARE(f->PanelVedavuz->geometry().right(), SpalteLinks - 16 - 1);
+        const QRect satz = f->PanelSatz->geometry();
+        QCOMPARE(f->Tafeln->Wunsch(f->PanelVedavuz).bottom(), f->BitBtnBeenden->geometry().bottom());
+        QVERIFY(f->Tafeln->Wunsch(f->PanelVedavuz).intersects(satz));
+        for (bool englisch : {false, true}) {
+            if (englisch)
+                QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
+            QVERIFY(f->PanelVedavuz->isVisible());
+            QCOMPARE(f->PanelSatz->geometry(), satz);
+            QVERIFY(!f->PanelVedavuz->geometry().intersects(satz));
+            QVERIFY(!f->Tafeln->UeberZeichnung(f->PanelVedavuz));
+            QVERIFY(!f->Tafeln->UeberZeichnung(f->PanelSatz));
+        }
         QVERIFY(f->RichEditVedavuz->toPlainText().contains(QStringLiteral("Dazeveriz Zuvuvur Vedavuz (1646 - 1716)")));
         QVERIFY(f->RichEditVedavuz->toPlainText().contains(QStringLiteral("statesman")));
     }

@@ -1,5 +1,22 @@
 #include "player/Geschichte.h"
 
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include <cmath>
+#include <memory>
+
+int TextboxHoehe(TRichEdit *r, int box)
+{
+    // The document laid out again at the width of the box's text area (its scroll bar is always shown).
+    const int rahmen = r->frameWidth();
+    const int breite = (box < 0 ? r->width() : box) - 2 * rahmen - r->verticalScrollBar()->sizeHint().width();
+    // A copy of the document (with its default font and margins), laid out at that width.
+    std::unique_ptr<QTextDocument> d(r->document()->clone());
+    d->setTextWidth(qMax(1, breite));
+    return int(std::ceil(d->size().height())) + 2 * rahmen;
+}
+
 // ---------------------------------------------------------------- TGeschichtsText
 
 void TGeschichtsText::Beginnen(int ersteZeile, int links, int rechts)
@@ -75,6 +92,35 @@ void TGeschichtsPanel::Aufteilen(const TGeschichtsAufteilung &a)
 {
     Aufteilung = a;
     innenAufteilen();
+}
+
+int TGeschichtsPanel::TextHoehe(int breite) const
+{
+    const TGeschichtsAufteilung &a = Aufteilung;
+    if (breite < 0)
+        breite = width();
+    // The frame has its full height once the panel leaves FreiUnter below it; with Oben the
+    // frame and the name panel must fit above the bottom margin.
+    int bild = a.Rahmen.height() + a.FreiUnter;
+    if (a.Oben >= 0)
+        bild = qMax(bild, a.Oben + a.Rahmen.height() + (a.NameHoehe > 0 ? a.NameAbstand + a.NameHoehe : 0) + 8);
+    // The text box's width beside the portrait (as innenAufteilen lays it out).
+    return qMax(bild, TextboxHoehe(RichEdit, breite - (a.Rand + a.Rahmen.width() + a.Luecke) - 16) + 16);
+}
+
+int TGeschichtsPanel::MindestBreite() const
+{
+    const TGeschichtsAufteilung &a = Aufteilung;
+    return a.Rand + a.Rahmen.width() + a.Luecke + 16 + 160;
+}
+
+int TGeschichtsPanel::MindestHoehe() const
+{
+    const TGeschichtsAufteilung &a = Aufteilung;
+    int bild = a.MinRahmen + a.FreiUnter;
+    if (a.Oben >= 0)
+        bild = qMax(bild, a.Oben + a.MinRahmen + (a.NameHoehe > 0 ? a.NameAbstand + a.NameHoehe : 0) + 8);
+    return bild;
 }
 
 void TGeschichtsPanel::innenAufteilen()

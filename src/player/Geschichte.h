@@ -55,6 +55,10 @@ struct TGeschichtsAufteilung {
     int NameEinzugLinks = 2, NameEinzugRechts = 2; // the name panel's insets from the frame's sides
 };
 
+// The height a rich text box needs to show all of its text at its present width (or at the
+// width breite), frame included.
+int TextboxHoehe(TRichEdit *r, int breite = -1);
+
 class TGeschichtsPanel : public TPanel {
     Q_OBJECT
 public:
@@ -72,6 +76,13 @@ public:
     // Lays out the inside by a (kept for later Platzieren calls).
     void Aufteilen(const TGeschichtsAufteilung &a);
     TGeschichtsAufteilung Aufteilung;
+
+    // The height at which the panel shows all of its text and the portrait at its full size (at
+    // its present width or at the width breite), and the least height and width at which the
+    // portrait, its name and some text still fit.
+    int TextHoehe(int breite = -1) const;
+    int MindestHoehe() const;
+    int MindestBreite() const;
 
     // The shared text layout on RichEdit (see TGeschichtsText).
     void Beginnen(int ersteZeile = 8, int links = 0, int rechts = 8);

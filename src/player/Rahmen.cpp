@@ -81,18 +81,25 @@ TRahmen::TRahmen(const TRahmenMasse &masse, bool eigeneFlags, const TZeichenSatz
     Image1->lower();
 
     connect(BitBtnBeenden, &QAbstractButton::clicked, this, &TRahmen::BitBtnBeendenClick);
+
+    std::vector<QWidget *> eigene = {Image1, LabelTest, PanelSimulation, PanelDatum, BitBtnBeenden};
+    if (PanelSprache)
+        eigene.push_back(PanelSprache);
+    Tafeln = new TTafeln(this, Image1, eigene, PanelSatz);
 }
 
 void TRahmen::Aufbauen()
 {
     FormCreate();
     AufbauAbschliessen();
+    Tafeln->Aufnehmen();
 }
 
 bool TRahmen::Ausfuehren(const std::function<void()> &schleife)
 {
     try {
         schleife();
+        Tafeln->Anwenden();
         return true;
     } catch (const TLaufVeraltet &) {
         // A newer run of this window took over; nothing more of this loop is drawn.
@@ -113,6 +120,8 @@ void TRahmen::CaptionsDeutschEnglisch()
     BitBtnBeenden->setText(Deutsch ? QStringLiteral("&zurück zur Auswahl") : QStringLiteral("&back to the menue"));
     TexteSchreiben();
     NamenSchreiben();
+    // The texts may have changed the height the text panels need.
+    Tafeln->Anwenden();
 }
 
 void TRahmen::NamenSchreiben()

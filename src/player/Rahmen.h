@@ -9,6 +9,7 @@
 #include "platform/Regler.h"
 #include "platform/Steuerelemente.h"
 #include "player/Animation.h"
+#include "player/Tafeln.h"
 #include "player/Zeichnen.h"
 
 #include <functional>
@@ -44,6 +45,9 @@ public:
 
     TZeichner Z;
     TAnimator Anim;
+    // The rule for the panels that steps show over the drawing surface (Tafeln.h); it places
+    // them after each handler's drawing, whenever one is shown or hidden and after the texts.
+    TTafeln *Tafeln;
 
     // Abort and pause: the window's own flags or the shared ones.
     const bool EigeneFlags;
@@ -57,7 +61,8 @@ public:
     int AktuellerLauf() const override { return LaufNr(); }
 
     // Runs a handler's drawing or loop; a loop of a run that is no longer current ends quietly
-    // (nothing more of it is drawn). Returns whether it ran to its end.
+    // (nothing more of it is drawn). Returns whether it ran to its end; then the panels over the
+    // drawing are placed for what it drew.
     bool Ausfuehren(const std::function<void()> &schleife);
     // Holds a paused loop: processes window messages until the pause flag is cleared, the abort
     // flag is set, a new run begins or the window is hidden. Runs inside the wait of the loop.

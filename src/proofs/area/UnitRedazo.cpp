@@ -42,7 +42,7 @@ void TFormRedazo::Anfangszustand(bool voll)
 {
     Voll = voll;
     const int w0 = SpalteLinks - 16;
-    const int h0 = Image1->height() - 16 - (voll ? 0 : PanelRedazo->height());
+    const int h0 = Image1->height() - 16 - (voll ? 0 : Tafeln->HoeheAmPlatz(PanelRedazo));
     Skalieren(EinheitFuer(w0, h0));
     X0 = (w0 - (2 * HoeheH + SeiteC)) / 4 + HoeheH;
     if (voll)

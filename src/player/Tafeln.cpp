@@ -1,0 +1,528 @@
+#include "player/Tafeln.h"
+
+#include "base/UnitPythDaten.h"
+#include "platform/Steuerelemente.h"
+#include "player/Geschichte.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <limits>
+
+// ---------------------------------------------------------------- TBelegung
+
+TBelegung::TBelegung(int b, int h) : breite(qMax(0, b)), hoehe(qMax(0, h)), feld(size_t(breite) * size_t(hoehe), 0)
+{
+}
+
+TBelegung TBelegung::AusBild(const QImage &quelle, int b, int h, QRgb hintergrund)
+{
+    TBelegung e(b, h);
+    if (quelle.isNull() || b <= 0 || h <= 0)
+        return e;
+    const QImage bild = quelle.depth() == 32 ? quelle : quelle.convertToFormat(QImage::Format_RGB32);
+    const int f = qMax(1, bild.width() / b);
+    const int bw = qMin(b, bild.width() / f), bh = qMin(h, bild.height() / f);
+    const QRgb hg = hintergrund & 0xFFFFFF;
+    if (f == 1) {
+        for (int y = 0; y < bh; ++y) {
+            const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+            std::uint8_t *ziel = &e.feld[size_t(y) * size_t(b)];
+            for (int x = 0; x < bw; ++x)
+                ziel[x] = (zeile[x] & 0xFFFFFF) != hg;
+        }
+        return e;
+    }
+    for (int fy = 0; fy < bh * f; ++fy) {
+        const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(fy));
+        std::uint8_t *ziel = &e.feld[size_t(fy / f) * size_t(b)];
+        for (int x = 0; x < bw; ++x)
+            for (int k = 0; k < f; ++k)
+                ziel[x] |= (zeile[x * f + k] & 0xFFFFFF) != hg;
+    }
+    return e;
+}
+
+void TBelegung::Setzen(const QRect &r)
+{
+    const QRect k = r & QRect(0, 0, breite, hoehe);
+    for (int y = k.top(); y <= k.bottom(); ++y)
+        std::fill_n(&feld[size_t(y) * size_t(breite) + size_t(k.left())], k.width(), std::uint8_t(1));
+}
+
+int TBelegung::Anzahl(const QRect &r) const
+{
+    const QRect k = r & QRect(0, 0, breite, hoehe);
+    int n = 0;
+    for (int y = k.top(); y <= k.bottom(); ++y) {
+        const std::uint8_t *z = &feld[size_t(y) * size_t(breite)];
+        for (int x = k.left(); x <= k.right(); ++x)
+            n += z[x];
+    }
+    return n;
+}
+
+QRect TBelegung::Umriss() const
+{
+    int x0 = breite, y0 = hoehe, x1 = -1, y1 = -1;
+    for (int y = 0; y < hoehe; ++y) {
+        const std::uint8_t *z = &feld[size_t(y) * size_t(breite)];
+        for (int x = 0; x < breite; ++x)
+            if (z[x]) {
+                x0 = qMin(x0, x);
+                x1 = qMax(x1, x);
+                y0 = qMin(y0, y);
+                y1 = qMax(y1, y);
+            }
+    }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+TBelegung TBelegung::Erweitert(int a) const
+{
+    // Grown along the rows, then along the columns: a pixel is taken where a taken pixel lies
+    // within a in both directions (a square around it). Both passes run row by row.
+    TBelegung zeilen(breite, hoehe), e(breite, hoehe);
+    std::vector<int> summe(size_t(breite) + 1);
+    for (int y = 0; y < hoehe; ++y) {
+        const std::uint8_t *z = &feld[size_t(y) * size_t(breite)];
+        for (int x = 0; x < breite; ++x)
+            summe[size_t(x) + 1] = summe[size_t(x)] + z[x];
+        std::uint8_t *ziel = &zeilen.feld[size_t(y) * size_t(breite)];
+        for (int x = 0; x < breite; ++x)
+            ziel[x] = summe[size_t(qMin(breite, x + a + 1))] - summe[size_t(qMax(0, x - a))] > 0;
+    }
+    // anzahl[x]: taken pixels of column x in the rows y - a .. y + a.
+    std::vector<int> anzahl(size_t(breite), 0);
+    auto zeileDazu = [&](int y, int vorzeichen) {
+        if (y < 0 || y >= hoehe)
+            return;
+        const std::uint8_t *z = &zeilen.feld[size_t(y) * size_t(breite)];
+        for (int x = 0; x < breite; ++x)
+            anzahl[size_t(x)] += vorzeichen * z[x];
+    };
+    for (int y = 0; y < a && y < hoehe; ++y)
+        zeileDazu(y, 1);
+    for (int y = 0; y < hoehe; ++y) {
+        zeileDazu(y + a, 1);
+        zeileDazu(y - a - 1, -1);
+        std::uint8_t *ziel = &e.feld[size_t(y) * size_t(breite)];
+        for (int x = 0; x < breite; ++x)
+            ziel[x] = anzahl[size_t(x)] > 0;
+    }
+    return e;
+}
+
+// ---------------------------------------------------------------- FreierPlatz
+
+namespace {
+
+// Where a rectangle lies beside the drawing: 0 right of it, 1 below, 2 left, 3 above, 4 in a gap.
+int Seite(const QRect &r, const QRect &umriss)
+{
+    if (umriss.isNull())
+        return 0;
+    if (r.left() > umriss.right())
+        return 0;
+    if (r.top() > umriss.bottom())
+        return 1;
+    if (r.right() < umriss.left())
+        return 2;
+    if (r.bottom() < umriss.top())
+        return 3;
+    return 4;
+}
+
+} // namespace
+
+QRect FreierPlatz(const TBelegung &belegt, const QRect &umriss, const TTafelBedarf &bedarf)
+{
+    const int W = belegt.Breite(), H = belegt.Hoehe();
+    const int w = bedarf.Wunsch.width(), hMax = bedarf.Wunsch.height();
+    const int hMin = bedarf.MinHoehe > 0 ? qMin(bedarf.MinHoehe, hMax) : hMax;
+    if (w <= 0 || hMin <= 0 || w > W || hMin > H)
+        return {};
+    // From the bottom row up: lauf[x] is the number of free rows from row y down in which the
+    // w pixels from x are all free, so (x, y) takes a rectangle up to lauf[x] high.
+    std::vector<int> lauf(size_t(W - w + 1), 0), summe(size_t(W) + 1, 0);
+    struct {
+        int h = -1, seite = 5;
+        qint64 abstand = std::numeric_limits<qint64>::max();
+        QRect r;
+    } bester;
+    const QPoint ziel = bedarf.Wunsch.topLeft();
+    for (int y = H - 1; y >= 0; --y) {
+        const std::uint8_t *zeile = belegt.Zeile(y);
+        for (int x = 0; x < W; ++x)
+            summe[size_t(x) + 1] = summe[size_t(x)] + zeile[x];
+        for (int x = 0; x + w <= W; ++x) {
+            int &l = lauf[size_t(x)];
+            l = summe[size_t(x + w)] == summe[size_t(x)] ? l + 1 : 0;
+            const int h = qMin(l, hMax);
+            if (h < hMin || h < bester.h)
+                continue;
+            const QRect r(x, y, w, h);
+            const int seite = Seite(r, umriss);
+            const qint64 dx = x - ziel.x(), dy = y - ziel.y();
+            const qint64 abstand = dx * dx + dy * dy;
+            if (h > bester.h || seite < bester.seite || (seite == bester.seite && abstand < bester.abstand)) {
+                bester.h = h;
+                bester.seite = seite;
+                bester.abstand = abstand;
+                bester.r = r;
+            }
+        }
+    }
+    return bester.r;
+}
+
+// ---------------------------------------------------------------- the heights of text panels
+
+namespace {
+
+// The rich text box that fills a plain panel 8 pixels from its edges (a remark panel), or null.
+TRichEdit *Bemerkungstext(QWidget *panel)
+{
+    TRichEdit *r = nullptr;
+    for (QObject *o : panel->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w)
+            continue;
+        if (r || !(r = qobject_cast<TRichEdit *>(w)))
+            return nullptr;
+    }
+    if (r && r->geometry() == QRect(8, 8, panel->width() - 16, panel->height() - 16))
+        return r;
+    return nullptr;
+}
+
+// Three lines of the default text and the box's margins: a box lower than this is of no use.
+int DreiZeilen(TRichEdit *r)
+{
+    const QFontMetrics m(SchriftPunkte(SchriftNormal));
+    return 3 * m.lineSpacing() + 2 * int(r->document()->documentMargin()) + 2 * r->frameWidth();
+}
+
+} // namespace
+
+bool TTafeln::IstTextPanel(QWidget *panel)
+{
+    return qobject_cast<TGeschichtsPanel *>(panel) || Bemerkungstext(panel);
+}
+
+int TTafeln::TextHoehe(QWidget *panel, int breite)
+{
+    if (auto *g = qobject_cast<TGeschichtsPanel *>(panel))
+        return g->TextHoehe(breite);
+    if (TRichEdit *r = Bemerkungstext(panel))
+        return TextboxHoehe(r, breite < 0 ? -1 : breite - 16) + 16;
+    return panel->height();
+}
+
+int TTafeln::MindestHoehe(QWidget *panel)
+{
+    if (auto *g = qobject_cast<TGeschichtsPanel *>(panel))
+        return qMin(g->TextHoehe(), qMax(g->MindestHoehe(), DreiZeilen(g->RichEdit) + 16));
+    if (TRichEdit *r = Bemerkungstext(panel))
+        return qMin(TextHoehe(panel), DreiZeilen(r) + 16);
+    return panel->height();
+}
+
+int TTafeln::MindestBreite(QWidget *panel, int wunschBreite)
+{
+    int b = wunschBreite;
+    if (auto *g = qobject_cast<TGeschichtsPanel *>(panel))
+        b = qMax(wunschBreite * 3 / 8, g->MindestBreite());
+    else if (Bemerkungstext(panel))
+        b = qMax(wunschBreite * 3 / 8, 240);
+    return qMin(b, wunschBreite);
+}
+
+// ---------------------------------------------------------------- TTafeln
+
+TTafeln::TTafeln(QWidget *f, TBild *b, std::vector<QWidget *> e, QWidget *v)
+    : QObject(f), fenster(f), bild(b), eigene(std::move(e)), vorrang(v)
+{
+}
+
+void TTafeln::Aufnehmen()
+{
+    for (QObject *o : fenster->children()) {
+        auto *p = qobject_cast<TPanel *>(o);
+        if (!p || std::find(eigene.begin(), eigene.end(), p) != eigene.end() || eintrag(p))
+            continue;
+        if (p->findChild<QAbstractButton *>())
+            continue;
+        TEintrag e;
+        e.Panel = p;
+        e.Wunsch = p->geometry();
+        eintraege.push_back(e);
+        p->installEventFilter(this);
+        for (QWidget *k : p->findChildren<QWidget *>())
+            k->installEventFilter(this);
+    }
+}
+
+TTafeln::TEintrag *TTafeln::eintrag(const QObject *o)
+{
+    for (TEintrag &e : eintraege)
+        if (e.Panel == o)
+            return &e;
+    return nullptr;
+}
+
+QWidget *TTafeln::panelVon(QObject *o) const
+{
+    for (auto *w = qobject_cast<QWidget *>(o); w; w = w->parentWidget())
+        for (const TEintrag &e : eintraege)
+            if (e.Panel == w)
+                return w;
+    return nullptr;
+}
+
+QRect TTafeln::Wunsch(const QWidget *panel) const
+{
+    for (const TEintrag &e : eintraege)
+        if (e.Panel == panel)
+            return e.Wunsch;
+    return panel->geometry();
+}
+
+bool TTafeln::gezeichnetLesbar() const
+{
+    return bild->HatCanvas() && bild->Canvas().Belegt();
+}
+
+TBelegung TTafeln::gezeichnet() const
+{
+    TCanvas &c = bild->Canvas();
+    return TBelegung::AusBild(c.Bild(), c.Breite(), c.Hoehe(), QFarbe(FarbeAus(FarbeHintergrund)).rgb());
+}
+
+bool TTafeln::UeberZeichnung(const QWidget *panel) const
+{
+    if (!gezeichnetLesbar())
+        return false;
+    const QRect r = panel->geometry().translated(-bild->pos());
+    TCanvas &c = bild->Canvas();
+    const QRect k = r & QRect(0, 0, c.Breite(), c.Hoehe());
+    if (k.isEmpty())
+        return false;
+    // Only the part under the panel is read.
+    const QImage &b = c.Bild();
+    const int f = qMax(1, b.width() / qMax(1, c.Breite()));
+    const QImage teil = b.copy(k.x() * f, k.y() * f, k.width() * f, k.height() * f);
+    return TBelegung::AusBild(teil, k.width(), k.height(), QFarbe(FarbeAus(FarbeHintergrund)).rgb()).Anzahl(QRect(0, 0, k.width(), k.height())) > 0;
+}
+
+void TTafeln::Anwenden()
+{
+    if (amWerk || !fenster->isVisible())
+        return;
+    amWerk = true;
+    Aufnehmen();
+    // Only what lies over the drawing surface needs the picture.
+    const QRect flaeche = bild->geometry();
+    bool noetig = false;
+    for (const TEintrag &e : eintraege)
+        noetig |= e.Panel && e.Panel->isVisible() && (e.Panel->geometry().intersects(flaeche) || e.Wunsch.intersects(flaeche));
+    if (noetig && gezeichnetLesbar()) {
+        const TBelegung gezeichnetes = gezeichnet();
+        const QRect umriss = gezeichnetes.Umriss();
+        TBelegung belegt = gezeichnetes;
+        // The frame's other controls over the surface (the date) are in the way as well.
+        for (QObject *o : fenster->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && w != bild && w->isVisible() && !eintrag(w))
+                belegt.Setzen(w->geometry().translated(-bild->pos()));
+        }
+        // The formula panel first, then the others in the order in which they were shown.
+        for (TEintrag &e : eintraege)
+            if (e.Panel == vorrang && e.Panel->isVisible())
+                platzieren(e, belegt, umriss);
+        for (TEintrag &e : eintraege)
+            if (e.Panel && e.Panel != vorrang && e.Panel->isVisible())
+                platzieren(e, belegt, umriss);
+    }
+    amWerk = false;
+}
+
+void TTafeln::wunschLesen(TEintrag &e) const
+{
+    // What the window changed since the last placement is its new wish; a coordinate that still
+    // holds the value placed here is one the window kept.
+    const QRect g = e.Panel->geometry();
+    if (!e.HatGesetzt) {
+        e.Wunsch = g;
+        return;
+    }
+    if (g.x() != e.Gesetzt.x())
+        e.Wunsch.moveLeft(g.x());
+    if (g.y() != e.Gesetzt.y())
+        e.Wunsch.moveTop(g.y());
+    if (g.width() != e.Gesetzt.width())
+        e.Wunsch.setWidth(g.width());
+    if (g.height() != e.Gesetzt.height())
+        e.Wunsch.setHeight(g.height());
+}
+
+QRect TTafeln::amPlatz(const TEintrag &e) const
+{
+    // A text panel takes the height of its text, at most the space from its anchored edge (the
+    // top, or the bottom for a panel that begins in the lower half) to the other edge of the
+    // surface. In surface coordinates.
+    QWidget *p = e.Panel;
+    const QRect wunsch = e.Wunsch.translated(-bild->pos());
+    if (!IstTextPanel(p))
+        return wunsch;
+    const int H = bild->height();
+    const bool unten = wunsch.top() >= H / 2;
+    const int raum = unten ? wunsch.bottom() + 1 : H - wunsch.top();
+    const int h = qMax(MindestHoehe(p), qMin(TextHoehe(p, wunsch.width()), raum));
+    return unten ? QRect(wunsch.left(), wunsch.bottom() + 1 - h, wunsch.width(), h)
+                 : QRect(wunsch.left(), wunsch.top(), wunsch.width(), h);
+}
+
+int TTafeln::HoeheAmPlatz(QWidget *panel)
+{
+    Aufnehmen();
+    TEintrag *e = eintrag(panel);
+    if (!e)
+        return panel->height();
+    wunschLesen(*e);
+    return amPlatz(*e).height();
+}
+
+void TTafeln::platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss)
+{
+    QWidget *p = e.Panel;
+    wunschLesen(e);
+    const QPoint ursprung = bild->pos();
+    const QRect wunsch = e.Wunsch.translated(-ursprung);
+    const int H = belegt.Hoehe();
+    const bool text = IstTextPanel(p);
+    const QRect amPlatz = this->amPlatz(e);
+    const int minHoehe = text ? MindestHoehe(p) : 0;
+    // The text's height at each width tried, laid out once.
+    std::vector<std::pair<int, int>> hoehen;
+    auto textHoehe = [&](int breite) {
+        for (const auto &[b, h] : hoehen)
+            if (b == breite)
+                return h;
+        hoehen.emplace_back(breite, TextHoehe(p, breite));
+        return hoehen.back().second;
+    };
+
+    QRect ziel = amPlatz;
+    if (belegt.Anzahl(amPlatz) > 0) {
+        // A text panel may also become narrower (down to MindestBreite) and then taller; the
+        // whole text in a wide panel comes first, a scrolling text last.
+        std::vector<int> breiten = {wunsch.width()};
+        if (text) {
+            const int schmal = MindestBreite(p, wunsch.width());
+            for (int teil : {6, 4})
+                if (wunsch.width() * teil / 8 > schmal)
+                    breiten.push_back(wunsch.width() * teil / 8);
+            if (schmal < wunsch.width())
+                breiten.push_back(schmal);
+        }
+        const TBelegung mitAbstand = belegt.Erweitert(Abstand);
+        // With a gap to the drawing where there is room for one, else without. The widest place
+        // that shows the whole text; where there is none, the one that shows the largest part.
+        QRect frei;
+        for (const TBelegung *b : {&mitAbstand, static_cast<const TBelegung *>(&belegt)}) {
+            double teil = 0;
+            for (const int breite : breiten) {
+                TTafelBedarf bedarf;
+                const int h = text ? qMin(textHoehe(breite), H) : amPlatz.height();
+                bedarf.Wunsch = QRect(amPlatz.topLeft(), QSize(breite, h));
+                bedarf.MinHoehe = minHoehe;
+                const QRect r = FreierPlatz(*b, umriss, bedarf);
+                if (r.isNull())
+                    continue;
+                const double t = double(r.height()) / (text ? textHoehe(breite) : h);
+                if (r.height() == h) {
+                    frei = r;
+                    break;
+                }
+                if (t > teil) {
+                    teil = t;
+                    frei = r;
+                }
+            }
+            if (!frei.isNull())
+                break;
+        }
+        if (!frei.isNull())
+            ziel = frei;
+    }
+    ziel.translate(ursprung);
+    groesseSetzen(p, ziel);
+    e.Gesetzt = p->geometry();
+    e.HatGesetzt = true;
+    belegt.Setzen(e.Gesetzt.translated(-ursprung));
+}
+
+void TTafeln::groesseSetzen(QWidget *panel, const QRect &r)
+{
+    if (panel->geometry() == r)
+        return;
+    if (auto *g = qobject_cast<TGeschichtsPanel *>(panel)) {
+        g->Platzieren(r.x(), r.y(), r.width(), r.height());
+        return;
+    }
+    TRichEdit *bemerkung = Bemerkungstext(panel);
+    panel->setGeometry(r);
+    if (bemerkung)
+        bemerkung->setGeometry(8, 8, r.width() - 16, r.height() - 16);
+}
+
+bool TTafeln::eventFilter(QObject *o, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (TEintrag *t = eintrag(o)) {
+            if (e->type() == QEvent::Show) {
+                // Shown last, placed last: the panels shown before it keep their places.
+                const TEintrag kopie = *t;
+                eintraege.erase(eintraege.begin() + (t - eintraege.data()));
+                eintraege.push_back(kopie);
+            } else if (t->HatGesetzt && t->Panel->geometry() == t->Gesetzt) {
+                // A hidden panel is back where the window put it: a window that measures it
+                // (to fit its figure beside it) finds its own place, whatever the last step drew.
+                amWerk = true;
+                groesseSetzen(t->Panel, t->Wunsch);
+                amWerk = false;
+                t->HatGesetzt = false;
+            }
+            Anwenden();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        druckPunkt = static_cast<QMouseEvent *>(e)->globalPosition().toPoint();
+        break;
+    case QEvent::MouseButtonRelease: {
+        // A click (not a drag, not on a scroll bar) on a panel over the drawing hides it.
+        auto *m = static_cast<QMouseEvent *>(e);
+        if (m->button() != Qt::LeftButton || (m->globalPosition().toPoint() - druckPunkt).manhattanLength() > 4)
+            break;
+        if (qobject_cast<QScrollBar *>(o))
+            break;
+        QWidget *p = panelVon(o);
+        if (p && p->isVisible() && UeberZeichnung(p)) {
+            p->hide();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(o, e);
+}
