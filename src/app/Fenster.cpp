@@ -4,6 +4,7 @@
 #include "platform/Programmfenster.h"
 #include "windows/UnitMain.h"
 #include "explorations/UnitDreieckVariieren.h"
+#include "explorations/UnitKonstruktion4.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
@@ -93,7 +94,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormDirud2", {}},
         {"TFormZedoru", {}},
         {"TFormDavozeVaria", {}},
-        {"TFormKonstruktion4", {}},
+        {"TFormKonstruktion4", fabrik<TFormKonstruktion4>()},
         {"TFormErgaenzung1", {}},
         {"TFormDirud1", {}, MetrikenSetzen},
         {"TFormZudaze", {}},

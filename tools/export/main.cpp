@@ -1,10 +1,12 @@
 // pythagoras-export: plays a window's steps without animation on a chosen monitor size and
 // language and writes what its drawing surface shows (or the whole window) as PNG.
 //
-//   pythagoras-export [--screen WxH] [--lang de|en] [--step N | --all] [--whole-window] [--page 1|2|3] WINDOW OUT
+//   pythagoras-export [--screen WxH] [--lang de|en] [--step N | --all] [--whole-window] [--page 1|2|3]
+//                     [--state TEXT] WINDOW OUT
 //   pythagoras-export --list
 //
-// --page chooses the page the information window opens on.
+// --page chooses the page the information window opens on. --state names the state of an
+// exploration, for example "methode=2,variante=3,schritt=4" for the construction of a right angle.
 //
 // WINDOW is a window's class name (TFormErgaenzung1Echt ...); OUT a PNG file, or with --all a
 // folder that receives one PNG per step. It uses the program's own windows and drawing.
@@ -28,7 +30,8 @@ int fehler(const QString &text)
 }
 
 const char *hilfe =
-    "usage: pythagoras-export [--screen WxH] [--lang de|en] [--step N | --all] [--whole-window] [--page 1|2|3] WINDOW OUT\n"
+    "usage: pythagoras-export [--screen WxH] [--lang de|en] [--step N | --all] [--whole-window] [--page 1|2|3]\n"
+    "                         [--state TEXT] WINDOW OUT\n"
     "       pythagoras-export --list\n";
 
 void ereignisse()
@@ -44,6 +47,7 @@ int main(int argc, char **argv)
     int breite = 1920, hoehe = 1080, schritt = -1, seite = 0;
     bool alle = false, ganz = false, liste = false, deutsch = true;
     QStringList frei;
+    QString zustand;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         auto wert = [&]() -> QString { return i + 1 < argc ? QString::fromLocal8Bit(argv[++i]) : QString(); };
@@ -67,6 +71,8 @@ int main(int argc, char **argv)
             seite = wert().toInt();
             if (seite < 1 || seite > 3)
                 return fehler(QStringLiteral("--page is 1, 2 or 3"));
+        } else if (a == QLatin1String("--state")) {
+            zustand = wert();
         } else if (a == QLatin1String("--all")) {
             alle = true;
         } else if (a == QLatin1String("--whole-window")) {
@@ -126,6 +132,10 @@ int main(int argc, char **argv)
         beweis->TrackBarTempo->setValue(4); // no animation
     fenster->show();
     ereignisse();
+    if (!zustand.isEmpty()) {
+        fenster->ZustandHerstellen(zustand);
+        ereignisse();
+    }
 
     auto speichern = [&](const QString &datei) -> bool {
         ereignisse();
