@@ -28,7 +28,7 @@ struct TZug {
 
     void erweitern(QPointF p, double rand)
     {
-        const int r = int(std::ceil(rand)) + 2;
+        const int r = int(std::ceil(rand)) + 1;
         const QPoint q = Ganz(p);
         umfang = umfang.united(QRect(q.x() - r, q.y() - r, 2 * r + 1, 2 * r + 1));
     }
@@ -266,7 +266,6 @@ void TInstrumente::Linie(QPointF P, QPointF Q, TColor farbe, int breite)
 
 void TInstrumente::ZeichneRechtenWinkel(QPoint P, QPoint S, TColor farbe, int r, QPoint Q)
 {
-    Umfang |= QRect(S.x() - r - 3, S.y() - r - 3, 2 * r + 7, 2 * r + 7);
     C.Pen = TStift{farbe, 5};
     C.Brush.Stil = TPinselStil::Leer;
     C.Arc(S.x() - r, S.y() - r, S.x() + r, S.y() + r, P.x(), P.y(), Q.x(), Q.y());
@@ -274,6 +273,10 @@ void TInstrumente::ZeichneRechtenWinkel(QPoint P, QPoint S, TColor farbe, int r,
     double wq = std::atan2(double(S.y() - Q.y()), double(Q.x() - S.x()));
     if (wq < wp)
         wq += 2 * M_PI;
+    for (int i = 0; i <= 32; ++i) {
+        const QPoint q = Ganz(Richtung(S, wp + (wq - wp) * i / 32, r));
+        Umfang |= QRect(q.x() - 4, q.y() - 4, 9, 9);
+    }
     const QPointF m = Richtung(S, (wp + wq) / 2, r / 2.0);
     C.Font.Name = QStringLiteral("Symbol");
     C.Font.Groesse = qMax(6, r / 2);
@@ -282,6 +285,7 @@ void TInstrumente::ZeichneRechtenWinkel(QPoint P, QPoint S, TColor farbe, int r,
     const QString punkt(QChar(0xB7));
     const QSize g = C.TextExtent(punkt);
     C.TextOut(Runden(m.x() - g.width() / 2.0), Runden(m.y() - g.height() / 2.0), punkt);
+    Umfang |= QRect(QPoint(Runden(m.x() - g.width() / 2.0), Runden(m.y() - g.height() / 2.0)), g);
     C.Font.Name = QStringLiteral("Comic Sans MS");
     C.Brush.Stil = TPinselStil::Solid;
 }

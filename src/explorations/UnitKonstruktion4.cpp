@@ -37,6 +37,8 @@ double Laenge(QPointF p)
     return std::hypot(p.x(), p.y());
 }
 
+void SeilBogen(QPointF P, QPointF Q, double l, QPointF innen, std::vector<QPointF> &aus);
+
 // Presses a button the way a click would, where a click is possible.
 bool Druecken(QAbstractButton *b)
 {
@@ -112,6 +114,25 @@ double TFormKonstruktion4::Neigung5(int variante) const
     }
 }
 
+double TFormKonstruktion4::KitTiefe(int variante)
+{
+    // The 5-strip's right end below the joint, in units, while it is attached (step 3) and while
+    // the triangle closes (step 4): the deepest point of both motions.
+    const double w3 = variante == 1 ? Pi / 3 : 0.62 * Pi;
+    const double n5 = variante == 2 ? 43 * Pi / 180 : variante == 3 ? 0.33 * Pi : 0;
+    const double d = 1.0 / 3;
+    const QPointF F3(std::cos(w3) * 3, -std::sin(w3) * 3);
+    double tief = d;
+    for (int i = 0; i <= 200; ++i) {
+        const double t = i / 200.0;
+        const QPointF s3 = Zwischen(QPointF(0, d), F3, t);
+        tief = qMax(tief, s3.y() + 5 * std::sin(n5 * t));
+        const double a3 = Zw(w3, Pi / 2, t), a5 = Zw(n5, Alpha, t);
+        tief = qMax(tief, -3 * std::sin(a3) + 5 * std::sin(a5));
+    }
+    return tief;
+}
+
 int TFormKonstruktion4::EinheitBaukasten(int w, int h, int oben, int variante)
 {
     // Above the joint: the 3-strip upright and the red right angle 100 pixels beyond it. Below
@@ -119,10 +140,8 @@ int TFormKonstruktion4::EinheitBaukasten(int w, int h, int oben, int variante)
     const double frei = h - oben;
     const int breit = (w - 32) / 7;
     double grenze = (frei - 104) * 3 / 11;
-    if (variante != 1) {
-        const double tiefe = -3 * std::sin(0.62 * Pi) + 5 * std::sin(variante == 2 ? 43 * Pi / 180 : 0.33 * Pi);
-        grenze = qMin((frei - 93) / (3 + 2.0 / 3), (frei - 121) / (3 + tiefe));
-    }
+    if (variante != 1)
+        grenze = qMin((frei - 93) / (3 + 2.0 / 3), (frei - 121) / (3 + KitTiefe(variante)));
     return qMax(8, qMin(breit, Abschneiden(grenze)));
 }
 
@@ -130,9 +149,10 @@ int TFormKonstruktion4::EinheitSeil(int w, int h, int oben)
 {
     // The spool rolls 12.7 units from 1.1 units on: with its radius of one unit it ends 14.8
     // units from the left, so a unit is a fifteenth of the width. Above the ground the rope's
-    // circle and triangle reach about 4.2 units.
+    // circle and triangle reach about 4.7 units (a slack side that would sag below the ground
+    // lifts the rope).
     const int y0 = h / 3 * 2;
-    return qMax(8, qMin(w / 15, Abschneiden((y0 - oben - 8) / 4.2)));
+    return qMax(8, qMin(w / 15, Abschneiden((y0 - oben - 8) / 4.7)));
 }
 
 // ---- window ---------------------------------------------------------------------------------
@@ -863,8 +883,10 @@ void TFormKonstruktion4::ZeichneGeometrisch2(bool animiert, int schritt)
         c.Font.Farbe = loeschen ? FarbeAus(FarbeHintergrund) : farbe;
         c.Brush = TPinsel{FarbeAus(FarbeHintergrund), loeschen ? TPinselStil::Solid : TPinselStil::Leer};
         const int b = c.TextWidth(t);
-        const int x = qBound(4, (C.x() + stiftEnde) / 2 - b / 2, qMax(4, Image1->width() - b - 4));
+        // Right of the letter C beneath the vertex, and within the canvas.
+        const int x = qBound(4, qMax((C.x() + stiftEnde) / 2 - b / 2, C.x() + 24), qMax(4, Image1->width() - b - 4));
         c.TextOut(x, Y0 + dy, t);
+        Ins.Umfang |= QRect(QPoint(x, Y0 + dy), c.TextExtent(t));
         c.Brush.Stil = TPinselStil::Solid;
     };
     const QString text1 = Deutsch ? QStringLiteral("Dies soll ein Schenkel des rechten Winkels werden.")
@@ -894,6 +916,7 @@ void TFormKonstruktion4::ZeichneGeometrisch2(bool animiert, int schritt)
         c.Brush.Stil = TPinselStil::Leer;
         const QSize g = c.TextExtent(QStringLiteral("C"));
         c.TextOut(C.x() - g.width() / 2, C.y() + 16, QStringLiteral("C"));
+        Ins.Umfang |= QRect(QPoint(C.x() - g.width() / 2, C.y() + 16), g);
         c.Brush.Stil = TPinselStil::Solid;
         text(text1, 24, 16, false, FarbeText, false);
         break;
@@ -1065,7 +1088,7 @@ void TFormKonstruktion4::ZeichneBaukasten(bool animiert, int schritt)
         if (Variante == 1) {
             kitGelenk = QPointF(E / 2, h - 2 * (E / 3));
         } else {
-            const double tiefe = -3 * std::sin(0.62 * Pi) + 5 * std::sin(Neigung5(Variante));
+            const double tiefe = KitTiefe(Variante);
             kitGelenk = QPointF(E + E / 2, qMin(h - 2 * (E / 3) + 11, h - 4 - int(std::ceil(tiefe * E)) - 13));
         }
         streifenZeichnen(StreifenLage(0, 0), true, true, true, true);
@@ -1118,7 +1141,7 @@ QPointF TFormKonstruktion4::SeilMitte() const
 
 void TFormKonstruktion4::bodenlinie()
 {
-    Ins.Linie(QPointF(0, Y0 + 3), QPointF(Image1->width() - 1, Y0 + 3), clGrau, 1);
+    Ins.Linie(QPointF(4, Y0 + 3), QPointF(Image1->width() - 5, Y0 + 3), clGrau, 1);
 }
 
 std::vector<QPointF> TFormKonstruktion4::seilGerade(double bis) const
@@ -1184,12 +1207,21 @@ TFormKonstruktion4::TSeilLage TFormKonstruktion4::SeilLage(double stufe) const
     l.L3 = 3 * E;
     l.L4 = 4 * E;
     l.L5 = 5 * E;
+    // The rope lies on the ground at most: where a slack side would sag below it, the whole
+    // rope is lifted.
+    const double tief = SeilTiefster(l);
+    if (tief > Y0) {
+        const QPointF hoch(0, Y0 - tief);
+        l.K0 += hoch;
+        l.K4 += hoch;
+        l.K9 += hoch;
+    }
     return l;
 }
 
 namespace {
 // The rope of length l between P and Q as a circular arc bulging away from the point innen.
-void SeilBogen(QPointF P, QPointF Q, double l, QPointF innen, std::vector<QPointF> &aus)
+[[maybe_unused]] void SeilBogen(QPointF P, QPointF Q, double l, QPointF innen, std::vector<QPointF> &aus)
 {
     const double d = Laenge(Q - P);
     const int n = qMax(2, int(l / 4));
@@ -1221,6 +1253,18 @@ void SeilBogen(QPointF P, QPointF Q, double l, QPointF innen, std::vector<QPoint
     }
 }
 } // namespace
+
+double TFormKonstruktion4::SeilTiefster(const TSeilLage &l)
+{
+    std::vector<QPointF> p;
+    SeilBogen(l.K0, l.K4, l.L4, l.K9, p);
+    SeilBogen(l.K4, l.K9, l.L5, l.K0, p);
+    SeilBogen(l.K9, l.K0, l.L3, l.K4, p);
+    double y = -1e9;
+    for (const QPointF &q : p)
+        y = qMax(y, q.y());
+    return y;
+}
 
 void TFormKonstruktion4::seilLageZeichnen(const TSeilLage &l, bool sichtbar)
 {
@@ -1294,7 +1338,9 @@ void TFormKonstruktion4::ZeichneSeil(bool animiert, int schritt)
         c.Brush = TPinsel{FarbeAus(FarbeHintergrund), loeschen ? TPinselStil::Solid : TPinselStil::Leer};
         for (int i = 0; i < bis; ++i) {
             const QString t = QString::fromLatin1(z[i]);
-            c.TextOut(seilStart + Runden(bei[i] * E) - c.TextWidth(t) / 2, Y0 + 32, t);
+            const QPoint p(seilStart + Runden(bei[i] * E) - c.TextWidth(t) / 2, Y0 + 32);
+            c.TextOut(p.x(), p.y(), t);
+            Ins.Umfang |= QRect(p, c.TextExtent(t));
         }
         c.Brush.Stil = TPinselStil::Solid;
     };

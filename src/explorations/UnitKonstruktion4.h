@@ -60,6 +60,7 @@ public:
     // Scales
     static int EinheitGeometrisch(int w, int h, int oben, int methode);
     static int EinheitBaukasten(int w, int h, int oben, int variante);
+    static double KitTiefe(int variante);
     static int EinheitSeil(int w, int h, int oben);
 
     // Event handlers
@@ -89,6 +90,8 @@ public:
         double L3 = 0, L4 = 0, L5 = 0; // lengths of rope between the knots, pixels
     };
     TSeilLage SeilLage(double stufe) const;
+    // The lowest point of the rope in a position (the largest y).
+    static double SeilTiefster(const TSeilLage &l);
     QPointF SeilMitte() const;
     double SeilRadius() const { return 12.0 * Einheit / (2 * M_PI); }
 
