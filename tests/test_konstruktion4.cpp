@@ -100,7 +100,9 @@ private slots:
         QVERIFY(!f.BitBtnAbbrechen->isEnabled());
         // The reminder lies on the drawing surface, beside the column.
         QVERIFY(f.PanelKehrsatz->geometry().right() < X);
-        QCOMPARE(f.PanelKehrsatz->y(), qMax((BildHoehe - 583 - 16) / 2, 16));
+        QVERIFY(f.PanelKehrsatz->y() >= qMax((BildHoehe - 583 - 16) / 2, 16));
+        QVERIFY(f.PanelKehrsatz->y() > f.PanelTitel->y() + 105);
+        QVERIFY(f.PanelKehrsatz->geometry().bottom() < BildHoehe);
         QCOMPARE(f.windowTitle(), QStringLiteral("Satz des Pythagoras: Konstruktion eines rechten Winkels"));
     }
 

@@ -221,16 +221,19 @@ void TFormKonstruktion4::FormCreate()
     RadioGroup1->SetzeItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
 
     // The reminder of theorem and converse, centred on the drawing surface.
+    // It stays beneath the title panel, which names the chosen item, and above the bottom.
     const int kb = qMin(801, Image1->width() - 16);
+    const int ko = qMax(qMax((BildHoehe - 583 - 16) / 2, 16), PanelTitel->y() + 105 + 8);
+    const int kh = qMin(583, BildHoehe - ko - 16);
     PanelKehrsatz = new TPanel(this);
     PanelKehrsatz->SetzeFarbe(FarbeAus(FarbePanel));
     PanelKehrsatz->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    PanelKehrsatz->setGeometry(qMax(16, (BildBreite - 177 - kb - 48) / 2), qMax((BildHoehe - 583 - 16) / 2, 16), kb, 583);
+    PanelKehrsatz->setGeometry(qMax(16, (BildBreite - 177 - kb - 48) / 2), ko, kb, kh);
     RichEditKehrsatz = new TRichEdit(PanelKehrsatz);
-    RichEditKehrsatz->setGeometry(8, 8, kb - 16, 583 - 56);
+    RichEditKehrsatz->setGeometry(8, 8, kb - 16, kh - 56);
     RichEditKehrsatz->setReadOnly(true);
     BitBtnKehrssatzLoeschen = new TBitBtn(PanelKehrsatz);
-    BitBtnKehrssatzLoeschen->setGeometry(kb - 113, 583 - 41, 105, 33);
+    BitBtnKehrssatzLoeschen->setGeometry(kb - 113, kh - 41, 105, 33);
     BitBtnKehrssatzLoeschen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_loeschen.png")));
     BitBtnKehrssatzLoeschen->setCursor(Qt::PointingHandCursor);
     PanelKehrsatz->hide();
@@ -251,8 +254,12 @@ void TFormKonstruktion4::FormCreate()
             if (RadioGroup1->ItemIndex() == i && !Zeichnet)
                 RadioGroup1Click(i);
         });
-    new TFensterTasten(this, [this](QKeyEvent *e, QWidget *) {
+    // The classroom keys; on an item of the choice the arrows and Space keep choosing items.
+    new TFensterTasten(this, [this](QKeyEvent *e, QWidget *ziel) {
         if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier)
+            return false;
+        if (qobject_cast<QRadioButton *>(ziel) &&
+            (e->key() == Qt::Key_Space || e->key() == Qt::Key_Left || e->key() == Qt::Key_Right))
             return false;
         switch (e->key()) {
         case Qt::Key_PageDown:
@@ -342,7 +349,7 @@ void TFormKonstruktion4::schreibeKehrsatz()
     abstand();
     r->Absatz(d ? QStringLiteral("Der Satz, der in anderen Teilen dieses Programmes bewiesen wird, lautet - etwas ausführlicher formuliert:")
                 : QStringLiteral("The theorem proofed in other parts of this programm may be expressed in the following sentence:"),
-              farbe, 18, false);
+              titel, 18, true);
     abstand();
     r->Absatz(d ? QStringLiteral("  Wenn ein Dreieck einen rechten Winkel besitzt,") : QStringLiteral("  If a triangle possesses a right angle"), rot, 18, true);
     r->Absatz(d ? QStringLiteral("     dann ist die Summe der beiden Kathetenquadrate")
