@@ -301,7 +301,7 @@ private slots:
         QTest::addColumn<int>("tempo");
         for (int m = 1; m <= 4; ++m)
             for (int v = 1; v <= (m == 2 ? 3 : 1); ++v)
-                for (int tempo : {1, 3})
+                for (int tempo : {1, 2, 3})
                     QTest::addRow("%s-%d-tempo%d", Namen[m], v, tempo) << m << v << tempo;
     }
     void animiertGleichNachgespielt()
@@ -619,10 +619,16 @@ private slots:
         QTest::addColumn<QSize>("monitor");
         QTest::addColumn<int>("methode");
         QTest::addColumn<int>("variante");
-        for (QSize m : {QSize(1024, 768), QSize(1000, 700), QSize(1920, 1080), QSize(2560, 1080)})
+        QTest::addColumn<bool>("deutsch");
+        // The three screen classes, the smallest window and a 21:9 screen.
+        for (QSize m : {QSize(1000, 700), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080), QSize(1920, 1200),
+                        QSize(2560, 1080)})
             for (int methode = 1; methode <= 4; ++methode)
                 for (int v = 1; v <= (methode == 2 ? 3 : 1); ++v)
-                    QTest::addRow("%dx%d-%s-%d", m.width(), m.height(), Namen[methode], v) << m << methode << v;
+                    for (bool deutsch : {true, false})
+                        if (deutsch || methode == TFenster::Geometrisch2)
+                            QTest::addRow("%dx%d-%s-%d-%s", m.width(), m.height(), Namen[methode], v, deutsch ? "de" : "en")
+                                << m << methode << v << deutsch;
     }
     void aufDerLeinwand()
     {
@@ -631,10 +637,15 @@ private slots:
         QFETCH(QSize, monitor);
         QFETCH(int, methode);
         QFETCH(int, variante);
+        QFETCH(bool, deutsch);
         MetrikenFuerMonitor(monitor.width(), monitor.height());
+        Deutsch = deutsch;
         TFixture t;
         TFenster &f = t.f;
         Waehlen(f, methode, variante);
+        // Step 0 lies beneath the open choice.
+        QVERIFY(f.RadioGroup1->isVisible());
+        QVERIFY(f.Reichweite().top() > f.PanelTitel->geometry().bottom() - f.Image1->y());
         f.TrackBarTempo->SetzePosition(3);
         const QString ordner = qEnvironmentVariable("PYTH_KONSTRUKTION_BILDER");
         TVirtuelleUhrAktiv v;
