@@ -451,10 +451,18 @@ private slots:
                                                    .arg(p.x()).arg(p.y()).arg(Hex(Px(f, p)), Hex(farbe))));
     }
 
+    void zirkelUndSpule_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
     void zirkelUndSpule()
     {
-        // Inside the waits: the compass's hinge at the start of an arc, the pencil on the ground
-        // line, the spool on its way; all gone when the step ends.
+        // Inside the waits: the compass's hinge at the start of an arc, gone when the step ends;
+        // the spool on its way with the rope behind it.
+        QFETCH(QSize, monitor);
+        MetrikenFuerMonitor(monitor.width(), monitor.height());
         TFixture t;
         TFenster &f = t.f;
         f.TrackBarTempo->SetzePosition(4);
@@ -479,13 +487,13 @@ private slots:
         Waehlen(f, TFenster::Seil);
         v.uhr.Leeren();
         const double e = f.Einheit;
-        // Frame 41 of Trunc(12.7 units / 5) (tempo 3): the spool has rolled the eased part of 12.7
-        // units; its spokes cross at its centre, one unit above the ground.
-        const int n = int(12.7 * e / 5);
-        const QPointF mitte(Runden(1.1 * e) + 12.7 * e * Glaettung(41.0 / n), f.Y0 - e);
+        // Frame n / 3 + 1 of n = Trunc(12.7 units / 5) (tempo 3): the spool has rolled the eased
+        // part of 12.7 units; its spokes cross at its centre, one unit above the ground.
+        const int n = int(12.7 * e / 5), warten = n / 3;
+        const QPointF mitte(Runden(1.1 * e) + 12.7 * e * Glaettung((warten + 1.0) / n), f.Y0 - e);
         TColor spule = 0, seilDahinter = 0;
         v.uhr.BeiWarten = [&](int i) {
-            if (i == 40) {
+            if (i == warten) {
                 spule = Px(f, mitte);
                 seilDahinter = Px(f, mitte + QPointF(-1.5 * e, e));
             }

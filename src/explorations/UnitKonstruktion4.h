@@ -105,7 +105,6 @@ public:
     // s: 0 stacked, 1 spread, 2 3-strip swung, 3 5-strip attached, 4 closed; t the fraction
     // within the motion into stage s.
     TStreifenLage StreifenLage(int s, double t) const;
-    QPointF BaukastenGelenk() const { return kitGelenk; }
     double Winkel3(int variante) const;          // the 3-strip's angle after step 2 (radians)
     double Neigung5(int variante) const;         // the 5-strip's tilt below horizontal after step 3
 
