@@ -5,8 +5,10 @@
 //                     [--state TEXT] WINDOW OUT
 //   pythagoras-export --list
 //
-// --page chooses the page the information window opens on. --state names the state of an
-// exploration, for example "methode=2,variante=3,schritt=4" for the construction of a right angle.
+// --page chooses the page the information window opens on. --state names the picture of an
+// exploration, for example "farbe=3,tiefe=12,wachstum=rekursiv" for the Pythagoras tree,
+// "grad=75,wasser=1" for the water experiment or "figur=2,grad=60" for the variable triangle
+// (the keys are the window's own).
 //
 // WINDOW is a window's class name (TFormErgaenzung1Echt ...); OUT a PNG file, or with --all a
 // folder that receives one PNG per step. It uses the program's own windows and drawing.
@@ -73,6 +75,8 @@ int main(int argc, char **argv)
                 return fehler(QStringLiteral("--page is 1, 2 or 3"));
         } else if (a == QLatin1String("--state")) {
             zustand = wert();
+            if (zustand.isEmpty())
+                return fehler(QStringLiteral("--state needs a text such as farbe=3,tiefe=8,wachstum=rekursiv"));
         } else if (a == QLatin1String("--all")) {
             alle = true;
         } else if (a == QLatin1String("--whole-window")) {
@@ -132,11 +136,6 @@ int main(int argc, char **argv)
         beweis->TrackBarTempo->setValue(4); // no animation
     fenster->show();
     ereignisse();
-    if (!zustand.isEmpty()) {
-        fenster->ZustandHerstellen(zustand);
-        ereignisse();
-    }
-
     auto speichern = [&](const QString &datei) -> bool {
         ereignisse();
         QImage bild;
@@ -154,8 +153,12 @@ int main(int argc, char **argv)
     if (!beweis) {
         if (alle || schritt > 0)
             return fehler(QStringLiteral("%1 has no steps").arg(klasse));
+        if (!zustand.isEmpty())
+            fenster->ZustandHerstellen(zustand);
         return speichern(ziel) ? 0 : 1;
     }
+    if (!zustand.isEmpty())
+        return fehler(QStringLiteral("%1 takes --step, not --state").arg(klasse));
     if (schritt > beweis->SchrittZahl)
         return fehler(QStringLiteral("%1 has steps 0 to %2").arg(klasse).arg(beweis->SchrittZahl));
     if (alle && !QDir().mkpath(ziel))
