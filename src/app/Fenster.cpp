@@ -7,6 +7,7 @@
 #include "explorations/UnitExperiment.h"
 #include "explorations/UnitKohl.h"
 #include "explorations/UnitPythTripel.h"
+#include "explorations/UnitKonstruktion4.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
@@ -96,7 +97,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormDirud2", {}},
         {"TFormZedoru", {}},
         {"TFormDavozeVaria", {}},
-        {"TFormKonstruktion4", {}},
+        {"TFormKonstruktion4", fabrik<TFormKonstruktion4>()},
         {"TFormErgaenzung1", {}},
         {"TFormDirud1", {}, MetrikenSetzen},
         {"TFormZudaze", {}},
