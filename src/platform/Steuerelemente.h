@@ -101,8 +101,9 @@ public:
     // Bytes the control's canvas images hold now (the fine image and the averaged one).
     qsizetype Speicher() const { return (canvas.Belegt() ? canvas.Bild().sizeInBytes() : 0) + anzeige.sizeInBytes(); }
 
-    // The fineness on an ordinary screen: 2 smooths every edge with four levels per pixel at a
-    // quarter of the memory and time that 3 takes (measured with bench_drehung).
+    // The fineness on an ordinary screen: 2 smooths every edge with four levels per pixel at half
+    // the memory of 3 and less than half its time per animation sub-step (bench_glatt,
+    // bench_drehung).
     static constexpr int FeinheitBildschirm = 2;
     // How finely the canvases of all controls draw: 0 by the screen (FeinheitBildschirm, or the
     // device pixel ratio on a HiDPI screen), n > 0 always n (1: the classic pixels). Unset, it is
