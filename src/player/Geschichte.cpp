@@ -111,7 +111,8 @@ int TGeschichtsPanel::TextHoehe(int breite) const
 int TGeschichtsPanel::MindestBreite() const
 {
     const TGeschichtsAufteilung &a = Aufteilung;
-    return a.Rand + a.Rahmen.width() + a.Luecke + 16 + 160;
+    // Beside the portrait a text box in which a line still holds a few words.
+    return a.Rand + a.Rahmen.width() + a.Luecke + 16 + 240;
 }
 
 int TGeschichtsPanel::MindestHoehe() const

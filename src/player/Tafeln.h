@@ -1,10 +1,12 @@
 // Panels never hide the working. A panel that a step shows over the drawing surface (the formula
 // panel, history and remark panels) goes where the window puts it, unless that covers what the
-// run has drawn or a panel shown before it; then it goes to the free part of the canvas where it
+// run has drawn or a panel placed before it; then it goes to the free part of the canvas where it
 // fits, looking right of the drawing first, then below, left and above it, and only where no
 // free part is large enough does it keep its place. Panels that hold a rich text take the height
-// of their text up to the space available and scroll only when the space is too small. A click
-// on a panel that lies over the drawing hides it; the step engine shows it again with the step.
+// of their text up to the space available, may become narrower where only a narrower part is
+// free, and scroll only when the space is too small. A click on a panel that lies over the
+// drawing hides it; the step engine shows it again with the step. A hidden panel is back at the
+// window's place.
 #pragma once
 
 #include <QObject>
@@ -74,7 +76,8 @@ public:
     // Takes the frame's panels into the rule: every direct child panel except the frame's own
     // controls and panels that hold a button (dialogs the window opens and closes itself).
     void Aufnehmen();
-    // Places every visible panel in the order in which they were shown.
+    // Places every visible panel: the formula panel first, then the others in the order in which
+    // they were shown.
     void Anwenden();
     // Whether the panel covers what the run has drawn.
     bool UeberZeichnung(const QWidget *panel) const;
