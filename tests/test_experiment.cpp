@@ -757,8 +757,8 @@ private slots:
         QCOMPARE(f.BitBtnFuellen->text(), d ? QStringLiteral("&Wasser einfüllen") : QStringLiteral("&fill with water"));
         QCOMPARE(f.BitBtnAblassen->text(), d ? QStringLiteral("Wasser ablas&sen") : QStringLiteral("remo&ve water"));
         QCOMPARE(f.BitBtnBeenden->text(), d ? QStringLiteral("&zurück zur Auswahl") : QStringLiteral("&back to the menue"));
-        // After a language change the fixed-angle button names no angle, until the bar moves.
-        QCOMPARE(f.BitBtnWinkel->text(), d ? QStringLiteral("um den &festen Winkel") : QStringLiteral("for a fi&xed angle"));
+        // After a language change the fixed-angle button still names its angle, and follows the bar.
+        QCOMPARE(f.BitBtnWinkel->text(), d ? QStringLiteral("&um den Winkel  8°") : QStringLiteral("&for the angle  8°"));
         f.TrackBarWinkel->UpDown->Rechts->click();
         QCOMPARE(f.BitBtnWinkel->text(), d ? QStringLiteral("&um den Winkel  9°") : QStringLiteral("&for the angle  9°"));
         // The direction picture and the glyphs of the two rotation buttons follow the direction.

@@ -601,7 +601,7 @@ private slots:
     void zustand()
     {
         // The state as text brings the same tree back in a new window (as after a resize).
-        QString text;
+        QString text, caption;
         QImage bild;
         {
             TFixture t;
@@ -612,10 +612,14 @@ private slots:
             f.BitBtnGenerationsweise->click();
             text = f.Zustand().toString();
             bild = f.Leinwand().Bild().copy();
+            caption = f.BitBtnSelbstAufruf->text();
         }
-        QCOMPARE(text, QStringLiteral("farbe=2,tiefe=5,tempo=4,wachstum=generationen,gen=5"));
+        // The depth bar moved, so the recursive button has the depth bar's caption (one blank).
+        QCOMPARE(text, QStringLiteral("farbe=2,tiefe=5,tempo=4,wachstum=generationen,gen=5,aktivtext=0,figuren=63,neu=0"));
+        QCOMPARE(caption, QStringLiteral("&rekursiv bis \"Gen.\" 5"));
         TFixture t;
         t.f.ZustandHerstellen(text);
+        QCOMPARE(t.f.BitBtnSelbstAufruf->text(), caption);
         QCOMPARE(t.f.NaechsteGeneration, 6);
         QVERIFY(t.f.Leinwand().Bild() == bild);
         QCOMPARE(Schalter(t.f), QStringLiteral("001111100"));

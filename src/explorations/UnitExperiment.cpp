@@ -589,11 +589,9 @@ void TFormExperiment::TexteSchreiben()
 
 void TFormExperiment::winkelCaption()
 {
+    // The button always names the angle it turns by, also after a language change.
     const bool d = Deutsch;
-    if (winkelAllgemein)
-        BitBtnWinkel->setText(d ? QStringLiteral("um den &festen Winkel") : QStringLiteral("for a fi&xed angle"));
-    else
-        BitBtnWinkel->setText((d ? QStringLiteral("&um den Winkel  ") : QStringLiteral("&for the angle  ")) +
+    BitBtnWinkel->setText((d ? QStringLiteral("&um den Winkel  ") : QStringLiteral("&for the angle  ")) +
                               QString::number(TrackBarWinkel->Position()) + QStringLiteral("°"));
 }
 
@@ -611,7 +609,6 @@ void TFormExperiment::pauseCaption()
 
 void TFormExperiment::SpracheWaehlen(bool deutsch)
 {
-    winkelAllgemein = true;
     TRahmen::SpracheWaehlen(deutsch);
 }
 
@@ -913,7 +910,6 @@ void TFormExperiment::TrackBarTempoChange()
 
 void TFormExperiment::TrackBarWinkelChange()
 {
-    winkelAllgemein = false;
     winkelCaption();
 }
 

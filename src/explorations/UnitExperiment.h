@@ -159,5 +159,4 @@ private:
     void zeichneRechteck(int pegel);
     void winkelCaption();
     void pauseCaption();
-    bool winkelAllgemein = false; // the fixed-angle button names no angle after a language change
 };

@@ -235,6 +235,8 @@ void TFormKohl::ZeichneGenerationen(int von, int bis, bool animiert)
 void TFormKohl::zeichneRekursion(TRekursion &r, int k, int n, bool animiert, const TStrecke &s)
 {
     r.Pruefen(); // nothing is drawn after stop, back or close
+    if (Figuren >= FigurenGrenze)
+        return;
     const TFigur f = ZeichneFigur(s, k, true);
     if (animiert) {
         repaintAusgeben();
@@ -399,7 +401,9 @@ void TFormKohl::TexteSchreiben()
                                     d ? QStringLiteral("schneller") : QStringLiteral("faster"));
     UpDownZGenerationen->Benennen(d ? QStringLiteral("weniger Generationen") : QStringLiteral("fewer generations"),
                                   d ? QStringLiteral("mehr Generationen") : QStringLiteral("more generations"));
-    tiefeBeschriften(true);
+    // Activation writes the caption with two blanks, the depth bar with one; a language change
+    // keeps the form the button has.
+    tiefeBeschriften(TextVonAktivierung);
     pauseBeschriften(PauseFlag(), false);
     statusSchreiben(letzteGeneration);
 }
@@ -407,6 +411,7 @@ void TFormKohl::TexteSchreiben()
 void TFormKohl::tiefeBeschriften(bool aktivierung)
 {
     const QString t = QString::number(TrackBarZGenerationen->Position());
+    TextVonAktivierung = aktivierung;
     if (Deutsch)
         BitBtnSelbstAufruf->setText((aktivierung ? QStringLiteral("&rekursiv bis \"Gen.\"  ") : QStringLiteral("&rekursiv bis \"Gen.\" ")) + t);
     else
@@ -568,6 +573,7 @@ void TFormKohl::FormActivate()
     // tree starts anew in the colouring of item 3 (selecting it restarts, as a click would).
     PauseFlag() = false;
     Waechst = false;
+    TextVonAktivierung = true;
     CaptionsDeutschEnglisch();
     RadioGroupFarbe->SetzeItemIndex(3);
     BitBtnAnfangszustandClick();
@@ -580,12 +586,17 @@ QVariant TFormKohl::Zustand() const
     const QString wachstum = RekursivGewachsen ? QStringLiteral("rekursiv")
                              : NaechsteGeneration > 1 ? QStringLiteral("generationen")
                                                       : QStringLiteral("neu");
-    return QStringLiteral("farbe=%1,tiefe=%2,tempo=%3,wachstum=%4,gen=%5")
+    // figuren: how far a recursive growth got (a stopped one drew part of the tree); neu: whether
+    // the picture is the one a restart left (the recursive growth may start only then).
+    return QStringLiteral("farbe=%1,tiefe=%2,tempo=%3,wachstum=%4,gen=%5,aktivtext=%6,figuren=%7,neu=%8")
         .arg(RadioGroupFarbe->ItemIndex())
         .arg(TrackBarZGenerationen->Position())
         .arg(TrackBarTempo->Position())
         .arg(wachstum)
-        .arg(NaechsteGeneration - 1);
+        .arg(NaechsteGeneration - 1)
+        .arg(TextVonAktivierung ? 1 : 0)
+        .arg(Figuren)
+        .arg(GeradeNeu ? 1 : 0);
 }
 
 void TFormKohl::ZustandHerstellen(const QVariant &zustand)
@@ -608,14 +619,27 @@ void TFormKohl::ZustandHerstellen(const QVariant &zustand)
     const QString wachstum = z.value(QStringLiteral("wachstum"));
     const int tiefe = TrackBarZGenerationen->Position();
     if (wachstum == QLatin1String("rekursiv")) {
+        if (z.contains(QStringLiteral("figuren")))
+            FigurenGrenze = qMax(1, z.value(QStringLiteral("figuren")).toInt());
+        const bool ganz = Figuren < FigurenGrenze;
         wachsen([&] {
             RekursivGewachsen = true;
             Anim.Rekursiv([&](TRekursion &r) { zeichneRekursion(r, 0, tiefe, false, Anfangsstrecke()); }, false);
-            statusSchreiben(tiefe);
+            // A stopped growth keeps the status line it had.
+            if (ganz && (!z.contains(QStringLiteral("figuren")) || Figuren < FigurenGrenze || Figuren == (2 << tiefe) - 1))
+                statusSchreiben(tiefe);
         });
+        FigurenGrenze = 1 << 30;
     } else if (wachstum == QLatin1String("generationen")) {
         const int gen = qBound(0, z.value(QStringLiteral("gen"), QString::number(tiefe)).toInt(), MaxGeneration);
         if (gen >= 1)
             wachsen([&] { ZeichneGenerationen(1, gen, false); });
     }
+    if (z.contains(QStringLiteral("neu"))) {
+        GeradeNeu = z.value(QStringLiteral("neu")) == QLatin1String("1");
+        ButtonsSchalten();
+    }
+    // The recursive button's caption differs by a blank between activation and the depth bar.
+    if (z.contains(QStringLiteral("aktivtext")))
+        tiefeBeschriften(z.value(QStringLiteral("aktivtext")) == QLatin1String("1"));
 }

@@ -62,6 +62,8 @@ public:
     bool Waechst = false;            // a growth is running
     bool GeradeNeu = true;           // the picture is the one a restart left
     bool RekursivGewachsen = false;  // the recursive growth drew over the picture
+    int FigurenGrenze = 1 << 30;     // a recursive growth brought back from a state stops at this many figures
+    bool TextVonAktivierung = true;  // the recursive button's caption as activation writes it (two blanks)
     int AnzahlAktuell = 0;           // segments in the current list
     // What was drawn since the last restart: figures per generation, all figures, and the
     // screen rectangle that holds every corner drawn.

@@ -676,15 +676,17 @@ void TFormKonstruktion4::ZustandHerstellen(const QVariant &zustand)
     }
     if (z.isEmpty())
         return;
-    // After the activation that showing the window queued.
-    QMetaObject::invokeMethod(this, [this, z] {
+    // After the activation that showing the window queued; at once when it has run.
+    auto herstellen = [this, z] {
         if (!isVisible())
             return;
         if (z.contains(QStringLiteral("tempo")))
             TrackBarTempo->SetzePosition(z.value(QStringLiteral("tempo")).toInt());
         const int m = z.value(QStringLiteral("methode"), -1).toInt();
-        if (m < 0 || m > 4)
+        if (m < 0 || m > 4) {
+            FormActivate(); // nothing chosen: the window as showing it leaves it
             return;
+        }
         const int v = z.contains(QStringLiteral("variante")) ? z.value(QStringLiteral("variante")).toInt() : Zufall(1, 3);
         auswaehlen(m, v);
         if (m == Erinnerung)
@@ -700,7 +702,11 @@ void TFormKonstruktion4::ZustandHerstellen(const QVariant &zustand)
         bildLoeschen();
         nachspielen();
         ZeigeButtons(false);
-    }, Qt::QueuedConnection);
+    };
+    if (AktivierungAusstehend() || !isVisible())
+        QMetaObject::invokeMethod(this, herstellen, Qt::QueuedConnection);
+    else
+        herstellen();
 }
 
 // ---- compass and ruler ----------------------------------------------------------------------

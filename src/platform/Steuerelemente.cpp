@@ -589,7 +589,9 @@ void TForm::showEvent(QShowEvent *e)
         // from beneath a closed page is told so instead of being activated anew.
         const bool aufdecken = aufdeckenBeimZeigen;
         aufdeckenBeimZeigen = false;
+        aktivierungAusstehend = true;
         QMetaObject::invokeMethod(this, [this, aufdecken] {
+            aktivierungAusstehend = false;
             if (!isVisible())
                 return;
             if (aufdecken)

@@ -225,6 +225,8 @@ public:
 
     virtual void FormActivate() {}
     virtual void FormClose() {}
+    // Shown, but the activation that showing queued has not run yet.
+    bool AktivierungAusstehend() const { return aktivierungAusstehend; }
     // What a window needs to come back to where it was when it is built anew (for another size):
     // read from the old window, given to the new one right after it was shown.
     virtual QVariant Zustand() const { return {}; }
@@ -244,6 +246,7 @@ private:
     bool eingerichtet = false;
     bool istSeite = false;
     bool aufdeckenBeimZeigen = false;
+    bool aktivierungAusstehend = false;
 };
 
 // A label that sizes itself to its text and reports clicks.
