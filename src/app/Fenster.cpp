@@ -8,6 +8,7 @@
 #include "explorations/UnitKohl.h"
 #include "explorations/UnitPythTripel.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
+#include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
@@ -44,7 +45,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormInformation", fabrik<TFormInformation>()},
         {"TFormErgaenzung1Echt", fabrik<TFormErgaenzung1Echt>()},
         {"TFormErgaenzung2", {}},
-        {"TFormErgaenzung3", {}},
+        {"TFormErgaenzung3", fabrik<TFormErgaenzung3>()},
         {"TFormZodod", {}},
         {"TFormZerlegung1a", {}},
         {"TFormZerlegung2", {}},
