@@ -10,6 +10,7 @@
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
+#include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitDavoze.h"
@@ -46,7 +47,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormErgaenzung1Echt", fabrik<TFormErgaenzung1Echt>()},
         {"TFormErgaenzung2", {}},
         {"TFormErgaenzung3", fabrik<TFormErgaenzung3>()},
-        {"TFormZodod", {}},
+        {"TFormZodod", fabrik<TFormZodod>()},
         {"TFormZerlegung1a", {}},
         {"TFormZerlegung2", {}},
         {"TFormZerlegung3", {}},
