@@ -278,7 +278,9 @@ private slots:
         zeile(11, "cut line faded", (g->Cl + g->Dl) / 2, hellrot);
         zeile(12, "triangle above c gone", Innen(g->Cl, g->Al, g->Bl), bg);
         zeile(12, "triangle below c stays", Innen(g->Dl, g->C1l, g->C2l), hellrot);
+        zeile(12, "outline of the faded triangle where \"c\" was erased", (g->Ar + g->Br) / 2 + QPoint(0, 1), 0);
         zeile(13, "triangle below c gone", Innen(g->Dl, g->C1l, g->C2l), bg);
+        zeile(13, "outline of the faded triangle where \"c\" was erased", (g->B2r + g->A2r) / 2, 0);
         zeile(13, "square on c light red", Innen(g->C2l, g->Al, g->C1l), hellrot);
         zeile(14, "square on c red again", Innen(g->C2l, g->Al, g->C1l), rot);
         zeile(14, "square on b green again", Innen(g->B1r, g->Ar, g->B2r), gruen);

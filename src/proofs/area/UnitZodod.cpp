@@ -246,6 +246,16 @@ void TFormZodod::Polygon(const std::vector<QPoint> &P, TColor fuell, TColor stif
     Z.Polygon(P, fuell, stift, breite);
 }
 
+void TFormZodod::Umriss(const std::vector<QPoint> &P)
+{
+    Z.C.Pen.Stil = TStiftStil::Solid;
+    Z.C.Pen.Farbe = clSchwarz;
+    Z.C.Pen.Breite = 3;
+    Z.C.Brush.Stil = TPinselStil::Leer;
+    Z.C.Polygon(P);
+    Z.C.Brush.Stil = TPinselStil::Solid;
+}
+
 // ---------------------------------------------------------------- animations
 
 // The squares on a and b move by (d3, -d4), the square on c by (-d1, d2), or back to the
@@ -599,9 +609,12 @@ void TFormZodod::SchrittZeichnen(int n, bool animiert)
         DreieckeAusblenden({Al, Cl, Bl}, {Ar, Br, Cr}, animiert);
         Schreibe(Al, Cl, "b", 5, false);
         Schreibe(Bl, Cl, "a", 8, false);
+        Schreibe(Ar, Br, "c", 3, false);
+        // The erased labels' boxes touch the outlines the faded triangles leave.
+        Umriss({Al, Cl, Bl});
+        Umriss({Ar, Br, Cr});
         Schreibe(Ar, Cr, "b", 6);
         Schreibe(Br, Cr, "a", 7);
-        Schreibe(Ar, Br, "c", 3, false);
         Schreibe(Al, Bl, "c", 2);
         break;
     case 13:
@@ -609,6 +622,8 @@ void TFormZodod::SchrittZeichnen(int n, bool animiert)
         Schreibe(C1l, Dl, "b", 6, false);
         Schreibe(C2l, Dl, "a", 7, false);
         Schreibe(B2r, A2r, "c", 8, false);
+        Umriss({C1l, C2l, Dl});
+        Umriss({B2r, A2r, Cr});
         Schreibe(B2r, Cr, "b", 8);
         Schreibe(C2l, C1l, "c", 3);
         Schreibe(Cr, A2r, "a", 5);

@@ -54,6 +54,7 @@ private:
     void Schreibe(QPoint P, QPoint Q, const char *text, int code, bool sichtbar = true);
     void DreieckABC();
     void Polygon(const std::vector<QPoint> &P, TColor fuell, TColor stift = 0, int breite = 3);
+    void Umriss(const std::vector<QPoint> &P);
     void Trennen(bool zurueck, bool animiert);
     void Kopien(bool animiert);
     void Halbdrehung(bool animiert);
