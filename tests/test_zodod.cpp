@@ -169,7 +169,7 @@ private slots:
         MetrikenFuerMonitor(1920, 1080);
     }
 
-    // The numbers of the Part's 1920 x 1080 edge case.
+    // The numbers on a 1920 x 1080 monitor, and the centres and end points of the turns there.
     void masse1920()
     {
         f->Anfangszustand(false);
