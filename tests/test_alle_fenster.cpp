@@ -59,6 +59,21 @@ const TTempoAbhaengig TempoAbhaengig[] = {
     {"TFormVedavuz", 1, "the Thales half circle is a polyline with more corners the slower the tempo"},
 };
 
+// Steps that draw something only when animated, with what it is. Their animated end picture
+// differs from the replay by design and is not compared with it.
+const TTempoAbhaengig NurAnimiert[] = {
+    {"TFormZodod", 9, "the quarter-turn marks its centre with a cross and ends on a purple outline; its labels too"},
+    {"TFormZodod", 10, "the labels of the mirrored and turned half"},
+};
+
+const char *NurAnimiertGrund(const QString &klasse, int schritt)
+{
+    for (const TTempoAbhaengig &t : NurAnimiert)
+        if (klasse == QLatin1String(t.Klasse) && schritt == t.Schritt)
+            return t.Grund;
+    return nullptr;
+}
+
 const char *TempoGrund(const QString &klasse, int schritt)
 {
     for (const TTempoAbhaengig &t : TempoAbhaengig)
@@ -186,7 +201,10 @@ private slots:
             }
             QCOMPARE(f->Schritt, s);
             const QString d = AbweichungBeschreiben(animiert, Bild(f));
-            if (!d.isEmpty())
+            if (NurAnimiertGrund(klasse, s)) {
+                if (d.isEmpty() && gewartet)
+                    fehler << QStringLiteral("step %1 is listed as drawn differently when animated, but is not").arg(s);
+            } else if (!d.isEmpty())
                 fehler << QStringLiteral("step %1%2: %3").arg(s).arg(gewartet ? QString() : QStringLiteral(" (no wait)"), d);
         }
         f->hide();

@@ -9,7 +9,9 @@
 #include "explorations/UnitPythTripel.h"
 #include "explorations/UnitKonstruktion4.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
+#include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
+#include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitDavoze.h"
@@ -45,8 +47,8 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormInformation", fabrik<TFormInformation>()},
         {"TFormErgaenzung1Echt", fabrik<TFormErgaenzung1Echt>()},
         {"TFormErgaenzung2", {}},
-        {"TFormErgaenzung3", {}},
-        {"TFormZodod", {}},
+        {"TFormErgaenzung3", fabrik<TFormErgaenzung3>()},
+        {"TFormZodod", fabrik<TFormZodod>()},
         {"TFormZerlegung1a", {}},
         {"TFormZerlegung2", {}},
         {"TFormZerlegung3", {}},
