@@ -7,6 +7,7 @@
 #include "explorations/UnitExperiment.h"
 #include "explorations/UnitKohl.h"
 #include "explorations/UnitPythTripel.h"
+#include "proofs/area/UnitErgaenzung1.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
@@ -97,7 +98,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZedoru", {}},
         {"TFormDavozeVaria", {}},
         {"TFormKonstruktion4", {}},
-        {"TFormErgaenzung1", {}},
+        {"TFormErgaenzung1", fabrik<TFormErgaenzung1>()},
         {"TFormDirud1", {}, MetrikenSetzen},
         {"TFormZudaze", {}},
         {"TFormZazur", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
