@@ -9,6 +9,7 @@
 #include "explorations/UnitPythTripel.h"
 #include "proofs/area/UnitErgaenzung1.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
+#include "proofs/area/UnitErgaenzung2.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
@@ -44,7 +45,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormAuswahl4", fabrik<TFormAuswahl4>()},
         {"TFormInformation", fabrik<TFormInformation>()},
         {"TFormErgaenzung1Echt", fabrik<TFormErgaenzung1Echt>()},
-        {"TFormErgaenzung2", {}},
+        {"TFormErgaenzung2", fabrik<TFormErgaenzung2>()},
         {"TFormErgaenzung3", {}},
         {"TFormZodod", {}},
         {"TFormZerlegung1a", {}},
