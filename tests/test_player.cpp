@@ -570,6 +570,42 @@ private slots:
         QVERIFY(f.ImageDeutsch->isVisible());
     }
 
+    // A window that draws step 0 once and resumes on activation, left in the middle of the
+    // turn of step 2 and shown again: it replays steps 0..2 without animation, shows the end
+    // of the turn and can go on.
+    void verlassenMittenImSchritt()
+    {
+        TEngineOptionen o;
+        o.Aktivierung = TAktivierung::NurTexte;
+        TTestFenster f(o);
+        f.Einrichten();
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        f.BitBtnWeiterClick();
+        f.TrackBarTempo->setValue(3);
+        {
+            TVirtuelleUhrAktiv v;
+            v.uhr.BeiWarten = [&](int i) {
+                if (i == 3)
+                    f.hide();
+            };
+            f.BitBtnWeiterClick();
+            QCOMPARE(f.Schritt, 2);
+            QVERIFY(!f.isVisible());
+            QCOMPARE(f.GezeichneterSchritt, 1); // step 2 never finished
+        }
+        f.gezeichnet.clear();
+        TVirtuelleUhrAktiv v;
+        zeigen(f);
+        QCOMPARE(f.gezeichnet, (std::vector<int>{0, 1, 2}));
+        QVERIFY(v.uhr.Wartezeiten.empty());
+        QCOMPARE(f.GezeichneterSchritt, 2);
+        QVERIFY(f.BitBtnWeiter->isEnabled() && f.BitBtn1Zurueck->isEnabled());
+        QCOMPARE(f.PanelSchrittNr->Caption(), QStringLiteral("Schritt  2 / 7"));
+        // The triangle turned a quarter about A (100, 300): B went to (100, 100), C to (-50, 300).
+        QCOMPARE(Hex(f.Leinwand().Pixel(60, 260)), Hex(FarbeAus(FarbeGruen)));
+    }
+
     // One row per variant of the step engine: what a user or the figure sees with the variant
     // and without it (the same window, the same clicks); the two must differ as the row says.
     void engineVarianten_data()
@@ -588,7 +624,7 @@ private slots:
         QTest::newRow("step back keeps the points") << "OhnePunkte" << "2 0" << "2 2";
         QTest::newRow("language without replay") << "SpracheOhneReplay" << "[]" << "[0,1,2]";
         QTest::newRow("activation always animated") << "Schritt0Animiert" << "47 waits" << "0 waits"; // at tempo 4: pi/2 * 120 / 4
-        QTest::newRow("activation only rewrites the texts") << "NurTexte" << "step 2, []" << "step 0, [0]";
+        QTest::newRow("activation resumes at the step") << "NurTexte" << "step 2, [0,1,2]" << "step 0, [0]";
         QTest::newRow("tempo sets a delay") << "TempoVerzoegerung" << "45" << "15";
     }
     void engineVarianten()

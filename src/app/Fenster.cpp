@@ -8,7 +8,9 @@
 #include "explorations/UnitKohl.h"
 #include "explorations/UnitPythTripel.h"
 #include "explorations/UnitKonstruktion4.h"
+#include "proofs/area/UnitErgaenzung1.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
+#include "proofs/area/UnitErgaenzung2.h"
 #include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZodod.h"
@@ -46,7 +48,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormAuswahl4", fabrik<TFormAuswahl4>()},
         {"TFormInformation", fabrik<TFormInformation>()},
         {"TFormErgaenzung1Echt", fabrik<TFormErgaenzung1Echt>()},
-        {"TFormErgaenzung2", {}},
+        {"TFormErgaenzung2", fabrik<TFormErgaenzung2>()},
         {"TFormErgaenzung3", fabrik<TFormErgaenzung3>()},
         {"TFormZodod", fabrik<TFormZodod>()},
         {"TFormZerlegung1a", {}},
@@ -100,7 +102,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZedoru", {}},
         {"TFormDavozeVaria", {}},
         {"TFormKonstruktion4", fabrik<TFormKonstruktion4>()},
-        {"TFormErgaenzung1", {}},
+        {"TFormErgaenzung1", fabrik<TFormErgaenzung1>()},
         {"TFormDirud1", {}, MetrikenSetzen},
         {"TFormZudaze", {}},
         {"TFormZazur", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},

@@ -259,6 +259,11 @@ void TBeweisFenster::FormActivate()
     PauseFlag() = false;
     if (O.Aktivierung == TAktivierung::NurTexte) {
         CaptionsDeutschEnglisch();
+        // The window resumes at its step: steps 0..Schritt are replayed from the figure's first
+        // points, also when it was left in the middle of a step, so no half-drawn picture stays.
+        FigurZuruecksetzen();
+        Nachspielen();
+        ZeigeButtons();
         return;
     }
     // A window with the shared animate flag takes it from its own tempo bar again; another
