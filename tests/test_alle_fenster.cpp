@@ -5,7 +5,9 @@
 //
 // PYTH_FENSTER=TFormName runs the cases of one window only (CTest has one entry per window);
 // PYTH_FENSTER_LISTE=A,B,... names the windows that have an entry, which listeVollstaendig
-// compares with the window set.
+// compares with the window set. PYTH_FEINHEIT=2 draws as the screen does, two fine samples per
+// pixel: CTest runs animiertGleichReplay so once more per window at the slowest tempo, where an
+// erase that covers the classic pixels but misses a fine sample leaves a trace.
 #include "beweishilfe.h"
 
 #include "app/Fenster.h"

@@ -170,6 +170,10 @@ void TFormRedazo::SchrittZeichnen(int n, bool animiert)
         std::vector<TStueck> st = stueck({A, B1, B2}, hellblau);
         TBewegungsOptionen o;
         o.Fest = [&] {
+            // The edges of the right half that meet the sliding corner's path at C and B: the
+            // erased outline of the corner passing by takes a little off them.
+            Z.Linie(C, A2, clSchwarz, 3);
+            Z.Linie(B, A2, clSchwarz, 3);
             DreieckMitWinkel();
             dreieck({A, B1, B2}, gruen);
             Z.Linie(C, B2, clSchwarz, 3);
@@ -181,6 +185,7 @@ void TFormRedazo::SchrittZeichnen(int n, bool animiert)
         std::vector<TStueck> st = stueck({A, B1, B}, hellblau);
         TBewegungsOptionen o;
         o.Fest = [&] {
+            Z.Linie(C, A2, clSchwarz, 3); // the turning corner B1 ends at C, beside this edge
             DreieckMitWinkel();
             dreieck({A, B1, B2}, gruen);
             Z.C.Pen.Breite = 3;
@@ -243,6 +248,7 @@ void TFormRedazo::SchrittZeichnen(int n, bool animiert)
         std::vector<TStueck> st = stueck({B, C1, C}, hellrot);
         TBewegungsOptionen o;
         o.Fest = [&] {
+            Z.Linie(A, H2, clSchwarz, 3); // the left half's edge, which the sliding corner ends beside
             DreieckMitWinkel();
             dreieck({B, A1, A2}, blau);
             Z.Linie(C, A2, clSchwarz, 3);

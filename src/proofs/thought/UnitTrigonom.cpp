@@ -207,6 +207,21 @@ void TFormTrigonom::ZeichneWinkelmarken(QPoint A, QPoint C, QPoint B)
     ZeichneWinkelbogen(C, B, A, Beta);
 }
 
+// The moved triangle erased where it was drawn last: the triangle with its labels, then its
+// three angle marks drawn once more in the background colour with the same geometry. An arc's
+// rounded end may reach past the triangle's outline, so erasing the triangle alone can leave a
+// speck of it behind.
+static void BewegtesDreieckLoeschen(TFormTrigonom &f, const std::array<QPoint, 3> &d, const std::function<void()> &dreieck,
+                                    TZeichner &Z, int radius, TWinkelStil stil)
+{
+    dreieck();
+    const TColor hg = FarbeAus(FarbeHintergrund);
+    stil.LoeschKasten = false;
+    Z.ZeichneRechterWinkel(d[0], d[2], d[1], hg, radius);
+    ZeichneWinkel(f.Leinwand(), d[1], d[0], d[2], false, clSchwarz, WinkelZeichen::Alpha, radius, stil);
+    ZeichneWinkel(f.Leinwand(), d[2], d[1], d[0], false, clSchwarz, WinkelZeichen::Beta, radius, stil);
+}
+
 void TFormTrigonom::Dreieck1()
 {
     ZeichneDreieck(A1, B1, C1, FarbeAus(FarbeDreieck), true, {c, b, a});
@@ -224,7 +239,10 @@ void TFormTrigonom::DreheUndSchiebe(TDreieck &d, double phi, int dx, int dy, boo
     anim.Schritte = SchritteDrehen(Tempo());
     anim.Erster = 2;
     anim.Warten = Warten120;
-    anim.Loeschen = [&] { ZeichneDreieck(d[0], d[1], d[2], 0, false, t); };
+    anim.Loeschen = [&] {
+        BewegtesDreieckLoeschen(*this, d, [&] { ZeichneDreieck(d[0], d[1], d[2], 0, false, t); }, Z,
+                                WinkelRadius, BogenStil);
+    };
     anim.Zeichnen = [&](const TTeilschritt &s) {
         const double f = s.Anteil * phi;
         const std::vector<QPoint> p = polar.Punkte(std::abs(f) >= std::abs(phi) ? phi : f, 1.0,
@@ -246,7 +264,10 @@ void TFormTrigonom::Schiebe(TDreieck &d, int dx, int dy, bool animiert)
     anim.Schritte = SchritteSchieben(Tempo());
     anim.Erster = 2;
     anim.Warten = Warten120;
-    anim.Loeschen = [&] { ZeichneDreieck(d[0], d[1], d[2], 0, false, t); };
+    anim.Loeschen = [&] {
+        BewegtesDreieckLoeschen(*this, d, [&] { ZeichneDreieck(d[0], d[1], d[2], 0, false, t); }, Z,
+                                WinkelRadius, BogenStil);
+    };
     anim.Zeichnen = [&](const TTeilschritt &s) {
         const QPoint weg(Runden(s.Anteil * dx), Runden(s.Anteil * dy));
         for (int i = 0; i < 3; ++i)
