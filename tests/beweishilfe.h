@@ -162,6 +162,13 @@ inline QString AbweichungBeschreiben(const QImage &a, const QImage &b)
             }
     if (n == 0)
         return {};
+    // PYTH_ABWEICHUNG_BILDER=DIR keeps both pictures of a difference.
+    if (const QString ordner = qEnvironmentVariable("PYTH_ABWEICHUNG_BILDER"); !ordner.isEmpty()) {
+        static int nr = 0;
+        ++nr;
+        a.save(QStringLiteral("%1/abweichung-%2-a.png").arg(ordner).arg(nr));
+        b.save(QStringLiteral("%1/abweichung-%2-b.png").arg(ordner).arg(nr));
+    }
     return QStringLiteral("%1 pixels differ in %2,%3 %4x%5, first at %6")
         .arg(n).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(erstes);
 }
