@@ -443,6 +443,54 @@ private slots:
         QCOMPARE(runden.size(), 3);
     }
 
+    // The loop to an end or a stop: rounds run until one says its end is reached or the abort flag
+    // (where it counts) is set; a wait after each round when animating, none otherwise.
+    void solange_data()
+    {
+        QTest::addColumn<int>("endeNach");   // the round that says the end is reached
+        QTest::addColumn<int>("abbruchIn");  // the round that sets the abort flag (-1: none)
+        QTest::addColumn<bool>("animiert");
+        QTest::addColumn<bool>("abbruchTesten");
+        QTest::addColumn<int>("runden");
+        QTest::addColumn<int>("wartezeiten");
+        QTest::newRow("to its end") << 5 << -1 << true << true << 6 << 6;
+        QTest::newRow("stopped in round 2") << 5 << 2 << true << true << 3 << 3;
+        QTest::newRow("stop not tested") << 5 << 2 << true << false << 6 << 6;
+        QTest::newRow("without animation") << 5 << -1 << false << true << 6 << 0;
+        QTest::newRow("without animation, stopped") << 5 << 1 << false << true << 2 << 0;
+        QTest::newRow("one round") << 0 << -1 << true << true << 1 << 1;
+    }
+    void solange()
+    {
+        QFETCH(int, endeNach);
+        QFETCH(int, abbruchIn);
+        QFETCH(bool, animiert);
+        QFETCH(bool, abbruchTesten);
+        QFETCH(int, runden);
+        QFETCH(int, wartezeiten);
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        int tempoLeiste = 3;
+        // The wait is read at every round, as from a window's own tempo bar.
+        const TWartezeit w([&](int, int i) { return 10 * tempoLeiste + i; });
+        QList<int> gelaufen;
+        const int n = b.anim.Solange(
+            [&](int r) {
+                gelaufen << r;
+                if (r == abbruchIn)
+                    b.k.abbruch = true;
+                tempoLeiste = 5;
+                return r < endeNach;
+            },
+            w, animiert, abbruchTesten);
+        QCOMPARE(n, runden);
+        QCOMPARE(gelaufen.size(), runden);
+        QCOMPARE(gelaufen.last(), runden - 1);
+        QCOMPARE(int(v.uhr.Wartezeiten.size()), wartezeiten);
+        if (wartezeiten > 0)
+            QCOMPARE(v.uhr.Wartezeiten.front(), 51);
+    }
+
     // A binary tree of depth 4 (15 figures); the flag set while figure 6 is drawn ends the whole
     // recursion before figure 7.
     void rekursion_data()

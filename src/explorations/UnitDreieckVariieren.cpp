@@ -654,9 +654,12 @@ void TFormDreieckVariieren::bewegen(int art)
     NeuerLauf();
     AbbruchFlag() = false;
     ButtonSchalten(false);
-    const int lauf = LaufNr();
+    // The wait grows as the tempo bar goes to slow; to the right the motion is slower still.
+    const TWartezeit warten([this, art](int, int) {
+        return (TrackBarTempo->Maximum() - TrackBarTempo->Position()) * (art == NachRechts ? 15 : 10) + 50;
+    });
     const bool zuEnde = Ausfuehren([&] {
-        do {
+        Anim.Solange([&](int) {
             if (art == Kontinuierlich) {
                 const double t = WinkelC + Richtung * Schrittweite;
                 if (t > Pi) {
@@ -683,9 +686,8 @@ void TFormDreieckVariieren::bewegen(int art)
             }
             PunkteFestlegen(WinkelC);
             ZeichneFigur();
-            const int faktor = art == NachRechts ? 15 : 10;
-            Anim.WartenPruefen((TrackBarTempo->Maximum() - TrackBarTempo->Position()) * faktor + 50, lauf);
-        } while (!AbbruchFlag() && (art == Kontinuierlich || (art == NachLinks ? WinkelC < Pi : WinkelC > 0)));
+            return art == Kontinuierlich || (art == NachLinks ? WinkelC < Pi : WinkelC > 0);
+        }, warten);
     });
     if (zuEnde)
         ButtonSchalten(true);

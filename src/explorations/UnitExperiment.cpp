@@ -728,9 +728,10 @@ void TFormExperiment::zeichneRechteck(int pegel)
 
 // ---- filling and draining --------------------------------------------------------------------
 
-int TFormExperiment::Wartezeit() const
+TWartezeit TFormExperiment::Wartezeit() const
 {
-    return (TrackBarTempo->Maximum() - TrackBarTempo->Position()) * 5 + 10;
+    // Read at every wait, so that the tempo bar acts at once.
+    return TWartezeit([this](int, int) { return (TrackBarTempo->Maximum() - TrackBarTempo->Position()) * 5 + 10; });
 }
 
 void TFormExperiment::BitBtnFuellenClick()
@@ -741,15 +742,14 @@ void TFormExperiment::BitBtnFuellenClick()
     Abbrechen = false;
     PunkteFestlegen();
     ZustandSetzen(Fuellt);
-    const int lauf = LaufNr();
     const int oben = Bild[A].y();
     int pegel = Bild[E].y();
     const bool zuEnde = Ausfuehren([&] {
-        while (pegel > oben && !Abbrechen) {
+        Anim.Solange([&](int) {
             pegel = qMax(pegel - TrackBarTempo->Position(), oben);
             zeichneRechteck(pegel);
-            Anim.WartenPruefen(Wartezeit(), lauf);
-        }
+            return pegel > oben;
+        }, Wartezeit());
     });
     if (!zuEnde)
         return; // the window was hidden: its activation finds the fill cut short
@@ -768,15 +768,15 @@ void TFormExperiment::BitBtnAblassenClick()
     Animation();
     ZustandSetzen(Ablassen);
     Abbrechen = false;
-    const int lauf = LaufNr();
     const int unten = Bild[E].y();
     int rand = Bild[A].y();
     const bool zuEnde = Ausfuehren([&] {
-        while (rand < unten) {
+        // Draining is not stopped by the abort flag: it ends empty.
+        Anim.Solange([&](int) {
             rand = qMin(rand + TrackBarTempo->Position(), unten);
             zeichneRechteck(rand);
-            Anim.WartenPruefen(Wartezeit(), lauf);
-        }
+            return rand < unten;
+        }, Wartezeit(), true, false);
     });
     if (!zuEnde)
         return;
@@ -794,7 +794,6 @@ void TFormExperiment::drehen(TDrehArt art)
     Abbrechen = false;
     Pausiert = false;
     ButtonSchalten(false);
-    const int lauf = LaufNr();
     // A turn towards a target keeps the direction it began with, so that a change of direction
     // meanwhile cannot carry it away from its target for ever; the continuous turn follows it.
     const int richtung = Richtung;
@@ -818,7 +817,7 @@ void TFormExperiment::drehen(TDrehArt art)
     const bool zuEnde = Ausfuehren([&] {
         if (art != Kontinuierlich && rest < 1e-6)
             return;
-        while (!Abbrechen) {
+        Anim.Solange([&](int) {
             const double schritt = Schrittweite;
             if (art == Kontinuierlich) {
                 Drehwinkel += Richtung * schritt;
@@ -832,10 +831,8 @@ void TFormExperiment::drehen(TDrehArt art)
             }
             DreheFigur();
             Animation();
-            Anim.WartenPruefen(Wartezeit(), lauf);
-            if (art != Kontinuierlich && rest == 0)
-                break;
-        }
+            return art == Kontinuierlich || rest != 0;
+        }, Wartezeit());
     });
     if (zuEnde)
         ButtonSchalten(true);

@@ -136,7 +136,7 @@ public:
     void ButtonSchalten(bool frei);
     void ZustandSetzen(TZustand z);
     // The wait after a frame: (maximum - tempo) * 5 + 10 milliseconds.
-    int Wartezeit() const;
+    TWartezeit Wartezeit() const; // the wait after each frame, from the tempo bar
 
     int Tempo() const override;
     void FormActivate() override;

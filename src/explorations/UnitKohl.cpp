@@ -216,20 +216,17 @@ void TFormKohl::ZeichneGeneration(int k)
 void TFormKohl::ZeichneGenerationen(int von, int bis, bool animiert)
 {
     AbbruchFlag() = false;
-    const int lauf = LaufNr();
+    if (von > MaxGeneration)
+        return;
     bis = qMin(bis, MaxGeneration);
-    while (von <= MaxGeneration) {
-        ZeichneGeneration(von);
-        if (animiert) {
+    // One generation per round; nothing more is drawn once stopped (or once the window began
+    // another run).
+    Anim.Solange([&](int k) {
+        ZeichneGeneration(von + k);
+        if (animiert)
             repaintAusgeben();
-            Anim.WartenPruefen((TrackBarTempo->Maximum() - TrackBarTempo->Position()) * 200, lauf);
-        }
-        ++von;
-        // Nothing more is drawn once stopped (or once the window began another run).
-        if (von > bis || AbbruchFlag())
-            break;
-        Anim.PruefeLauf(lauf);
-    }
+        return von + k + 1 <= bis;
+    }, TWartezeit([this](int, int) { return (TrackBarTempo->Maximum() - TrackBarTempo->Position()) * 200; }), animiert);
 }
 
 void TFormKohl::zeichneRekursion(TRekursion &r, int k, int n, bool animiert, const TStrecke &s)

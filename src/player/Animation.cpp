@@ -214,13 +214,24 @@ std::vector<int> TAnimator::ZufallsFuellen(const TZufallsFuellung &z, bool animi
 
 int TAnimator::BisGestoppt(const std::function<void(int)> &runde, const TWartezeit &w)
 {
+    return Solange([&](int k) {
+        runde(k);
+        return true;
+    }, w);
+}
+
+int TAnimator::Solange(const std::function<bool(int)> &runde, const TWartezeit &w, bool animiert, bool abbruchTesten)
+{
     const int lauf = K.AktuellerLauf();
     int k = 0;
+    bool weiter = true;
     do {
         PruefeLauf(lauf);
-        runde(k);
-        WartenPruefen(w.Millisekunden(K.Tempo(), ++k), lauf);
-    } while (!K.AbbruchGesetzt());
+        weiter = runde(k);
+        ++k;
+        if (animiert)
+            WartenPruefen(w.Millisekunden(K.Tempo(), k), lauf);
+    } while (weiter && !(abbruchTesten && K.AbbruchGesetzt()));
     return k;
 }
 

@@ -253,6 +253,13 @@ public:
     // Runs runde(0), runde(1), ... each followed by a wait until the abort flag is set; a
     // newer run ends it as it ends every loop. Returns the rounds drawn.
     int BisGestoppt(const std::function<void(int runde)> &runde, const TWartezeit &w);
+    // Runs runde(0), runde(1), ... until a round says that its end is reached (returns false) or,
+    // with abbruchTesten, the abort flag is set; when animating each round is followed by a wait,
+    // otherwise the rounds run at once. A newer run ends it as it ends every loop. The loops of
+    // the explorations (a motion to a target, a continuous turn, a rising level) are this one
+    // loop. Returns the rounds drawn.
+    int Solange(const std::function<bool(int runde)> &runde, const TWartezeit &w, bool animiert = true,
+                bool abbruchTesten = true);
     // Runs a recursive drawing that calls r.Pruefen() around its figures; false when the abort
     // flag ended it early.
     bool Rekursiv(const std::function<void(TRekursion &r)> &zeichnen, bool animiert = true);
