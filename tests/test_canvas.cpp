@@ -503,6 +503,35 @@ private slots:
             }
     }
 
+    // Gathering: what is drawn while it lasts is shown only by GesammeltZeigen or when the
+    // outermost gathering ends, and then in full.
+    void gesammeltGezeigt()
+    {
+        TGlatteFlaeche f;
+        TBild *bild = f.bild;
+        TCanvas &c = bild->Canvas();
+        const QImage weiss = bild->Anzeige().copy();
+        c.Pen = TStift{0, 1, TStiftStil::Leer};
+        c.Brush.Farbe = 0;
+        bild->SammelnBeginnen();
+        bild->SammelnBeginnen();
+        c.FillRect(20, 20, 60, 60);
+        Ereignisse();
+        QCOMPARE(bild->Anzeige(), weiss);
+        bild->SammelnBeenden(); // still inside the outer gathering
+        Ereignisse();
+        QCOMPARE(bild->Anzeige(), weiss);
+        bild->GesammeltZeigen();
+        QCOMPARE(bild->Anzeige().pixel(40, 40), qRgb(0, 0, 0));
+        c.FillRect(100, 100, 140, 140);
+        QCOMPARE(bild->Anzeige().pixel(120, 120), qRgb(255, 255, 255));
+        bild->SammelnBeenden();
+        QCOMPARE(bild->Anzeige().pixel(120, 120), qRgb(0, 0, 0));
+        // Nothing is held back once the gathering has ended.
+        c.FillRect(200, 20, 240, 60);
+        QCOMPARE(bild->Anzeige().pixel(220, 40), qRgb(0, 0, 0));
+    }
+
     // The drawing surface on an ordinary screen (device pixel ratio 1) at fineness 2 shows the
     // smooth picture, averaged down. A sloping edge shows the in-between levels of a 2 x 2 block; the fine image itself has none.
     void kanteGeglaettet()

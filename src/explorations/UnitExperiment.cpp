@@ -925,13 +925,8 @@ QVariant TFormExperiment::Zustand() const
 
 void TFormExperiment::ZustandHerstellen(const QVariant &zustand)
 {
-    QVariantMap z = zustand.toMap();
+    QVariantMap z = ZustandsWerte(zustand);
     if (zustand.typeId() == QMetaType::QString) {
-        for (const QString &teil : zustand.toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QStringList kv = teil.split(QLatin1Char('='));
-            if (kv.size() == 2)
-                z[kv[0].trimmed()] = kv[1].trimmed();
-        }
         if (z.contains(QStringLiteral("grad")))
             z[QStringLiteral("theta")] = z.value(QStringLiteral("grad")).toDouble() * Pi / 180;
     }

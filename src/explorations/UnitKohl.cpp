@@ -36,12 +36,8 @@ const TColor F3Start = 0x00FF0F, F3Ende = 0xF00FFF;
 // Gathers the surface's repaints while alive (nested growths share the one gathering).
 struct TFormKohl::TSammeln {
     TFormKohl &f;
-    explicit TSammeln(TFormKohl &fenster) : f(fenster) { ++f.sammeln; }
-    ~TSammeln()
-    {
-        if (--f.sammeln == 0)
-            f.repaintAusgeben();
-    }
+    explicit TSammeln(TFormKohl &fenster) : f(fenster) { f.Image1->SammelnBeginnen(); }
+    ~TSammeln() { f.Image1->SammelnBeenden(); }
 };
 
 TRahmenMasse TFormKohl::Rahmenmasse()
@@ -247,9 +243,7 @@ void TFormKohl::zeichneRekursion(TRekursion &r, int k, int n, bool animiert, con
 
 void TFormKohl::repaintAusgeben()
 {
-    if (!schmutzig.isEmpty())
-        Image1->update(schmutzig);
-    schmutzig = QRect();
+    Image1->GesammeltZeigen();
 }
 
 void TFormKohl::Neustart()
@@ -333,14 +327,8 @@ void TFormKohl::FormCreate()
     RadioGroupFarbe->setGeometry(0, 0, 209, 130);
     RadioGroupFarbe->SetzeItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
 
-    // The drawing surface; its repaints are gathered while the tree grows.
+    // The drawing surface; its repaints are gathered while the tree grows (TSammeln).
     Image1->setGeometry(8, 8, BildBreite - 225 - 48, BildHoehe - 56);
-    Leinwand().Geaendert = [this](const QRect &r) {
-        if (sammeln > 0)
-            schmutzig |= r;
-        else
-            Image1->update(r);
-    };
 
     connect(BitBtnSelbstAufruf, &QAbstractButton::clicked, this, &TFormKohl::BitBtnSelbstAufrufClick);
     connect(BitBtnGenerationsweise, &QAbstractButton::clicked, this, &TFormKohl::BitBtnGenerationsweiseClick);
@@ -598,12 +586,7 @@ QVariant TFormKohl::Zustand() const
 
 void TFormKohl::ZustandHerstellen(const QVariant &zustand)
 {
-    QHash<QString, QString> z;
-    for (const QString &teil : zustand.toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList kv = teil.split(QLatin1Char('='));
-        if (kv.size() == 2)
-            z.insert(kv[0].trimmed(), kv[1].trimmed());
-    }
+    const QVariantMap z = ZustandsWerte(zustand.toString());
     if (z.isEmpty())
         return;
     if (z.contains(QStringLiteral("farbe")))
@@ -613,7 +596,7 @@ void TFormKohl::ZustandHerstellen(const QVariant &zustand)
     if (z.contains(QStringLiteral("tempo")))
         TrackBarTempo->SetzePosition(z.value(QStringLiteral("tempo")).toInt());
     BitBtnAnfangszustandClick();
-    const QString wachstum = z.value(QStringLiteral("wachstum"));
+    const QString wachstum = z.value(QStringLiteral("wachstum")).toString();
     const int tiefe = TrackBarZGenerationen->Position();
     if (wachstum == QLatin1String("rekursiv")) {
         if (z.contains(QStringLiteral("figuren")))
@@ -628,15 +611,15 @@ void TFormKohl::ZustandHerstellen(const QVariant &zustand)
         });
         FigurenGrenze = 1 << 30;
     } else if (wachstum == QLatin1String("generationen")) {
-        const int gen = qBound(0, z.value(QStringLiteral("gen"), QString::number(tiefe)).toInt(), MaxGeneration);
+        const int gen = qBound(0, z.value(QStringLiteral("gen"), tiefe).toInt(), MaxGeneration);
         if (gen >= 1)
             wachsen([&] { ZeichneGenerationen(1, gen, false); });
     }
     if (z.contains(QStringLiteral("neu"))) {
-        GeradeNeu = z.value(QStringLiteral("neu")) == QLatin1String("1");
+        GeradeNeu = z.value(QStringLiteral("neu")).toInt() == 1;
         ButtonsSchalten();
     }
     // The recursive button's caption differs by a blank between activation and the depth bar.
     if (z.contains(QStringLiteral("aktivtext")))
-        tiefeBeschriften(z.value(QStringLiteral("aktivtext")) == QLatin1String("1"));
+        tiefeBeschriften(z.value(QStringLiteral("aktivtext")).toInt() == 1);
 }

@@ -130,8 +130,6 @@ private:
     // Repaints are gathered while the tree grows and given to the surface before each wait and
     // at the end, so that thousands of figures cost one repaint.
     void repaintAusgeben();
-    int sammeln = 0;
-    QRect schmutzig;
     struct TSammeln;
     std::array<std::array<TStrecke, MaxStrecken>, 2> listen{};
     int aktuell = 0;

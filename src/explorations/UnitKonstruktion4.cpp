@@ -664,13 +664,8 @@ QVariant TFormKonstruktion4::Zustand() const
 
 void TFormKonstruktion4::ZustandHerstellen(const QVariant &zustand)
 {
-    QVariantMap z = zustand.toMap();
+    QVariantMap z = ZustandsWerte(zustand);
     if (zustand.typeId() == QMetaType::QString) {
-        for (const QString &teil : zustand.toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QStringList kv = teil.split(QLatin1Char('='));
-            if (kv.size() == 2)
-                z[kv[0].trimmed()] = kv[1].trimmed();
-        }
         // A named picture is always the same picture.
         ZufallSaat(quint32(z.value(QStringLiteral("saat"), 1).toUInt()));
     }

@@ -200,15 +200,38 @@ TBild::TBild(QWidget *eltern) : QWidget(eltern)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas.Geaendert = [this](const QRect &r) {
-        if (mitteln) {
-            offen += r & QRect(0, 0, canvas.Breite(), canvas.Hoehe());
-            if (!mittelnGeplant) {
-                mittelnGeplant = true;
-                QMetaObject::invokeMethod(this, [this] { offenMitteln(); }, Qt::QueuedConnection);
-            }
-        }
-        update(r);
+        if (sammelTiefe > 0)
+            gesammelt |= r;
+        else
+            gezeichnet(r);
     };
+}
+
+void TBild::gezeichnet(const QRect &r)
+{
+    if (mitteln) {
+        offen += r & QRect(0, 0, canvas.Breite(), canvas.Hoehe());
+        if (!mittelnGeplant) {
+            mittelnGeplant = true;
+            QMetaObject::invokeMethod(this, [this] { offenMitteln(); }, Qt::QueuedConnection);
+        }
+    }
+    update(r);
+}
+
+void TBild::SammelnBeenden()
+{
+    if (sammelTiefe > 0 && --sammelTiefe == 0)
+        GesammeltZeigen();
+}
+
+void TBild::GesammeltZeigen()
+{
+    if (gesammelt.isEmpty())
+        return;
+    const QRect r = gesammelt;
+    gesammelt = QRect();
+    gezeichnet(r);
 }
 
 namespace {
@@ -653,4 +676,17 @@ void TLabel::mouseReleaseEvent(QMouseEvent *e)
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit Klick();
+}
+
+QVariantMap TForm::ZustandsWerte(const QVariant &zustand)
+{
+    if (zustand.typeId() != QMetaType::QString)
+        return zustand.toMap();
+    QVariantMap z;
+    for (const QString &teil : zustand.toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList kv = teil.split(QLatin1Char('='));
+        if (kv.size() == 2)
+            z[kv[0].trimmed()] = kv[1].trimmed();
+    }
+    return z;
 }

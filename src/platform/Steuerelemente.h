@@ -113,6 +113,12 @@ public:
     static void SetzeFeinheit(int k);
     // The fineness a canvas uses on a screen of the given device pixel ratio.
     static int Feinheit(qreal geraeteVerhaeltnis);
+    // Gathering: while it lasts (it may nest), the areas drawn are merged into one rectangle and
+    // shown together by GesammeltZeigen or when the outermost gathering ends, so that a drawing
+    // of thousands of figures is averaged and repainted once.
+    void SammelnBeginnen() { ++sammelTiefe; }
+    void SammelnBeenden();
+    void GesammeltZeigen();
     void SetzeBild(const QPixmap &bild);
     QPixmap Bild() const { return bild; }
     bool Stretch = false;
@@ -140,6 +146,9 @@ private:
     // the event loop a turn, before the repaint.
     QRegion offen;
     bool mittelnGeplant = false;
+    int sammelTiefe = 0;
+    QRect gesammelt;
+    void gezeichnet(const QRect &r);
     void feinheitWaehlen();
     void anzeigen(const QRect &bereich);
     void offenMitteln();
@@ -231,6 +240,9 @@ public:
     // read from the old window, given to the new one right after it was shown.
     virtual QVariant Zustand() const { return {}; }
     virtual void ZustandHerstellen(const QVariant &) {}
+    // A state as keys and values: the map a window's Zustand gave, or a text "key=value,..."
+    // as a tool names it (values then as text).
+    static QVariantMap ZustandsWerte(const QVariant &zustand);
     // The window above this one was hidden, so this one is visible again.
     virtual void Aufgedeckt() {}
 
