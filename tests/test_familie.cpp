@@ -10,6 +10,7 @@
 #include "player/Geschichte.h"
 
 #include <cmath>
+#include <QTextBlock>
 #include <map>
 
 class TestFamilie : public QObject {
