@@ -5,6 +5,8 @@
 // back and pause during growth, and one repaint for a growth without waits.
 #include "testhilfe.h"
 
+#include <QTimer>
+
 #include "explorations/UnitKohl.h"
 
 #include <QRadioButton>
@@ -615,7 +617,7 @@ private slots:
             caption = f.BitBtnSelbstAufruf->text();
         }
         // The depth bar moved, so the recursive button has the depth bar's caption (one blank).
-        QCOMPARE(text, QStringLiteral("farbe=2,tiefe=5,tempo=4,wachstum=generationen,gen=5,aktivtext=0,figuren=63,neu=0"));
+        QCOMPARE(text, QStringLiteral("farbe=2,tiefe=5,tempo=4,wachstum=generationen,gen=5,aktivtext=0,figuren=63,neu=0,rtiefe=0,fort=0"));
         QCOMPARE(caption, QStringLiteral("&rekursiv bis \"Gen.\" 5"));
         TFixture t;
         t.f.ZustandHerstellen(text);
@@ -623,6 +625,37 @@ private slots:
         QCOMPARE(t.f.NaechsteGeneration, 6);
         QVERIFY(t.f.Leinwand().Bild() == bild);
         QCOMPARE(Schalter(t.f), QStringLiteral("001111100"));
+    }
+
+    void zustandNachSpaeteremRegler()
+    {
+        // A tree grown recursively to depth 6 stays that tree when the depth bar moves to 3 later,
+        // and the pause button keeps the caption a continued pause gave it: the state carries both,
+        // so a new window shows the same tree and the same caption.
+        QString text;
+        QImage bild;
+        {
+            TFixture t;
+            TFenster &f = t.f;
+            f.TrackBarTempo->SetzePosition(4);
+            f.TrackBarZGenerationen->SetzePosition(6);
+            f.BitBtnSelbstAufruf->click();
+            f.TrackBarZGenerationen->SetzePosition(3);
+            // A pause, continued from the event loop, as during a growth.
+            QTimer::singleShot(0, &f, [&f] { f.BitBtnUnterbrechenClick(); });
+            f.BitBtnUnterbrechenClick();
+            QCOMPARE(f.BitBtnUnterbrechen->text(), QStringLiteral("Drehung &unterbrechen"));
+            text = f.Zustand().toString();
+            bild = f.Leinwand().Bild().copy();
+        }
+        QVERIFY2(text.contains(QStringLiteral("tiefe=3,")) && text.contains(QStringLiteral("rtiefe=6")) &&
+                     text.endsWith(QStringLiteral("fort=1")),
+                 qPrintable(text));
+        TFixture t;
+        t.f.ZustandHerstellen(text);
+        QVERIFY(t.f.Leinwand().Bild() == bild);
+        QCOMPARE(t.f.TrackBarZGenerationen->Position(), 3);
+        QCOMPARE(t.f.BitBtnUnterbrechen->text(), QStringLiteral("Drehung &unterbrechen"));
     }
 };
 

@@ -69,14 +69,6 @@ public:
 };
 
 
-// An open fault, named here until it is mended: the Pythagoras tree's state does not yet carry all
-// that its picture and column show after some orders of events (a colouring chosen over a grown
-// tree, the caption of a continued pause), so its twin is not compared; the other checks run.
-bool ZustandUnvollstaendig(const QString &klasse)
-{
-    return klasse == QLatin1String("TFormKohl");
-}
-
 class TAffe {
 public:
     TAffe(TRahmen *fenster, TRahmen *zwilling, const QString &klasse, quint32 saat, int ereignisse)
@@ -464,13 +456,13 @@ private:
             return Fehler(QStringLiteral("the canvas does not fit the drawing surface"));
         if (bf)
             return beweisPruefen();
-        if (ZustandUnvollstaendig(Klasse))
-            return;
         const QVariant zustand = f->Zustand();
         if (zustand.isValid()) {
             imZwilling(QStringLiteral("the twin given the window's state"), [&] {
-                z->ZustandHerstellen(zustand);
+                // The language first: choosing it writes the captions anew, as a flag click does,
+                // and the state then sets what the window's own events left on them.
                 z->SpracheWaehlen(Deutsch);
+                z->ZustandHerstellen(zustand);
             });
             if (!fehler.isEmpty())
                 return;
@@ -639,7 +631,7 @@ private slots:
               e.Klasse, Saat(), affe.Gesendet, affe.Vergleiche, affe.Halte, affe.Endlos, qint64(uhr.elapsed()));
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(Saat()).arg(fehler)));
         QVERIFY(affe.Gesendet >= ereignisse);
-        QVERIFY(affe.Vergleiche > 0 || ZustandUnvollstaendig(QString::fromLatin1(e.Klasse)));
+        QVERIFY(affe.Vergleiche > 0);
     }
 };
 

@@ -407,6 +407,7 @@ void TFormKohl::tiefeBeschriften(bool aktivierung)
 void TFormKohl::pauseBeschriften(bool pausiert, bool fortgesetzt)
 {
     const bool d = Deutsch;
+    PauseFortgesetzt = !pausiert && fortgesetzt;
     if (pausiert)
         BitBtnUnterbrechen->setText(QStringLiteral("&weiter drehen"));
     else if (fortgesetzt)
@@ -485,6 +486,7 @@ void TFormKohl::BitBtnSelbstAufrufClick()
 {
     const int tiefe = TrackBarZGenerationen->Position();
     const bool animiert = AnimierenKohl;
+    RekursionsTiefe = tiefe;
     wachsen([&] {
         RekursivGewachsen = true;
         // From depth 0 on the trunk's segment, over the picture; stopped early, the status stays.
@@ -573,7 +575,9 @@ QVariant TFormKohl::Zustand() const
                                                       : QStringLiteral("neu");
     // figuren: how far a recursive growth got (a stopped one drew part of the tree); neu: whether
     // the picture is the one a restart left (the recursive growth may start only then).
-    return QStringLiteral("farbe=%1,tiefe=%2,tempo=%3,wachstum=%4,gen=%5,aktivtext=%6,figuren=%7,neu=%8")
+    // rtiefe: the depth a recursive growth went to; fort: the pause button's caption after a
+    // continued pause.
+    return QStringLiteral("farbe=%1,tiefe=%2,tempo=%3,wachstum=%4,gen=%5,aktivtext=%6,figuren=%7,neu=%8,rtiefe=%9,fort=%10")
         .arg(RadioGroupFarbe->ItemIndex())
         .arg(TrackBarZGenerationen->Position())
         .arg(TrackBarTempo->Position())
@@ -581,7 +585,9 @@ QVariant TFormKohl::Zustand() const
         .arg(NaechsteGeneration - 1)
         .arg(TextVonAktivierung ? 1 : 0)
         .arg(Figuren)
-        .arg(GeradeNeu ? 1 : 0);
+        .arg(GeradeNeu ? 1 : 0)
+        .arg(RekursionsTiefe)
+        .arg(PauseFortgesetzt ? 1 : 0);
 }
 
 void TFormKohl::ZustandHerstellen(const QVariant &zustand)
@@ -599,15 +605,17 @@ void TFormKohl::ZustandHerstellen(const QVariant &zustand)
     const QString wachstum = z.value(QStringLiteral("wachstum")).toString();
     const int tiefe = TrackBarZGenerationen->Position();
     if (wachstum == QLatin1String("rekursiv")) {
+        const int rtiefe = z.contains(QStringLiteral("rtiefe")) ? z.value(QStringLiteral("rtiefe")).toInt() : TrackBarZGenerationen->Position();
+        RekursionsTiefe = rtiefe;
         if (z.contains(QStringLiteral("figuren")))
             FigurenGrenze = qMax(1, z.value(QStringLiteral("figuren")).toInt());
         const bool ganz = Figuren < FigurenGrenze;
         wachsen([&] {
             RekursivGewachsen = true;
-            Anim.Rekursiv([&](TRekursion &r) { zeichneRekursion(r, 0, tiefe, false, Anfangsstrecke()); }, false);
+            Anim.Rekursiv([&](TRekursion &r) { zeichneRekursion(r, 0, rtiefe, false, Anfangsstrecke()); }, false);
             // A stopped growth keeps the status line it had.
-            if (ganz && (!z.contains(QStringLiteral("figuren")) || Figuren < FigurenGrenze || Figuren == (2 << tiefe) - 1))
-                statusSchreiben(tiefe);
+            if (ganz && (!z.contains(QStringLiteral("figuren")) || Figuren < FigurenGrenze || Figuren == (2 << rtiefe) - 1))
+                statusSchreiben(rtiefe);
         });
         FigurenGrenze = 1 << 30;
     } else if (wachstum == QLatin1String("generationen")) {
@@ -622,4 +630,6 @@ void TFormKohl::ZustandHerstellen(const QVariant &zustand)
     // The recursive button's caption differs by a blank between activation and the depth bar.
     if (z.contains(QStringLiteral("aktivtext")))
         tiefeBeschriften(z.value(QStringLiteral("aktivtext")).toInt() == 1);
+    if (z.value(QStringLiteral("fort")).toInt() == 1 && !PauseFlag())
+        pauseBeschriften(false, true);
 }

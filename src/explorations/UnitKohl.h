@@ -64,6 +64,8 @@ public:
     bool RekursivGewachsen = false;  // the recursive growth drew over the picture
     int FigurenGrenze = 1 << 30;     // a recursive growth brought back from a state stops at this many figures
     bool TextVonAktivierung = true;  // the recursive button's caption as activation writes it (two blanks)
+    int RekursionsTiefe = 0;         // the depth the recursive growth was started with (the bar may move later)
+    bool PauseFortgesetzt = false;   // the pause button names the turn ("Drehung"), as after a continued pause
     int AnzahlAktuell = 0;           // segments in the current list
     // What was drawn since the last restart: figures per generation, all figures, and the
     // screen rectangle that holds every corner drawn.
