@@ -9,6 +9,7 @@
 #include "windows/UnitMain.h"
 
 #include <QAccessible>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
