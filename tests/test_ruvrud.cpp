@@ -28,15 +28,17 @@ public:
     }
 };
 
-// The boxes of the lines of text block k as the window writes them, in canvas pixels.
-std::vector<QRect> Zeilen(TFormRuvRud &f, int k, int y)
+// The area text block k covers, in canvas pixels, and the band of its line i (as wide as the
+// block, a line pitch high less 2).
+QRect Umriss(TFormRuvRud &f, int k)
 {
-    std::vector<QRect> r;
-    for (const TGleichung &z : f.Block(k, f.TextLinks, y)) {
-        const TGleichungsErgebnis m = z.Messen(f.Leinwand());
-        r.emplace_back(m.Links, m.Ende.y(), m.Breite(), m.Hoehe);
-    }
-    return r;
+    return f.Block(k, f.TextLinks, f.TextY[size_t(k)]).Umriss(f.Leinwand());
+}
+
+QRect Zeile(TFormRuvRud &f, int k, int i)
+{
+    const QRect u = Umriss(f, k);
+    return QRect(u.left(), f.TextY[size_t(k)] + i * Zeilenhoehe, u.width(), Zeilenhoehe - 2);
 }
 
 int Zaehlen(TFormRuvRud &f, TColor farbe, const QRect &r)
@@ -208,23 +210,28 @@ private slots:
         Ereignisse();
         const int W = w.Image1->width(), H = w.Image1->height();
         const QRect leinwand(0, 0, W, H);
-        for (int k = 1; k <= 7; ++k)
-            for (const QRect &z : Zeilen(w, k, w.TextY[size_t(k)])) {
-                QVERIFY2(leinwand.contains(z), qPrintable(QStringLiteral("block %1 line at %2,%3 %4x%5")
-                                                              .arg(k).arg(z.x()).arg(z.y()).arg(z.width()).arg(z.height())));
-                QVERIFY(z.left() > w.B[0].x());
-            }
+        for (int k = 1; k <= 7; ++k) {
+            const QRect z = Umriss(w, k);
+            QVERIFY2(leinwand.contains(z), qPrintable(QStringLiteral("block %1 at %2,%3 %4x%5")
+                                                          .arg(k).arg(z.x()).arg(z.y()).arg(z.width()).arg(z.height())));
+            QVERIFY(z.left() > w.B[0].x());
+        }
         for (int k = 5; k <= 7; ++k)
             QVERIFY(w.TextY[size_t(k)] >= w.Y0 + Zeilenhoehe);
         const QPoint ursprung = w.Image1->pos();
-        const std::vector<QRect> block7 = Zeilen(w, 7, w.TextY[7]);
+        const QRect block7 = Umriss(w, 7);
+        // The square of side a + b with its labels and dimension lines, read from the picture.
+        const QRect gitter(w.G[0][4], w.G[4][0] + QPoint(0, w.K[0].r + w.K[0].r / 2 + 8));
         for (TPanel *p : {w.PanelSatz, w.PanelRuvRud}) {
             QVERIFY(p->isVisible());
             const QRect r = p->geometry().translated(-ursprung);
             QVERIFY2(leinwand.contains(r), qPrintable(QStringLiteral("panel at %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
-            for (const QRect &z : block7)
-                QVERIFY2(!r.intersects(z), qPrintable(QStringLiteral("panel at %1,%2 %3x%4 over block 7")
-                                                          .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+            QVERIFY2(!r.intersects(block7), qPrintable(QStringLiteral("panel at %1,%2 %3x%4 over block 7")
+                                                           .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+            // It may stand in the free square, but it hides nothing of the square of side a + b.
+            const QRect ueber = r.intersected(gitter);
+            QVERIFY2(ueber.isEmpty() || Gemalt(&w, ueber) == 0,
+                     qPrintable(QStringLiteral("panel at %1,%2 %3x%4 over the grid").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
         }
         QVERIFY(!w.PanelSatz->geometry().intersects(w.PanelRuvRud->geometry()));
         Deutsch = true;
@@ -245,16 +252,20 @@ private slots:
         BisSchritt(*f, 13);
         QCOMPARE(f->TextY[6], f->Y0 + 2 * zh);
         QCOMPARE(f->TextY[7], f->Y0 + 2 * f->K[0].r);
-        // Block 7's second line puts its equals sign right above the third line's.
-        const std::vector<TGleichung> z = f->Block(7, f->TextLinks, f->TextY[7]);
-        QCOMPARE(int(z.size()), 3);
+        // Block 7's second line puts its equals sign right above the third line's. (Written
+        // once more where it stands, which leaves the picture as it is.)
+        const QImage vorher = Bild(*f);
         TCanvas &c = f->Leinwand();
-        const int gleich = z[2].Messen(c).X(QStringLiteral("gleich"));
-        const int ende = z[1].Messen(c).Rechts;
+        const auto z = f->Block(7, f->TextLinks, f->TextY[7]).Schreiben(c);
+        QCOMPARE(Abweichung(Bild(*f), vorher), 0);
+        QCOMPARE(int(z.size()), 3);
+        QCOMPARE(z[1].Ende.y(), f->TextY[7] + zh);
+        QCOMPARE(z[2].Ende.y(), f->TextY[7] + 2 * zh);
+        const int gleich = z[2].X(QStringLiteral("gleich"));
         c.Font.Name = QStringLiteral("Comic Sans MS");
         c.Font.Groesse = SchriftNormal;
         c.Font.Fett = false;
-        QCOMPARE(ende - c.TextWidth(QStringLiteral("=  4 • ½ab  +  c²")), gleich);
+        QCOMPARE(z[1].Rechts - c.TextWidth(QStringLiteral("=  4 • ½ab  +  c²")), gleich);
         QVERIFY(gleich > f->TextLinks + c.TextWidth(QStringLiteral("a² + 2ab + b²  ")));
     }
 
@@ -264,16 +275,16 @@ private slots:
         // both gone once step 4 erases blocks 1 to 4.
         const TColor farbig = FarbeBeschriftung;
         BisSchritt(*f, 2);
-        const std::vector<QRect> z = Zeilen(*f, 3, f->TextY[3]);
-        QVERIFY(Zaehlen(*f, farbig, z[3]) > 40);
-        QCOMPARE(Zaehlen(*f, clSchwarz, z[3]), 0);
-        QVERIFY(Zaehlen(*f, farbig, z[1]) > 5);
-        QVERIFY(Zaehlen(*f, clSchwarz, z[1]) > 100);
-        QVERIFY(Zaehlen(*f, clSchwarz, Zeilen(*f, 1, f->TextY[1])[0]) > 100);
+        const QRect z1 = Zeile(*f, 3, 1), z3 = Zeile(*f, 3, 3);
+        QVERIFY(Zaehlen(*f, farbig, z3) > 40);
+        QCOMPARE(Zaehlen(*f, clSchwarz, z3), 0);
+        QVERIFY(Zaehlen(*f, farbig, z1) > 5);
+        QVERIFY(Zaehlen(*f, clSchwarz, z1) > 100);
+        QVERIFY(Zaehlen(*f, clSchwarz, Zeile(*f, 1, 0)) > 100);
         f->BitBtnWeiterClick();
         f->BitBtnWeiterClick();
-        QCOMPARE(Zaehlen(*f, farbig, z[3]), 0);
-        QCOMPARE(Zaehlen(*f, farbig, z[1]), 0);
+        QCOMPARE(Zaehlen(*f, farbig, z3), 0);
+        QCOMPARE(Zaehlen(*f, farbig, z1), 0);
     }
 
     void bloeckeGeloescht()
@@ -291,12 +302,12 @@ private slots:
         QCOMPARE(Zaehlen(*f, clSchwarz, darunter), 0);
         QVERIFY(Zaehlen(*f, clSilber, gitter) > 500);
         // Block 5 then goes in step 5, block 6 in step 12.
-        const QRect block5 = Zeilen(*f, 5, f->TextY[5])[0];
+        const QRect block5 = Umriss(*f, 5);
         QVERIFY(Zaehlen(*f, clSchwarz, block5) > 100);
         f->BitBtnWeiterClick();
         QCOMPARE(Zaehlen(*f, clSchwarz, block5), 0);
         BisSchritt(*f, 11);
-        const QRect block6 = Zeilen(*f, 6, f->TextY[6])[0];
+        const QRect block6 = Umriss(*f, 6);
         QVERIFY(Zaehlen(*f, clSchwarz, block6) > 100);
         f->BitBtnWeiterClick();
         QCOMPARE(Zaehlen(*f, clSchwarz, block6), 0);
@@ -469,7 +480,9 @@ private slots:
     void panels()
     {
         QCOMPARE(f->PanelDatum->Caption(), QStringLiteral("15.09.2017"));
-        QCOMPARE(f->PanelRuvRud->size(), QSize(585, 481));
+        // 585 x 481 where the window leaves room for it left of the grid and the texts.
+        QCOMPARE(f->PanelRuvRud->height(), 481);
+        QCOMPARE(f->PanelRuvRud->width(), qMin(585, qMin(f->X0, f->TextLinks) - 16));
         for (int s = 0; s <= 15; ++s) {
             BisSchritt(*f, s);
             QCOMPARE(f->PanelSatz->isVisible(), s >= 14);
@@ -513,7 +526,7 @@ private slots:
         const QImage nachher = Bild(*f);
         const QRect links(0, 0, f->X0 - 8, f->Image1->height());
         QCOMPARE(Abweichung(nachher.copy(links), vorher.copy(links)), 0);
-        const QRect zeile0 = Zeilen(*f, 7, f->TextY[7])[0];
+        const QRect zeile0 = Zeile(*f, 7, 0);
         QVERIFY(Abweichung(nachher.copy(zeile0), vorher.copy(zeile0)) > 50);
         QTest::mouseClick(f->ImageDeutsch, Qt::LeftButton);
         QCOMPARE(f->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras nach Ruv Rud"));

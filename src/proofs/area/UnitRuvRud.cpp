@@ -85,12 +85,16 @@ void TFormRuvRud::FormCreate()
     TextLinks = (RandX + SeiteC + W - TextBreite) / 2;
     PunkteFestlegen();
 
+    // The history over the copies at the lower left; where the window is narrow it ends 8
+    // pixels short of the grid and the texts, so that the square of side a + b, the equations
+    // and the formula stay in view.
+    const int breite = Minimum(PanelBreite, Minimum(X0, TextLinks) - 16);
     PanelRuvRud = new TPanel(this);
     PanelRuvRud->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
     PanelRuvRud->SetzeFarbe(FarbeAus(FarbePanel));
-    PanelRuvRud->setGeometry(16, H - PanelHoehe, PanelBreite, PanelHoehe);
+    PanelRuvRud->setGeometry(16, H - PanelHoehe, breite, PanelHoehe);
     RichEditRuvRud = new TRichEdit(PanelRuvRud);
-    RichEditRuvRud->setGeometry(8, 8, PanelBreite - 16, PanelHoehe - 16);
+    RichEditRuvRud->setGeometry(8, 8, breite - 16, PanelHoehe - 16);
     PanelRuvRud->hide();
 
     // Step 14 sizes and places the formula panel; it shows once that step is drawn.
@@ -146,102 +150,87 @@ void TFormRuvRud::PunkteFestlegen()
 
 // ---------------------------------------------------------------- texts
 
-std::vector<TGleichung> TFormRuvRud::Block(int k, int x, int y)
+TTextBlock TFormRuvRud::Block(int k, int x, int y)
 {
-    const int zh = Zeilenhoehe;
+    TTextBlock b(x, y);
     const bool d = Deutsch;
     const TColor farbig = FarbeBeschriftung;
-    std::vector<TGleichung> z;
-    auto zeile = [&](int i) -> TGleichung & {
-        z.emplace_back(x, y + i * zh);
-        return z.back();
-    };
-    auto einfach = [&](std::initializer_list<const char *> de, std::initializer_list<const char *> en) {
-        int i = 0;
-        for (const char *t : d ? de : en)
-            zeile(i++).Text(QString::fromUtf8(t));
-    };
+    auto text = [&](const char *de, const char *en) { b.Text(QString::fromUtf8(de), QString::fromUtf8(en)); };
     switch (k) {
     case 1:
-        einfach({"Wir gehen von einem rechtwinkligen", "Dreieck mit den Katheten a und b", "sowie der Hypotenuse c aus.",
-                 "Seine Fläche ist ½ab"},
-                {"We start with a rectangular", " triangle whose catheti are a and b", "and whose hypotenuse is c.",
-                 "Its area is ½ab"});
+        text("Wir gehen von einem rechtwinkligen", "We start with a rectangular");
+        text("Dreieck mit den Katheten a und b", " triangle whose catheti are a and b");
+        text("sowie der Hypotenuse c aus.", "and whose hypotenuse is c.");
+        text("Seine Fläche ist ½ab", "Its area is ½ab");
         break;
     case 2:
-        einfach({"Zeichne den Inkreis"}, {"Draw the inscribed circle"});
+        text("Zeichne den Inkreis", "Draw the inscribed circle");
         break;
     case 3:
         if (d) {
-            zeile(0).Text(QStringLiteral("und die 3 Berührradien."));
-            zeile(1).Text(QStringLiteral("Beachte, dass dabei die Hypotenuse ")).Farbe(farbig).Text(QStringLiteral("c"));
-            zeile(2)
+            b.Zeile().Text(QStringLiteral("und die 3 Berührradien."));
+            b.Zeile().Text(QStringLiteral("Beachte, dass dabei die Hypotenuse ")).Farbe(farbig).Text(QStringLiteral("c"));
+            b.Zeile()
                 .Text(QStringLiteral("in "))
                 .Farbe(farbig).Text(QStringLiteral("b - r"))
                 .Farbe(0).Text(QStringLiteral(" und "))
                 .Farbe(farbig).Text(QStringLiteral("a - r"))
                 .Farbe(0).Text(QStringLiteral(" geteilt wird:"));
         } else {
-            zeile(0).Text(QStringLiteral("and the radii contacting the sides."));
-            zeile(1)
+            b.Zeile().Text(QStringLiteral("and the radii contacting the sides."));
+            b.Zeile()
                 .Text(QStringLiteral("Consider the hypotenuse "))
                 .Farbe(farbig).Text(QStringLiteral("c"))
                 .Farbe(0).Text(QStringLiteral(" being"));
-            zeile(2)
+            b.Zeile()
                 .Text(QStringLiteral("divided into "))
                 .Farbe(farbig).Text(QStringLiteral("b - r "))
                 .Farbe(0).Text(QStringLiteral(" and "))
                 .Farbe(farbig).Text(QStringLiteral("a - r:"));
         }
-        zeile(3).Farbe(farbig).Text(QStringLiteral("    c = (b - r) + (a - r)  = a + b - 2•r"));
+        b.Zeile().Farbe(farbig).Text(QStringLiteral("    c = (b - r) + (a - r)  = a + b - 2•r"));
         break;
     case 4:
-        if (d) {
-            zeile(0).Text(QStringLiteral("Mit den Halbierungslinien von"));
-            zeile(1)
-                .Zeichen(WinkelZeichen::Alpha).Text(QStringLiteral(" und "))
-                .Zeichen(WinkelZeichen::Beta).Text(QStringLiteral(" teilen sie das Dreieck in"));
-            zeile(2).Text(QStringLiteral("2 Paare kongruenter rechtwinkliger"));
-            zeile(3).Text(QStringLiteral("Dreiecke und ein Quadrat."));
-        } else {
-            zeile(0).Text(QStringLiteral("Together with the  bisectors of "));
-            zeile(1)
-                .Zeichen(WinkelZeichen::Alpha).Text(QStringLiteral(" and "))
-                .Zeichen(WinkelZeichen::Beta).Text(QStringLiteral(" they devide the triangle into"));
-            zeile(2).Text(QStringLiteral("two pairs of congruent, rectanglar"));
-            zeile(3).Text(QStringLiteral("triangles and a square."));
-        }
+        text("Mit den Halbierungslinien von", "Together with the  bisectors of ");
+        b.Zeile()
+            .Zeichen(WinkelZeichen::Alpha).Text(DeEn(QStringLiteral(" und "), QStringLiteral(" and ")))
+            .Zeichen(WinkelZeichen::Beta)
+            .Text(DeEn(QStringLiteral(" teilen sie das Dreieck in"), QStringLiteral(" they devide the triangle into")));
+        text("2 Paare kongruenter rechtwinkliger", "two pairs of congruent, rectanglar");
+        text("Dreiecke und ein Quadrat.", "triangles and a square.");
         break;
     case 5:
-        einfach({"Die Teile aller 4 Dreiecke werden", "nun im obigen Gitternetz", "neu zusammengesetzt!"},
-                {"Now the parts of the 4 triangles", "will be assembled in another way", "in the grid above!"});
+        text("Die Teile aller 4 Dreiecke werden", "Now the parts of the 4 triangles");
+        text("nun im obigen Gitternetz", "will be assembled in another way");
+        text("neu zusammengesetzt!", "in the grid above!");
         break;
     case 6:
-        einfach({"Dasselbe mit den anderen Dreiecken."}, {"Same procedure with the other triangles."});
+        text("Dasselbe mit den anderen Dreiecken.", "Same procedure with the other triangles.");
         break;
     case 7: {
-        zeile(0).Text(d ? QStringLiteral("Auf Grund der Herleitung gilt:") : QStringLiteral("Stemming from the derivation:"));
-        // The double arrow a little raised, then a² + 2ab + b² = 2ab + c²; the line above it
-        // puts its equals sign right above this one.
-        TGleichung unten(x, y + 2 * zh);
-        unten.Hoehe(-4).Zeichen(QStringLiteral("Û")).Hoehe(0).Luecke(8)
-            .Text(QStringLiteral("a² + 2ab + b²  ")).Merke(QStringLiteral("gleich"))
-            .Text(QStringLiteral("=  2ab  +  c²"));
-        const int gleich = unten.Messen(Leinwand()).X(QStringLiteral("gleich"));
-        zeile(1).EndetBei(gleich).Text(QStringLiteral("(a + b)²  ")).Text(QStringLiteral("=  4 • ½ab  +  c²"));
-        z.push_back(unten);
+        text("Auf Grund der Herleitung gilt:", "Stemming from the derivation:");
+        // The third line: the double arrow a little raised, then a² + 2ab + b² = 2ab + c². The
+        // second line puts its equals sign right above this one's.
+        auto unten = [](TGleichung &g) -> TGleichung & {
+            return g.Hoehe(-4).Zeichen(QStringLiteral("Û")).Hoehe(0).Luecke(8)
+                .Text(QStringLiteral("a² + 2ab + b²  ")).Merke(QStringLiteral("gleich"))
+                .Text(QStringLiteral("=  2ab  +  c²"));
+        };
+        TGleichung probe(x, b.ZeilenY(2));
+        const int gleich = unten(probe).Messen(Leinwand()).X(QStringLiteral("gleich"));
+        b.Zeile().EndetBei(gleich).Text(QStringLiteral("(a + b)²  ")).Text(QStringLiteral("=  4 • ½ab  +  c²"));
+        unten(b.Zeile());
         break;
     }
     default:
         break;
     }
-    return z;
+    return b;
 }
 
 void TFormRuvRud::BlockSchreiben(int k, bool sichtbar)
 {
-    for (const TGleichung &z : Block(k, TextLinks, TextY[size_t(k)]))
-        z.Schreiben(Leinwand(), sichtbar);
+    Block(k, TextLinks, TextY[size_t(k)]).Schreiben(Leinwand(), sichtbar);
 }
 
 // ---------------------------------------------------------------- figure

@@ -10,6 +10,7 @@
 #include "player/DreieckMasse.h"
 #include "player/Gleichung.h"
 #include "player/Inkreis.h"
+#include "player/TextBlock.h"
 
 #include <array>
 #include <vector>
@@ -40,9 +41,8 @@ public:
     TPanel *PanelRuvRud;
     TRichEdit *RichEditRuvRud;
 
-    // The lines of text block k (1..7) in the current language, the first at (x, y), the
-    // others one line pitch apart.
-    std::vector<TGleichung> Block(int k, int x, int y);
+    // Text block k (1..7) in the current language, its first line's top at (x, y).
+    TTextBlock Block(int k, int x, int y);
     // Where the formula panel goes for the last steps, at the font size that fits below the
     // last text block; sets the panel's font and size.
     QRect SatzPlatz();
