@@ -189,7 +189,8 @@ private slots:
     {
         QTest::addColumn<QSize>("monitor");
         QTest::addColumn<bool>("deutsch");
-        for (const QSize m : {QSize(1024, 768), QSize(1280, 1024), QSize(1680, 1050), QSize(1920, 1080)})
+        // The four screens, and the smallest window the program lays its pages out for.
+        for (const QSize m : {QSize(1024, 768), QSize(1280, 1024), QSize(1680, 1050), QSize(1920, 1080), QSize(1000, 700)})
             for (const bool d : {true, false})
                 QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(m.width()).arg(m.height()).arg(d ? "de" : "en")))
                     << m << d;

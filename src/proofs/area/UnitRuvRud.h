@@ -25,7 +25,7 @@ public:
     static int EinheitFuer(int w, int h);
 
     // Layout (pixels), fixed when the window is created
-    int TextBreite = 0;   // the widest line of the text column, measured, plus 32
+    int TextBreite = 0;   // the text column: its German key line, measured, plus 32
     int RandX = 0, RandY = 0;
     int X0 = 0, Y0 = 0;   // the grid's lower left corner
     int TextLinks = 0;    // the text column's left edge
