@@ -14,6 +14,15 @@ static void ressourcenLaden()
     Q_INIT_RESOURCE(bilder);
 }
 
+void RessourcenLaden()
+{
+    static const bool geladen = [] {
+        ressourcenLaden();
+        return true;
+    }();
+    (void)geladen;
+}
+
 namespace {
 
 // Alt and a button's mnemonic press the button at once, as a click does. Qt would show the
@@ -52,7 +61,7 @@ void PlattformStarten()
     // process: visiting windows then made it grow by about 2.7 MB per window. A fixed threshold
     // keeps every block above 256 KiB in its own mapping, returned to the system when freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    ressourcenLaden();
+    RessourcenLaden();
     static bool mnemonics = false;
     if (!mnemonics) {
         mnemonics = true;

@@ -1,5 +1,11 @@
 #include "platform/Steuerelemente.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <future>
+#include <mutex>
+
 #include "platform/Programmfenster.h"
 
 #include <QApplication>
@@ -13,6 +19,44 @@
 #include <QTextCursor>
 #include <QWindow>
 #include <cmath>
+
+namespace {
+
+QImage bildLesen(const QString &pfad)
+{
+    QByteArray art = QFileInfo(pfad).suffix().toLower().toLatin1();
+    if (art == "jpg")
+        art = "jpeg";
+    QImageReader leser(pfad, art);
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
+}
+
+std::mutex vorausMutex;
+QHash<QString, std::shared_future<QImage>> voraus;
+
+} // namespace
+
+void BilderVorausLesen(const QStringList &pfade)
+{
+    const std::lock_guard<std::mutex> sperre(vorausMutex);
+    for (const QString &pfad : pfade)
+        if (!voraus.contains(pfad))
+            voraus.insert(pfad, std::async(std::launch::async, [pfad] { return bildLesen(pfad); }).share());
+}
+
+QPixmap Bilddatei(const QString &pfad)
+{
+    std::shared_future<QImage> gelesen;
+    {
+        const std::lock_guard<std::mutex> sperre(vorausMutex);
+        gelesen = voraus.take(pfad);
+    }
+    const QImage bild = gelesen.valid() ? gelesen.get() : bildLesen(pfad);
+    if (!bild.isNull())
+        return QPixmap::fromImage(bild);
+    return QPixmap(pfad); // a file whose ending does not name its format
+}
 
 QFont SchriftPixel(int pixel, bool fett, const QString &name)
 {

@@ -16,6 +16,15 @@
 class QAbstractButton;
 
 // Font helpers: "Comic Sans MS" by pixel height or by point size.
+// A picture of the program's resources (or any file), read by the decoder its name's ending
+// names. Unlike QPixmap(name), which asks every installed image plugin whether it can read the file
+// (loading them all the first time), it loads at most the one decoder it needs.
+QPixmap Bilddatei(const QString &pfad);
+// Starts reading these pictures on a thread of their own, so that a window built later finds them
+// decoded; Bilddatei takes each from there once. Possible before the QApplication exists (after
+// RessourcenLaden for the program's own pictures).
+void BilderVorausLesen(const QStringList &pfade);
+
 QFont SchriftPixel(int pixel, bool fett = false, const QString &name = QStringLiteral("Comic Sans MS"));
 QFont SchriftPunkte(int punkte, bool fett = false, const QString &name = QStringLiteral("Comic Sans MS"));
 
