@@ -13,6 +13,7 @@
 #include "proofs/area/UnitErgaenzung2.h"
 #include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
+#include "proofs/area/UnitRuvRud.h"
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
@@ -87,7 +88,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormDizurVariation", {}},
         {"TFormDuvavidu", {}},
         {"TFormDavoze", fabrik<TFormDavoze>()},
-        {"TFormRuvRud", {}},
+        {"TFormRuvRud", fabrik<TFormRuvRud>()},
         {"TFormInkreis2", {}},
         {"TFormLotZuHypot", {}},
         {"TFormMalSeiten", {}},
