@@ -13,6 +13,7 @@
 #include "proofs/area/UnitErgaenzung2.h"
 #include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
+#include "proofs/area/UnitZerlegung2.h"
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
@@ -52,7 +53,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormErgaenzung3", fabrik<TFormErgaenzung3>()},
         {"TFormZodod", fabrik<TFormZodod>()},
         {"TFormZerlegung1a", {}},
-        {"TFormZerlegung2", {}},
+        {"TFormZerlegung2", fabrik<TFormZerlegung2>()},
         {"TFormZerlegung3", {}},
         {"TFormRavoze1", {}},
         {"TFormZidudor", fabrik<TFormZidudor>()},
