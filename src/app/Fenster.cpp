@@ -12,6 +12,7 @@
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitErgaenzung2.h"
 #include "proofs/area/UnitErgaenzung3.h"
+#include "proofs/area/UnitPark.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZerlegung2.h"
 #include "proofs/area/UnitZodod.h"
@@ -57,7 +58,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZerlegung3", {}},
         {"TFormRavoze1", {}},
         {"TFormZidudor", fabrik<TFormZidudor>()},
-        {"TFormPark", {}},
+        {"TFormPark", fabrik<TFormPark>()},
         {"TFormZeziduv", {}},
         {"TFormVurev", {}},
         {"TFormDrehen", {}},
