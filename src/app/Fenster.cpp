@@ -12,8 +12,10 @@
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitErgaenzung2.h"
 #include "proofs/area/UnitErgaenzung3.h"
+#include "proofs/area/UnitPark.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitRuvRud.h"
+#include "proofs/area/UnitZerlegung2.h"
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
@@ -53,11 +55,11 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormErgaenzung3", fabrik<TFormErgaenzung3>()},
         {"TFormZodod", fabrik<TFormZodod>()},
         {"TFormZerlegung1a", {}},
-        {"TFormZerlegung2", {}},
+        {"TFormZerlegung2", fabrik<TFormZerlegung2>()},
         {"TFormZerlegung3", {}},
         {"TFormRavoze1", {}},
         {"TFormZidudor", fabrik<TFormZidudor>()},
-        {"TFormPark", {}},
+        {"TFormPark", fabrik<TFormPark>()},
         {"TFormZeziduv", {}},
         {"TFormVurev", {}},
         {"TFormDrehen", {}},

@@ -60,17 +60,26 @@ void FlaecheUmfaerben(TBeweisFenster &f, const std::vector<QPoint> &P, const TFa
     FlaechenUmfaerben(f, {{P, basis, ziel, {}}}, animiert, o);
 }
 
+QPoint HalberWeg(QPoint P, QPoint Q)
+{
+    return QPoint((Q.x() - P.x()) / 2, (Q.y() - P.y()) / 2);
+}
+
 QPoint BegegnungsWeg(const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2)
 {
     if (Q1.empty() || Q2.empty())
         return {};
-    return QPoint((Q2[0].x() - Q1[0].x()) / 2, (Q2[0].y() - Q1[0].y()) / 2);
+    return HalberWeg(Q1[0], Q2[0]);
+}
+
+int BegegnungsSchritte(QPoint weg, int tempo)
+{
+    return TAnimator::SchritteStrecke(std::sqrt(double(weg.x()) * weg.x() + double(weg.y()) * weg.y()), tempo);
 }
 
 int BegegnungsSchritte(const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2, int tempo)
 {
-    const QPoint d = BegegnungsWeg(Q1, Q2);
-    return TAnimator::SchritteStrecke(std::sqrt(double(d.x()) * d.x() + double(d.y()) * d.y()), tempo);
+    return BegegnungsSchritte(BegegnungsWeg(Q1, Q2), tempo);
 }
 
 int AnimBegegnung(TBeweisFenster &f, const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2, bool animiert,
@@ -78,8 +87,10 @@ int AnimBegegnung(TBeweisFenster &f, const std::vector<QPoint> &Q1, const std::v
 {
     const TColor hintergrund = FarbeAus(FarbeHintergrund);
     const TColor farbe = o.Farbe >= 0 ? o.Farbe : FarbeAus(FarbeHellrot);
-    const QPoint d = BegegnungsWeg(Q1, Q2);
-    const int n = BegegnungsSchritte(Q1, Q2, f.Tempo());
+    const QPoint d = o.Weg.value_or(BegegnungsWeg(Q1, Q2));
+    const int n = BegegnungsSchritte(d, f.Tempo());
+    // The whole way of each copy: the half shift and its extra.
+    const QPoint weg1 = d + o.Zusatz1, weg2 = -d + o.Zusatz2;
     std::vector<QPoint> kopie1 = Q1, kopie2 = Q2;
 
     auto loeschen = [&] {
@@ -95,11 +106,12 @@ int AnimBegegnung(TBeweisFenster &f, const std::vector<QPoint> &Q1, const std::v
         auto versatz = [&](int weg) {
             return o.Geglaettet ? Runden(Glaettung(double(t.I) / t.N) * weg) : Runden(double(t.I) * weg / t.N);
         };
-        const QPoint v(versatz(d.x()), versatz(d.y()));
+        const QPoint v1(versatz(weg1.x()), versatz(weg1.y()));
+        const QPoint v2(versatz(weg2.x()), versatz(weg2.y()));
         for (size_t i = 0; i < Q1.size(); ++i)
-            kopie1[i] = Q1[i] + v;
+            kopie1[i] = Q1[i] + v1;
         for (size_t i = 0; i < Q2.size(); ++i)
-            kopie2[i] = Q2[i] - v;
+            kopie2[i] = Q2[i] + v2;
         f.Z.Polygon(kopie1, farbe, clSchwarz, o.Breite);
         f.Z.Polygon(kopie2, farbe, clSchwarz, o.Breite);
     };

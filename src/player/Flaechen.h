@@ -62,12 +62,18 @@ struct TBegegnungOptionen {
     bool Geglaettet = true;            // eased by Glaettung, or linear
     TWarteFormel Warten{40, 10};       // after each sub-step: (4 - tempo) * 10 ms
     TWarteFormel Pause{600, 150};      // once after the move: (4 - tempo) * 150 ms
+    // The half shift (dx, dy); unset: (Q2[0] - Q1[0]) / 2, from the first corners.
+    std::optional<QPoint> Weg;
+    // Extra shifts at the meeting, eased with the same counter: the copy of Q1 moves by
+    // (dx, dy) + Zusatz1, the copy of Q2 by -(dx, dy) + Zusatz2. Equal extras let the copies meet
+    // beside the midpoint (the sub-step count still comes from (dx, dy) alone).
+    QPoint Zusatz1, Zusatz2;
 };
 
 // Two copies, one of Q1 and one of Q2 (congruent, Q2 is Q1 shifted, first corners
 // corresponding), move towards each other and meet halfway: the copy of Q1 by +(ox, oy), the
-// copy of Q2 by -(ox, oy), with (dx, dy) = (Q2[0] - Q1[0]) / 2 (toward zero) and
-// n = rounded(length * 0.5 / tempo) sub-steps, at least 1. Each sub-step erases both copies,
+// copy of Q2 by -(ox, oy), with (dx, dy) = (Q2[0] - Q1[0]) / 2 (toward zero) or o.Weg and
+// n = rounded(length * 0.5 / tempo) sub-steps, at least 1 (extra shifts: o.Zusatz1, o.Zusatz2). Each sub-step erases both copies,
 // draws the scene, then the copies; the loop ends early on the abort flag. After the move it
 // pauses once (when animating), erases the copies if asked, and draws the scene once more.
 // Returns n.
@@ -76,6 +82,9 @@ int AnimBegegnung(TBeweisFenster &f, const std::vector<QPoint> &Q1, const std::v
 // The half shift of AnimBegegnung and its sub-step count at a tempo.
 QPoint BegegnungsWeg(const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2);
 int BegegnungsSchritte(const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2, int tempo);
+int BegegnungsSchritte(QPoint weg, int tempo);
+// Half the vector from P to Q, each coordinate divided by 2 toward zero.
+QPoint HalberWeg(QPoint P, QPoint Q);
 
 // Several pieces move together with one eased counter, piece i by wege[i]; n sub-steps (at
 // least 1). Each sub-step erases all pieces, draws the fixed figure (o.Fest), the pieces in
