@@ -13,6 +13,7 @@
 #include "proofs/area/UnitErgaenzung2.h"
 #include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
+#include "proofs/area/UnitUmordnen1.h"
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
@@ -106,7 +107,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormDirud1", {}, MetrikenSetzen},
         {"TFormZudaze", {}},
         {"TFormZazur", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
-        {"TFormUmordnen1", {}},
+        {"TFormUmordnen1", fabrik<TFormUmordnen1>()},
         {"TFormDado", {}},
         {"TFormDrehen2a", {}},
     };
