@@ -12,6 +12,7 @@
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitErgaenzung2.h"
 #include "proofs/area/UnitErgaenzung3.h"
+#include "proofs/area/UnitMalSeiten.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitUmordnen1.h"
 #include "proofs/area/UnitZodod.h"
@@ -91,7 +92,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormRuvRud", {}},
         {"TFormInkreis2", {}},
         {"TFormLotZuHypot", {}},
-        {"TFormMalSeiten", {}},
+        {"TFormMalSeiten", fabrik<TFormMalSeiten>()},
         {"TFormTrigonom", fabrik<TFormTrigonom>()},
         {"TFormZured", {}},
         {"TFormDedudedi", {}, MetrikenSetzen},
