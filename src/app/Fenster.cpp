@@ -16,6 +16,9 @@
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitRuvRud.h"
 #include "proofs/area/UnitZerlegung2.h"
+#include "proofs/area/UnitMalSeiten.h"
+#include "proofs/area/UnitRedazo.h"
+#include "proofs/area/UnitUmordnen1.h"
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
@@ -93,7 +96,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormRuvRud", fabrik<TFormRuvRud>()},
         {"TFormInkreis2", {}},
         {"TFormLotZuHypot", {}},
-        {"TFormMalSeiten", {}},
+        {"TFormMalSeiten", fabrik<TFormMalSeiten>()},
         {"TFormTrigonom", fabrik<TFormTrigonom>()},
         {"TFormZured", {}},
         {"TFormDedudedi", {}, MetrikenSetzen},
@@ -109,7 +112,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormDirud1", {}, MetrikenSetzen},
         {"TFormZudaze", {}},
         {"TFormZazur", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
-        {"TFormUmordnen1", {}},
+        {"TFormUmordnen1", fabrik<TFormUmordnen1>()},
         {"TFormDado", {}},
         {"TFormDrehen2a", {}},
     };
