@@ -15,6 +15,7 @@
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
+#include "proofs/area/UnitZeziduv.h"
 #include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitDavoze.h"
 #include "proofs/calculation/UnitZirivaro2.h"
@@ -57,7 +58,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormRavoze1", {}},
         {"TFormZidudor", fabrik<TFormZidudor>()},
         {"TFormPark", {}},
-        {"TFormZeziduv", {}},
+        {"TFormZeziduv", fabrik<TFormZeziduv>()},
         {"TFormVurev", {}},
         {"TFormDrehen", {}},
         {"TFormDodoviv", {}},
