@@ -16,6 +16,7 @@
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZeziduv.h"
+#include "proofs/area/UnitAbulDavi.h"
 #include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitDavoze.h"
 #include "proofs/calculation/UnitZirivaro2.h"
@@ -95,7 +96,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormTrigonom", fabrik<TFormTrigonom>()},
         {"TFormZured", {}},
         {"TFormDedudedi", {}, MetrikenSetzen},
-        {"TFormAbulDavi", {}},
+        {"TFormAbulDavi", fabrik<TFormAbulDavi>()},
         {"TFormZezezivi", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
         {"TFormDrehen3MitRechn", {}},
         {"TFormDrehen3OhneRechn", {}},
