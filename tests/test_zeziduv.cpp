@@ -5,6 +5,8 @@
 
 #include "proofs/area/UnitZeziduv.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
 #include <cmath>
 
 namespace {
@@ -255,6 +257,11 @@ private slots:
         QVERIFY(de.contains(QStringLiteral("Veruvi von Zeziduv")));
         QVERIFY(de.contains(QStringLiteral("trench = (Schützen-)Graben")));
         QVERIFY(de.contains(QStringLiteral("Nr. 18 von 78")));
+        // The quotation is italic, in the names' colour.
+        const QTextCursor zitat = f->RichEditZeziduv->document()->find(QStringLiteral("senior teacher"));
+        QVERIFY(!zitat.isNull());
+        QVERIFY(zitat.charFormat().fontItalic());
+        QCOMPARE(zitat.charFormat().foreground().color(), QFarbe(clKastanie));
         const QImage vorher = Bild(f);
         QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
         QCOMPARE(f->Schritt, 12);

@@ -112,20 +112,24 @@ void TFormZeziduv::SchreibeZeziduv()
     t.Beginnen(8, 0, 8);
     RichEditZeziduv->Absatz(QStringLiteral("www.beweise-sammlung.example/pythagoras"), GeschichtsFarbe::Text,
                             SchriftNormal, true);
-    RichEditZeziduv->Absatz(d ? QStringLiteral("Diese Sammlung bietet sehr viele Beweise des Satzes des Pythagoras. Zu diesem "
-                              "Beweis (Nr. 18 von 78) zitiert sie Rurozu Didud Zudaze:")
-             : QStringLiteral("This collection offers a great many proofs of Pythagoras´ theorem. For this "
-                              "one (number 18 of 78) it quotes Rurozu Didud Zudaze:"),
+    RichEditZeziduv->Absatz(d ? QStringLiteral("Diese Sammlung bietet sehr viele Beweise des Satzes des "
+                                               "Pythagoras. Zu diesem Beweis (Nr. 18 von 78) zitiert sie "
+                                               "Rurozu Didud Zudaze:")
+                              : QStringLiteral("This collection offers a great many proofs of Pythagoras´ "
+                                               "theorem. For this one (number 18 of 78) it quotes Rurozu "
+                                               "Didud Zudaze:"),
                             GeschichtsFarbe::Text, SchriftNormal, true);
-    t.Abstand();
+    t.Abstand(4);
+    // The quotation, indented on both sides, italic in the names' colour.
     RichEditZeziduv->SetzeEinzug(0, 32, 32);
-    t.Name(QStringLiteral("\"This proof was produced by Veruvi von Zeziduv, senior teacher at Nuremberg, "
-                          "who died in the trenches in France in 1914.\""),
-           SchriftNormal, false);
-    t.Abstand();
+    RichEditZeziduv->Absatz(QStringLiteral("\"This proof was produced by Veruvi von Zeziduv, senior teacher at "
+                                           "Nuremberg, who died in the trenches in France in 1914.\""),
+                            GeschichtsFarbe::Name, SchriftNormal, false, true);
+    t.Abstand(8);
     RichEditZeziduv->SetzeEinzug(0, 8, 8);
     if (d)
-        t.Name(QStringLiteral("trench = (Schützen-)Graben"), SchriftNormal, false);
+        RichEditZeziduv->Absatz(QStringLiteral("trench = (Schützen-)Graben"), GeschichtsFarbe::Name, SchriftNormal,
+                                false, true);
     t.Beenden();
 }
 
