@@ -21,6 +21,8 @@
 #include "proofs/area/UnitUmordnen1.h"
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
+#include "proofs/area/UnitZeziduv.h"
+#include "proofs/area/UnitAbulDavi.h"
 #include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitDavoze.h"
 #include "proofs/calculation/UnitZirivaro2.h"
@@ -64,6 +66,8 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZidudor", fabrik<TFormZidudor>()},
         {"TFormPark", fabrik<TFormPark>()},
         {"TFormZeziduv", {}},
+        {"TFormPark", {}},
+        {"TFormZeziduv", fabrik<TFormZeziduv>()},
         {"TFormVurev", {}},
         {"TFormDrehen", {}},
         {"TFormDodoviv", {}},
@@ -100,7 +104,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormTrigonom", fabrik<TFormTrigonom>()},
         {"TFormZured", {}},
         {"TFormDedudedi", {}, MetrikenSetzen},
-        {"TFormAbulDavi", {}},
+        {"TFormAbulDavi", fabrik<TFormAbulDavi>()},
         {"TFormZezezivi", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
         {"TFormDrehen3MitRechn", {}},
         {"TFormDrehen3OhneRechn", {}},

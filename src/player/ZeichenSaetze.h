@@ -20,6 +20,11 @@ inline constexpr TLuecken LueckeSeitlich2{2, 2, 0, 0, 0, 1, 1, 1, 1, 0};
 // Three pixels left and right of the anchor, the others as LueckeEinfach.
 inline constexpr TLuecken LueckeSeitlich3{3, 3, 0, 0, 0, 1, 1, 1, 1, 0};
 
+// Four pixels left of the anchor and two right of it, the others as LueckeEinfach.
+inline constexpr TLuecken LueckeLinks4Rechts2{4, 2, 0, 0, 0, 1, 1, 1, 1, 0};
+// Three pixels left and right, one above and two below the anchor; diagonally one.
+inline constexpr TLuecken LueckeSeitlich3Oben1Unten2{3, 3, 1, 2, 0, 1, 1, 1, 1, 0};
+
 // ---------------------------------------------------------------- label lengths (characters)
 
 inline constexpr int LaengeKurz = 2;
@@ -36,6 +41,7 @@ inline constexpr int StiftDick = 3;    // thick right-angle marks; triangles of 
 
 inline constexpr int RadiusWinkelKlein = 28;
 inline constexpr int RadiusWinkel = 32;
+inline constexpr int RadiusWinkelGross = 40;
 
 // ---------------------------------------------------------------- mark characters
 
@@ -138,3 +144,23 @@ inline const TZeichenSatz SatzZizevedi2{
 
 // Vedavuz's proof with the Thales circle: the basic labels, a right-angle mark of radius 32.
 inline const TZeichenSatz SatzVedavuz{.WinkelStift = StiftDuenn, .WinkelRadius = RadiusWinkel};
+
+// Zeziduv's dissection: labels of any length, four pixels left and two right of the anchor; a
+// black right-angle mark of radius 32 with pen 2.
+inline const TZeichenSatz SatzZeziduv{
+    .BeiLaenge = LaengeBeliebig,
+    .Luecke = LueckeLinks4Rechts2,
+    .WinkelStift = StiftDuenn,
+    .WinkelRadius = RadiusWinkel,
+    .WinkelFarbe = clSchwarz,
+};
+
+// Zar l-Davi's dissection: labels of at most 3 characters, three pixels left and right, one above
+// and two below the anchor; a black right-angle mark of radius 40 with pen 2.
+inline const TZeichenSatz SatzAbulDavi{
+    .BeiLaenge = LaengeNormal,
+    .Luecke = LueckeSeitlich3Oben1Unten2,
+    .WinkelStift = StiftDuenn,
+    .WinkelRadius = RadiusWinkelGross,
+    .WinkelFarbe = clSchwarz,
+};
