@@ -8,6 +8,7 @@
 #include "explorations/UnitKohl.h"
 #include "explorations/UnitPythTripel.h"
 #include "explorations/UnitKonstruktion4.h"
+#include "proofs/area/UnitDrehen.h"
 #include "proofs/area/UnitErgaenzung1.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitErgaenzung2.h"
@@ -59,7 +60,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormPark", {}},
         {"TFormZeziduv", {}},
         {"TFormVurev", {}},
-        {"TFormDrehen", {}},
+        {"TFormDrehen", fabrik<TFormDrehen>()},
         {"TFormDodoviv", {}},
         {"TFormRedazo", fabrik<TFormRedazo>()},
         {"TFormRizav", {}},
