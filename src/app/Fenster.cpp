@@ -9,6 +9,7 @@
 #include "explorations/UnitPythTripel.h"
 #include "explorations/UnitKonstruktion4.h"
 #include "proofs/area/UnitDrehen.h"
+#include "proofs/area/UnitDrehen2a.h"
 #include "proofs/area/UnitErgaenzung1.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitErgaenzung2.h"
@@ -109,7 +110,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZazur", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
         {"TFormUmordnen1", {}},
         {"TFormDado", {}},
-        {"TFormDrehen2a", {}},
+        {"TFormDrehen2a", fabrik<TFormDrehen2a>()},
     };
     return liste;
 }
