@@ -15,6 +15,7 @@
 #include "proofs/area/UnitErgaenzung2.h"
 #include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
+#include "proofs/area/UnitRizav.h"
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
@@ -64,7 +65,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormDrehen", fabrik<TFormDrehen>()},
         {"TFormDodoviv", {}},
         {"TFormRedazo", fabrik<TFormRedazo>()},
-        {"TFormRizav", {}},
+        {"TFormRizav", fabrik<TFormRizav>()},
         {"TFormZirivaro1", fabrik<TFormZirivaro1>()},
         {"TFormRavoze2", fabrik<TFormRavoze2>()},
         {"TFormZizevedi2", fabrik<TFormZizevedi2>()},
