@@ -8,6 +8,8 @@
 #include "explorations/UnitKohl.h"
 #include "explorations/UnitPythTripel.h"
 #include "explorations/UnitKonstruktion4.h"
+#include "proofs/area/UnitDrehen.h"
+#include "proofs/area/UnitDrehen2a.h"
 #include "proofs/area/UnitErgaenzung1.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitErgaenzung2.h"
@@ -19,6 +21,7 @@
 #include "proofs/area/UnitMalSeiten.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitUmordnen1.h"
+#include "proofs/area/UnitRizav.h"
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZeziduv.h"
@@ -69,10 +72,10 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormPark", {}},
         {"TFormZeziduv", fabrik<TFormZeziduv>()},
         {"TFormVurev", {}},
-        {"TFormDrehen", {}},
+        {"TFormDrehen", fabrik<TFormDrehen>()},
         {"TFormDodoviv", {}},
         {"TFormRedazo", fabrik<TFormRedazo>()},
-        {"TFormRizav", {}},
+        {"TFormRizav", fabrik<TFormRizav>()},
         {"TFormZirivaro1", fabrik<TFormZirivaro1>()},
         {"TFormRavoze2", fabrik<TFormRavoze2>()},
         {"TFormZizevedi2", fabrik<TFormZizevedi2>()},
@@ -118,7 +121,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZazur", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
         {"TFormUmordnen1", fabrik<TFormUmordnen1>()},
         {"TFormDado", {}},
-        {"TFormDrehen2a", {}},
+        {"TFormDrehen2a", fabrik<TFormDrehen2a>()},
     };
     return liste;
 }
