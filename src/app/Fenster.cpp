@@ -14,6 +14,7 @@
 #include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZodod.h"
+#include "proofs/area/UnitZerlegung1a.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitDavoze.h"
@@ -51,7 +52,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormErgaenzung2", fabrik<TFormErgaenzung2>()},
         {"TFormErgaenzung3", fabrik<TFormErgaenzung3>()},
         {"TFormZodod", fabrik<TFormZodod>()},
-        {"TFormZerlegung1a", {}},
+        {"TFormZerlegung1a", fabrik<TFormZerlegung1a>()},
         {"TFormZerlegung2", {}},
         {"TFormZerlegung3", {}},
         {"TFormRavoze1", {}},
