@@ -15,6 +15,7 @@
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZerlegung1a.h"
+#include "proofs/area/UnitZerlegung3.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitDavoze.h"
@@ -54,7 +55,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZodod", fabrik<TFormZodod>()},
         {"TFormZerlegung1a", fabrik<TFormZerlegung1a>()},
         {"TFormZerlegung2", {}},
-        {"TFormZerlegung3", {}},
+        {"TFormZerlegung3", fabrik<TFormZerlegung3>()},
         {"TFormRavoze1", {}},
         {"TFormZidudor", fabrik<TFormZidudor>()},
         {"TFormPark", {}},
