@@ -4,12 +4,14 @@
 #include "base/UnitPythDaten.h"
 #include "platform/Plattform.h"
 #include "platform/Programmfenster.h"
+#include "platform/Steuerelemente.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <unistd.h>
 
 #include <fontconfig/fontconfig.h>
 
@@ -40,6 +42,9 @@ public:
         if (e->type() == QEvent::Paint && o == FormMain && !fertig) {
             fertig = true;
             ErstesBildMelden();
+            // For a profiler: PYTH_PROFIL_ENDE=1 ends the process right here.
+            if (qEnvironmentVariableIsSet("PYTH_PROFIL_ENDE"))
+                _exit(0);
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
         return false;
@@ -73,6 +78,9 @@ int main(int argc, char **argv)
     // the start window. Fontconfig's initialisation is thread-safe: whoever comes second finds the
     // configuration loaded, or loads it as well and keeps one of the two.
     std::thread schriftenLaden([] { FcInit(); });
+    // The portrait of the start window is decoded beside the set-up too.
+    RessourcenLaden();
+    BilderVorausLesen({QStringLiteral(":/bilder/pythagoras.jpg")});
     PythDatenInitialisieren();
     // Ties the windows to the installed desktop entry (the window class is the application name,
     // "pythagoras", set when the platform starts).
@@ -95,8 +103,10 @@ int main(int argc, char **argv)
     // One window on the desktop: every form is a page of it.
     TProgrammFenster programmfenster;
     programmfenster.BeiNeuerGroesse = FensterNeuAufbauen;
-    FensterErzeugen();
+    // The first window lays out text: from here on the font configuration must be there. Joined
+    // any later, the first text box would read the configuration a second time itself.
     schriftenLaden.join();
+    FensterErzeugen();
     const int ergebnis = app.exec();
     // Every window goes before the program window that holds them as pages.
     FensterLoeschen();

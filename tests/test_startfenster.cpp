@@ -11,6 +11,31 @@ class TestStartfenster : public QObject {
     TFormMain *f = nullptr;
 
 private slots:
+    void bilddateien_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<bool>("voraus");
+        QTest::newRow("jpeg, read ahead") << QStringLiteral(":/bilder/pythagoras.jpg") << true;
+        QTest::newRow("jpeg") << QStringLiteral(":/bilder/pythagoras_klein.jpg") << false;
+        QTest::newRow("png, read ahead") << QStringLiteral(":/bilder/flagge_deutsch.png") << true;
+        QTest::newRow("png") << QStringLiteral(":/bilder/glyph_start.png") << false;
+    }
+
+    void bilddateien()
+    {
+        // A picture read by its own decoder, also one read ahead on another thread, is the picture
+        // Qt's general reader gives; reading ahead serves one reading, the next reads again.
+        QFETCH(QString, pfad);
+        QFETCH(bool, voraus);
+        const QImage erwartet = QImage(pfad).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!erwartet.isNull());
+        if (voraus)
+            BilderVorausLesen({pfad});
+        QCOMPARE(Bilddatei(pfad).toImage().convertToFormat(QImage::Format_ARGB32), erwartet);
+        QCOMPARE(Bilddatei(pfad).toImage().convertToFormat(QImage::Format_ARGB32), erwartet);
+        QVERIFY(Bilddatei(QStringLiteral(":/bilder/gibt_es_nicht.png")).isNull());
+    }
+
     void initTestCase()
     {
         FensterErzeugen();

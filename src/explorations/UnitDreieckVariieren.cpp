@@ -154,7 +154,7 @@ void TFormDreieckVariieren::FormCreate()
         b->setGeometry(8, y, 225, h);
         b->setCursor(Qt::PointingHandCursor);
         if (glyph)
-            b->SetzeGlyph(QPixmap(QString::fromLatin1(glyph)));
+            b->SetzeGlyph(Bilddatei(QString::fromLatin1(glyph)));
         return b;
     };
 
@@ -186,10 +186,10 @@ void TFormDreieckVariieren::FormCreate()
     CheckBoxGlMassstab->setGeometry(24, 546, 201, 24);
     BitBtnFormeln = knopf(578, 38, nullptr);
     BitBtnBuchZu = new TBitBtn(this);
-    BitBtnBuchZu->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_buch_zu.png")));
+    BitBtnBuchZu->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_buch_zu.png")));
     BitBtnBuchZu->hide();
     BitBtnBuchOffen = new TBitBtn(this);
-    BitBtnBuchOffen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_buch_offen.png")));
+    BitBtnBuchOffen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_buch_offen.png")));
     BitBtnBuchOffen->hide();
     buchGlyph(false);
 
@@ -215,7 +215,7 @@ void TFormDreieckVariieren::FormCreate()
     RichEditTitel->setReadOnly(true);
     BitBtnTitelLoeschen = new TBitBtn(PanelTitel);
     BitBtnTitelLoeschen->setGeometry(tb - 97, th - 32, 89, 25);
-    BitBtnTitelLoeschen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_loeschen.png")));
+    BitBtnTitelLoeschen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_loeschen.png")));
     BitBtnTitelLoeschen->setCursor(Qt::PointingHandCursor);
 
     // Info page: below the top edge and above the formula panel
@@ -229,7 +229,7 @@ void TFormDreieckVariieren::FormCreate()
     ImageHilfe->setGeometry(8, 8, hb - 16, hh - 48);
     BitBtnHilfeLoeschen = new TBitBtn(PanelHilfe);
     BitBtnHilfeLoeschen->setGeometry(hb - 104, hh - 32, 97, 25);
-    BitBtnHilfeLoeschen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_loeschen.png")));
+    BitBtnHilfeLoeschen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_loeschen.png")));
     BitBtnHilfeLoeschen->setCursor(Qt::PointingHandCursor);
     PanelHilfe->hide();
 
@@ -722,11 +722,11 @@ void TFormDreieckVariieren::BitBtnUnterbrechenClick()
     const bool d = Deutsch;
     if (PauseFlag()) {
         BitBtnUnterbrechen->setText(d ? QStringLiteral("Bewegung &fortsetzen") : QStringLiteral("&continue"));
-        BitBtnUnterbrechen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_fortsetzen.png")));
+        BitBtnUnterbrechen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_fortsetzen.png")));
         PauseHalten();
     } else {
         BitBtnUnterbrechen->setText(d ? QStringLiteral("Bewegung &unterbrechen") : QStringLiteral("&pause"));
-        BitBtnUnterbrechen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_pause.png")));
+        BitBtnUnterbrechen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_pause.png")));
     }
 }
 
@@ -738,7 +738,7 @@ void TFormDreieckVariieren::ButtonSchalten(bool frei)
         // already ends: then it holds nothing, and the next click on pause would clear it).
         PauseFlag() = false;
         BitBtnUnterbrechen->setText(Deutsch ? QStringLiteral("Bewegung &unterbrechen") : QStringLiteral("&pause"));
-        BitBtnUnterbrechen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_pause.png")));
+        BitBtnUnterbrechen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_pause.png")));
     }
     PanelHilfe->hide();
     PanelTitel->hide();

@@ -467,7 +467,7 @@ void TFormExperiment::FormCreate()
     BitBtnKontinuierlich = knopf(PanelDrehen1, y);
     BitBtnVolldrehung = knopf(PanelDrehen1, y += bh + 4);
     BitBtnAnfangszustand = knopf(PanelDrehen1, y += bh + 4);
-    BitBtnAnfangszustand->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_beginn.png")));
+    BitBtnAnfangszustand->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_beginn.png")));
     BitBtnWinkel = knopf(PanelDrehen1, y += bh + 4);
     BitBtnWinkel->SetzeGlyph(winkelBild(24));
     y += bh + 4;
@@ -483,9 +483,9 @@ void TFormExperiment::FormCreate()
     TrackBarWinkel = new TTempoLeiste(PanelDrehen1, 1, 30, 8);
     TrackBarWinkel->Platzieren(8, y += 16, 168);
     BitBtnUnterbrechen = knopf(PanelDrehen1, y += 36);
-    BitBtnUnterbrechen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_pause.png")));
+    BitBtnUnterbrechen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_pause.png")));
     BitBtnStop = knopf(PanelDrehen1, y += bh + 4);
-    BitBtnStop->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_ende.png")));
+    BitBtnStop->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_ende.png")));
     PanelDrehen1->resize(225, y + bh + 2);
 
     // Filling: at the top of the column, where the turning controls go once there is water
@@ -600,10 +600,10 @@ void TFormExperiment::pauseCaption()
     const bool d = Deutsch;
     if (Pausiert && Betrieb == Angehalten) {
         BitBtnUnterbrechen->setText(d ? QStringLiteral("&weiter") : QStringLiteral("continue"));
-        BitBtnUnterbrechen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_fortsetzen.png")));
+        BitBtnUnterbrechen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_fortsetzen.png")));
     } else {
         BitBtnUnterbrechen->setText(d ? QStringLiteral("&unterbrechen") : QStringLiteral("&pause"));
-        BitBtnUnterbrechen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_pause.png")));
+        BitBtnUnterbrechen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_pause.png")));
     }
 }
 

@@ -283,7 +283,7 @@ void TFormKohl::FormCreate()
         b->setGeometry(4, y, 201, h);
         b->setCursor(Qt::PointingHandCursor);
         if (glyph)
-            b->SetzeGlyph(QPixmap(QString::fromLatin1(glyph)).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            b->SetzeGlyph(Bilddatei(QString::fromLatin1(glyph)).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return b;
     };
 
@@ -413,7 +413,7 @@ void TFormKohl::pauseBeschriften(bool pausiert, bool fortgesetzt)
         BitBtnUnterbrechen->setText(QStringLiteral("Drehung &unterbrechen"));
     else
         BitBtnUnterbrechen->setText(d ? QStringLiteral("Wachstum &unterbrechen") : QStringLiteral("&pause"));
-    BitBtnUnterbrechen->SetzeGlyph(QPixmap(pausiert ? QStringLiteral(":/bilder/glyph_fortsetzen.png") : QStringLiteral(":/bilder/glyph_pause.png"))
+    BitBtnUnterbrechen->SetzeGlyph(Bilddatei(pausiert ? QStringLiteral(":/bilder/glyph_fortsetzen.png") : QStringLiteral(":/bilder/glyph_pause.png"))
                                        .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

@@ -179,7 +179,7 @@ void TFormKonstruktion4::FormCreate()
     TrackBarTempo->Beschriftung->setFont(SchriftPunkte(8, true));
     BitBtnStop = new TBitBtn(PanelSimulation2);
     BitBtnStop->setGeometry(9, 104, 144, 25);
-    BitBtnStop->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_pause.png")).scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    BitBtnStop->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_pause.png")).scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     auto knopf = [col](int y, int h, const char *glyph, int g) {
         auto *b = new TBitBtn(col);
@@ -234,7 +234,7 @@ void TFormKonstruktion4::FormCreate()
     RichEditKehrsatz->setReadOnly(true);
     BitBtnKehrssatzLoeschen = new TBitBtn(PanelKehrsatz);
     BitBtnKehrssatzLoeschen->setGeometry(kb - 113, kh - 41, 105, 33);
-    BitBtnKehrssatzLoeschen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_loeschen.png")));
+    BitBtnKehrssatzLoeschen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_loeschen.png")));
     BitBtnKehrssatzLoeschen->setCursor(Qt::PointingHandCursor);
     PanelKehrsatz->hide();
 

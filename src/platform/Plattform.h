@@ -3,3 +3,6 @@
 
 // Call once after the QApplication exists.
 void PlattformStarten();
+
+// Makes the program's pictures readable (idempotent); possible before the QApplication exists.
+void RessourcenLaden();

@@ -301,8 +301,8 @@ TSprachFlaggen::TSprachFlaggen(QWidget *eltern, bool mitGrau) : QObject(eltern)
         EnglischGrau = new TBild(eltern);
         DeutschGrau->setObjectName(QStringLiteral("ImageDeutschGrau"));
         EnglischGrau->setObjectName(QStringLiteral("ImageEnglischGrau"));
-        DeutschGrau->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch_grau.png")));
-        EnglischGrau->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch_grau.png")));
+        DeutschGrau->SetzeBild(Bilddatei(QStringLiteral(":/bilder/flagge_deutsch_grau.png")));
+        EnglischGrau->SetzeBild(Bilddatei(QStringLiteral(":/bilder/flagge_englisch_grau.png")));
         for (TBild *b : {DeutschGrau, EnglischGrau}) {
             b->Stretch = true;
             b->setEnabled(false);
@@ -312,8 +312,8 @@ TSprachFlaggen::TSprachFlaggen(QWidget *eltern, bool mitGrau) : QObject(eltern)
     Englisch = new TBild(eltern);
     Deutsch->setObjectName(QStringLiteral("ImageDeutsch"));
     Englisch->setObjectName(QStringLiteral("ImageEnglisch"));
-    Deutsch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_deutsch.png")));
-    Englisch->SetzeBild(QPixmap(QStringLiteral(":/bilder/flagge_englisch.png")));
+    Deutsch->SetzeBild(Bilddatei(QStringLiteral(":/bilder/flagge_deutsch.png")));
+    Englisch->SetzeBild(Bilddatei(QStringLiteral(":/bilder/flagge_englisch.png")));
     for (TBild *b : {Deutsch, Englisch}) {
         b->Stretch = true;
         b->setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,11 @@
 #include "platform/Steuerelemente.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <future>
+#include <mutex>
+
 #include "platform/Programmfenster.h"
 
 #include <QApplication>
@@ -13,6 +19,44 @@
 #include <QTextCursor>
 #include <QWindow>
 #include <cmath>
+
+namespace {
+
+QImage bildLesen(const QString &pfad)
+{
+    QByteArray art = QFileInfo(pfad).suffix().toLower().toLatin1();
+    if (art == "jpg")
+        art = "jpeg";
+    QImageReader leser(pfad, art);
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
+}
+
+std::mutex vorausMutex;
+QHash<QString, std::shared_future<QImage>> voraus;
+
+} // namespace
+
+void BilderVorausLesen(const QStringList &pfade)
+{
+    const std::lock_guard<std::mutex> sperre(vorausMutex);
+    for (const QString &pfad : pfade)
+        if (!voraus.contains(pfad))
+            voraus.insert(pfad, std::async(std::launch::async, [pfad] { return bildLesen(pfad); }).share());
+}
+
+QPixmap Bilddatei(const QString &pfad)
+{
+    std::shared_future<QImage> gelesen;
+    {
+        const std::lock_guard<std::mutex> sperre(vorausMutex);
+        gelesen = voraus.take(pfad);
+    }
+    const QImage bild = gelesen.valid() ? gelesen.get() : bildLesen(pfad);
+    if (!bild.isNull())
+        return QPixmap::fromImage(bild);
+    return QPixmap(pfad); // a file whose ending does not name its format
+}
 
 QFont SchriftPixel(int pixel, bool fett, const QString &name)
 {
@@ -466,14 +510,31 @@ void TRichEdit::NeuerAbsatz()
     }
 }
 
-void TRichEdit::Anfuegen(const QString &text, TColor farbe, int punkte, bool fett)
+void TRichEdit::Leerzeile(int hoehe)
+{
+    NeuerAbsatz();
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    QTextBlockFormat bf = c.blockFormat();
+    bf.setLineHeight(qMax(0, hoehe), QTextBlockFormat::FixedHeight);
+    c.setBlockFormat(bf);
+    // A tiny character keeps the paragraph from taking the height of the default font.
+    QTextCharFormat cf;
+    cf.setFont(SchriftPunkte(1, false, stdName));
+    c.setBlockCharFormat(cf);
+    c.setCharFormat(cf);
+}
+
+void TRichEdit::Anfuegen(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv)
 {
     if (leer)
         NeuerAbsatz();
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
     QTextCharFormat cf;
-    cf.setFont(SchriftPunkte(punkte, fett, stdName));
+    QFont f = SchriftPunkte(punkte, fett, stdName);
+    f.setItalic(kursiv);
+    cf.setFont(f);
     cf.setForeground(QFarbe(farbe));
     c.insertText(text, cf);
 }
@@ -483,10 +544,10 @@ void TRichEdit::Absatz(const QString &text)
     Absatz(text, stdFarbe, stdPunkte, stdFett);
 }
 
-void TRichEdit::Absatz(const QString &text, TColor farbe, int punkte, bool fett)
+void TRichEdit::Absatz(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv)
 {
     NeuerAbsatz();
-    Anfuegen(text, farbe, punkte, fett);
+    Anfuegen(text, farbe, punkte, fett, kursiv);
 }
 
 void TRichEdit::NachOben()

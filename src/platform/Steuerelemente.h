@@ -16,6 +16,15 @@
 class QAbstractButton;
 
 // Font helpers: "Comic Sans MS" by pixel height or by point size.
+// A picture of the program's resources (or any file), read by the decoder its name's ending
+// names. Unlike QPixmap(name), which asks every installed image plugin whether it can read the file
+// (loading them all the first time), it loads at most the one decoder it needs.
+QPixmap Bilddatei(const QString &pfad);
+// Starts reading these pictures on a thread of their own, so that a window built later finds them
+// decoded; Bilddatei takes each from there once. Possible before the QApplication exists (after
+// RessourcenLaden for the program's own pictures).
+void BilderVorausLesen(const QStringList &pfade);
+
 QFont SchriftPixel(int pixel, bool fett = false, const QString &name = QStringLiteral("Comic Sans MS"));
 QFont SchriftPunkte(int punkte, bool fett = false, const QString &name = QStringLiteral("Comic Sans MS"));
 
@@ -165,10 +174,12 @@ public:
     void SetzeStandard(TColor farbe, int punkte, bool fett = false, const QString &name = QStringLiteral("Comic Sans MS"));
     // One paragraph in the default attributes, or in its own colour, size and weight.
     void Absatz(const QString &text);
-    void Absatz(const QString &text, TColor farbe, int punkte, bool fett);
+    void Absatz(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv = false);
     // Adds text to the current paragraph in the given attributes.
-    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett);
+    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv = false);
     void NeuerAbsatz();
+    // An empty paragraph exactly hoehe pixels high.
+    void Leerzeile(int hoehe);
     // Left indent of the paragraphs that follow, the extra indent of their first line and the
     // right indent (pixels).
     void SetzeEinzug(int links, int ersteZeile = 0, int rechts = 0);

@@ -40,7 +40,7 @@ void TBeweisFenster::SpalteAufbauen()
     PanelSimulationTempo->setFont(SchriftPunkte(8, true));
     BitBtnStop = new TBitBtn(PanelSimulation2);
     BitBtnStop->setGeometry(9, 104, 144, 25);
-    BitBtnStop->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_pause.png")).scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    BitBtnStop->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_pause.png")).scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     if (O.OhnePause)
         PanelSimulation2->hide();
 
@@ -48,13 +48,13 @@ void TBeweisFenster::SpalteAufbauen()
     BitBtnWeiter = new TBitBtn(PanelSimulation);
     BitBtnWeiter->setGeometry(8, 232, 161, 73);
     BitBtnWeiter->Lage = TGlyphLage::Oben;
-    BitBtnWeiter->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_weiter.png")));
+    BitBtnWeiter->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_weiter.png")));
     BitBtn1Zurueck = new TBitBtn(PanelSimulation);
     BitBtn1Zurueck->setGeometry(8, 328, 161, 41);
-    BitBtn1Zurueck->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_zurueck.png")).scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    BitBtn1Zurueck->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_zurueck.png")).scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     BitBtnzurueckzurueck = new TBitBtn(PanelSimulation);
     BitBtnzurueckzurueck->setGeometry(8, 376, 161, 41);
-    BitBtnzurueckzurueck->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_beginn.png")).scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    BitBtnzurueckzurueck->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_beginn.png")).scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     StandardButton = BitBtnWeiter;
 
     connect(Image1, &TBild::Klick, this, &TBeweisFenster::Image1Click);

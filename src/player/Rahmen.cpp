@@ -23,7 +23,7 @@ TRahmen::TRahmen(const TRahmenMasse &masse, bool eigeneFlags, const TZeichenSatz
                                Masse.BeendenHoehe);
     BitBtnBeenden->setFont(SchriftPunkte(12, true));
     BitBtnBeenden->Lage = TGlyphLage::Unten;
-    BitBtnBeenden->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_auswahl.png")));
+    BitBtnBeenden->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_auswahl.png")));
     AbbruchButton = BitBtnBeenden;
 
     // Control column, centred above the back button and moved up while the gap is below 72

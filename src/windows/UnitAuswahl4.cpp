@@ -296,7 +296,7 @@ void TFormAuswahl4::FormCreate()
 
     QPixmap zurueck(QStringLiteral(":/bilder/glyph_zurueck.png"));
     if (zurueck.isNull())
-        zurueck = QPixmap(QStringLiteral(":/bilder/glyph_auswahl.png"));
+        zurueck = Bilddatei(QStringLiteral(":/bilder/glyph_auswahl.png"));
     BitBtnZurueck->SetzeGlyph(zurueck);
     BitBtnZurueck->Lage = TGlyphLage::Unten;
     AbbruchButton = BitBtnZurueck;
@@ -349,11 +349,11 @@ void TFormAuswahl4::FormCreate()
     Knopfhoehe = bh;
 
     // Portraits in their panels
-    const QPixmap portraits[5] = {QPixmap(QStringLiteral(":/bilder/pythagoras.jpg")),
-                                  QPixmap(QStringLiteral(":/bilder/portrait_redazo.jpg")),
-                                  QPixmap(QStringLiteral(":/bilder/portrait_zirivaro.jpg")),
-                                  QPixmap(QStringLiteral(":/bilder/portrait_davoze.jpg")),
-                                  QPixmap(QStringLiteral(":/bilder/portrait_schueler.jpg"))};
+    const QPixmap portraits[5] = {Bilddatei(QStringLiteral(":/bilder/pythagoras.jpg")),
+                                  Bilddatei(QStringLiteral(":/bilder/portrait_redazo.jpg")),
+                                  Bilddatei(QStringLiteral(":/bilder/portrait_zirivaro.jpg")),
+                                  Bilddatei(QStringLiteral(":/bilder/portrait_davoze.jpg")),
+                                  Bilddatei(QStringLiteral(":/bilder/portrait_schueler.jpg"))};
     TPanel *fotoPanels[5] = {PanelFoto1, PanelFoto2, PanelFoto3, PanelFoto4, PanelFoto5};
     TBild *fotos[5] = {ImageFoto1, Imagefoto2, ImageFoto3, ImageFoto4, ImageFoto5};
     for (int i = 0; i < 5; ++i) {

@@ -79,7 +79,7 @@ void TFormInformation::FormCreate()
     PanelPythagoras->setGeometry(12, 15, 169, 214);
     PanelPythagoras->SetzeFarbe(0xC8D0D4);
     Image2->setGeometry(4, 4, 160, 206);
-    Image2->SetzeBild(QPixmap(QStringLiteral(":/bilder/pythagoras_klein.jpg")));
+    Image2->SetzeBild(Bilddatei(QStringLiteral(":/bilder/pythagoras_klein.jpg")));
     Image2->Stretch = true;
     Image2->setCursor(Qt::PointingHandCursor);
     PanelDatum->setGeometry(16, 16, 73, 17);
@@ -87,8 +87,8 @@ void TFormInformation::FormCreate()
     PanelDatum->SetzeFarbe(0xC8D0D4);
     PanelDatum->SetzeCaption(QStringLiteral("10.09.2017"));
 
-    BitBtnBuchOffen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_buch_offen.png")));
-    BitBtnBuchZu->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_buch_zu.png")));
+    BitBtnBuchOffen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_buch_offen.png")));
+    BitBtnBuchZu->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_buch_zu.png")));
     BitBtnBuchOffen->hide();
     BitBtnBuchZu->hide();
 
@@ -105,7 +105,7 @@ void TFormInformation::FormCreate()
 
     QPixmap zurueck(QStringLiteral(":/bilder/glyph_zurueck.png"));
     if (zurueck.isNull())
-        zurueck = QPixmap(QStringLiteral(":/bilder/glyph_auswahl.png"));
+        zurueck = Bilddatei(QStringLiteral(":/bilder/glyph_auswahl.png"));
     BitBtnZurueck->SetzeGlyph(zurueck);
     BitBtnZurueck->Lage = TGlyphLage::Oben;
     BitBtnZurueck->setFont(SchriftPixel(16, true));
@@ -135,7 +135,7 @@ void TFormInformation::FormCreate()
     PanelChartres->setGeometry(R - 354 - 8, 8, 354, 680);
     PanelChartres->SetzeFarbe(gruenlich);
     ImageChartres->setGeometry(8, 8, 338, 481);
-    ImageChartres->SetzeBild(QPixmap(QStringLiteral(":/bilder/chartres.jpg")));
+    ImageChartres->SetzeBild(Bilddatei(QStringLiteral(":/bilder/chartres.jpg")));
     ImageChartres->Stretch = true;
     RichEditChartres->setGeometry(8, 497, 338, 175);
     RichEditChartres->SetzeHintergrund(FarbeAus(FarbePanel));
@@ -143,7 +143,7 @@ void TFormInformation::FormCreate()
     RichEditChartres->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     BitBtnLoeschen->setGeometry(241, 640, 97, 25);
     BitBtnLoeschen->setFont(SchriftPixel(13));
-    BitBtnLoeschen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_loeschen.png"))
+    BitBtnLoeschen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_loeschen.png"))
                                    .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     BitBtnLoeschen->raise();
     PanelChartres->hide();

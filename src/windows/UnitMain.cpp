@@ -132,7 +132,7 @@ void TFormMain::FormCreate()
     PanelPythagorasFoto->SetzeFarbe(0xC8D0D4);
     PanelPythagorasFoto2->SetzeFarbe(0xC8D0D4);
     PanelPythagorasDaten->SetzeFarbe(0xC8D0D4);
-    ImageFoto->SetzeBild(QPixmap(QStringLiteral(":/bilder/pythagoras.jpg")));
+    ImageFoto->SetzeBild(Bilddatei(QStringLiteral(":/bilder/pythagoras.jpg")));
     ImageFoto->Stretch = true;
     PanelPythagorasDaten->resize(193, 65);
     Label1->AutoSize = false;
@@ -148,20 +148,20 @@ void TFormMain::FormCreate()
     PanelPythagorasLeben->SetzeFarbe(FarbeAus(FarbePanel));
     RichEditLebenslauf->document()->setDocumentMargin(4);
     BitBtnLoeschen->setFont(SchriftPixel(13));
-    BitBtnLoeschen->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_loeschen.png")).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    BitBtnLoeschen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_loeschen.png")).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     PanelButtons->setFont(SchriftPixel(19, true));
     Info->Anordnen(TInfoKnopfMasse{}, PanelButtons->font());
-    BitBtnInfoSatz->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_info_satz.png")));
-    BitBtnInfoBeweis->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_info_beweis.png")));
-    BitBtnInfoProgramm->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_info_programm.png")));
+    BitBtnInfoSatz->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_info_satz.png")));
+    BitBtnInfoBeweis->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_info_beweis.png")));
+    BitBtnInfoProgramm->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_info_programm.png")));
     Flaggen->Platzieren(QRect(16, 240, 62, 47), QRect(96, 240, 62, 47));
     BitBtnStart->setGeometry(8, 328, 161, 96);
     BitBtnStart->Lage = TGlyphLage::Oben;
-    BitBtnStart->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_start.png")));
+    BitBtnStart->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_start.png")));
     BitBtnBeenden->setFont(SchriftPixel(19, true));
     BitBtnBeenden->Lage = TGlyphLage::Oben;
-    BitBtnBeenden->SetzeGlyph(QPixmap(QStringLiteral(":/bilder/glyph_ende.png")));
+    BitBtnBeenden->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_ende.png")));
     StandardButton = BitBtnStart;
     AbbruchButton = BitBtnBeenden;
 
@@ -243,7 +243,9 @@ void TFormMain::Waehlesprache(bool deutsch)
     BitBtnStart->setText(d ? QStringLiteral("&Auf geht´s") : QStringLiteral("Let´s &start"));
     BitBtnBeenden->setText(d ? QStringLiteral("&Ende") : QStringLiteral("&Exit"));
     BitBtnLoeschen->setText(d ? QStringLiteral("l&öschen") : QStringLiteral("clear"));
-    SchreibeLebenslauf();
+    // The biography is written when it is opened; an open one changes its language at once.
+    if (!PanelPythagorasLeben->isHidden())
+        SchreibeLebenslauf();
     NamenSchreiben();
 }
 
