@@ -1,22 +1,17 @@
 #include "player/Kathetensatz.h"
 
 #include "platform/Canvas.h"
-#include "player/Gleichung.h"
-
-#include <QStringList>
+#include "player/TextBlock.h"
 
 QRect KathetensatzFrage(TCanvas &c, QPoint B, TColor farbe, bool sichtbar)
 {
-    const QStringList zeilen = Deutsch
-        ? QStringList{QStringLiteral("(Erkennst Du"), QStringLiteral("den Kathetensatz?)")}
-        : QStringList{QStringLiteral("(Do You recognize"), QStringLiteral("the Theorem of"), QStringLiteral("the cathetus?)")};
-    QRect box;
-    const QPoint P = B + Kathetensatz::Versatz;
-    for (int i = 0; i < zeilen.size(); ++i) {
-        const TGleichung z = TGleichung(P.x(), P.y() + i * Kathetensatz::Abstand)
-                                 .Groesse(SchriftNormal).Fett().Farbe(farbe).Text(zeilen[i]);
-        const TGleichungsErgebnis e = z.Schreiben(c, sichtbar);
-        box |= QRect(QPoint(e.Links, P.y() + i * Kathetensatz::Abstand), QSize(e.Breite(), e.Hoehe));
-    }
+    TTextBlock frage(B + Kathetensatz::Versatz, Kathetensatz::Abstand);
+    frage.Groesse(SchriftNormal).Fett().Farbe(farbe);
+    frage.Text(QStringLiteral("(Erkennst Du"), QStringLiteral("(Do You recognize"))
+        .Text(QStringLiteral("den Kathetensatz?)"), QStringLiteral("the Theorem of"));
+    if (!Deutsch)
+        frage.Text({}, QStringLiteral("the cathetus?)"));
+    const QRect box = frage.Umriss(c);
+    frage.Schreiben(c, sichtbar);
     return box;
 }
