@@ -16,6 +16,7 @@
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitZerlegung1a.h"
 #include "proofs/area/UnitZerlegung3.h"
+#include "proofs/area/UnitDodoviv.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitDavoze.h"
@@ -62,7 +63,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZeziduv", {}},
         {"TFormVurev", {}},
         {"TFormDrehen", {}},
-        {"TFormDodoviv", {}},
+        {"TFormDodoviv", fabrik<TFormDodoviv>()},
         {"TFormRedazo", fabrik<TFormRedazo>()},
         {"TFormRizav", {}},
         {"TFormZirivaro1", fabrik<TFormZirivaro1>()},
