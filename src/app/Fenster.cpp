@@ -23,6 +23,9 @@
 #include "proofs/area/UnitUmordnen1.h"
 #include "proofs/area/UnitRizav.h"
 #include "proofs/area/UnitZodod.h"
+#include "proofs/area/UnitZerlegung1a.h"
+#include "proofs/area/UnitZerlegung3.h"
+#include "proofs/area/UnitDodoviv.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZeziduv.h"
 #include "proofs/area/UnitAbulDavi.h"
@@ -65,6 +68,9 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZerlegung1a", {}},
         {"TFormZerlegung2", fabrik<TFormZerlegung2>()},
         {"TFormZerlegung3", {}},
+        {"TFormZerlegung1a", fabrik<TFormZerlegung1a>()},
+        {"TFormZerlegung2", {}},
+        {"TFormZerlegung3", fabrik<TFormZerlegung3>()},
         {"TFormRavoze1", {}},
         {"TFormZidudor", fabrik<TFormZidudor>()},
         {"TFormPark", fabrik<TFormPark>()},
@@ -74,6 +80,8 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormVurev", {}},
         {"TFormDrehen", fabrik<TFormDrehen>()},
         {"TFormDodoviv", {}},
+        {"TFormDrehen", {}},
+        {"TFormDodoviv", fabrik<TFormDodoviv>()},
         {"TFormRedazo", fabrik<TFormRedazo>()},
         {"TFormRizav", fabrik<TFormRizav>()},
         {"TFormZirivaro1", fabrik<TFormZirivaro1>()},
