@@ -11,6 +11,7 @@
 #include "proofs/area/UnitErgaenzung1.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitErgaenzung2.h"
+#include "proofs/area/UnitDrehen3OhneRechn.h"
 #include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZodod.h"
@@ -97,7 +98,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormAbulDavi", {}},
         {"TFormZezezivi", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
         {"TFormDrehen3MitRechn", {}},
-        {"TFormDrehen3OhneRechn", {}},
+        {"TFormDrehen3OhneRechn", fabrik<TFormDrehen3OhneRechn>()},
         {"TFormDirud2", {}},
         {"TFormZedoru", {}},
         {"TFormDavozeVaria", {}},
