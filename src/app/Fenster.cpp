@@ -12,6 +12,7 @@
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitErgaenzung2.h"
 #include "proofs/area/UnitDrehen3OhneRechn.h"
+#include "proofs/area/UnitDuvavidu.h"
 #include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZodod.h"
@@ -86,7 +87,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormInkreis", {}},
         {"TFormDizur", {}},
         {"TFormDizurVariation", {}},
-        {"TFormDuvavidu", {}},
+        {"TFormDuvavidu", fabrik<TFormDuvavidu>()},
         {"TFormDavoze", fabrik<TFormDavoze>()},
         {"TFormRuvRud", {}},
         {"TFormInkreis2", {}},
