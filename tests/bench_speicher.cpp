@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -24,6 +25,13 @@ long rssKiB()
         if (z.startsWith("VmRSS:"))
             return z.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+// Bytes the program holds from the C library's heap and mappings (live allocations).
+double lebendMiB()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 void ereignisse()
@@ -53,8 +61,8 @@ int main(int argc, char **argv)
     TProgrammFenster programmfenster;
     FensterErzeugen();
     ereignisse();
-    std::printf("windows visited  RSS MiB\n");
-    std::printf("%15d  %7.1f  (start window)\n", 0, rssKiB() / 1024.0);
+    std::printf("windows visited  RSS MiB  allocated MiB\n");
+    std::printf("%15d  %7.1f  %13.1f  (start window)\n", 0, rssKiB() / 1024.0, lebendMiB());
     TForm *menue = Fenster(QStringLiteral("TFormAuswahl4"));
     FensterZeigen(menue, FormMain);
     ereignisse();
@@ -76,7 +84,7 @@ int main(int argc, char **argv)
         ereignisse();
         r->BitBtnBeendenClick();
         ereignisse();
-        std::printf("%15d  %7.1f  %s\n", ++n, rssKiB() / 1024.0, e.Klasse);
+        std::printf("%15d  %7.1f  %13.1f  %s\n", ++n, rssKiB() / 1024.0, lebendMiB(), e.Klasse);
     }
     FensterVergessen();
     QFile::remove(pfad);

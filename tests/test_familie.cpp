@@ -10,6 +10,7 @@
 #include "player/Geschichte.h"
 
 #include <cmath>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <map>
 
@@ -116,6 +117,26 @@ private slots:
         QCOMPARE(farbe(0), QFarbe(GeschichtsFarbe::Text));
         QCOMPARE(farbe(1), QFarbe(GeschichtsFarbe::Name));
         QCOMPARE(farbe(2), QFarbe(GeschichtsFarbe::Verweis));
+
+        // Italic runs, and an empty line of an exact pixel height between paragraphs: the text after
+        // it moves down by that height.
+        t.Kursiv(QStringLiteral("kursiv"));
+        t.Anfuegen(QStringLiteral(" gerade"), GeschichtsFarbe::Name, SchriftNormal, false);
+        const QTextBlock k = r.document()->findBlockByNumber(3);
+        QVERIFY(k.begin().fragment().charFormat().font().italic());
+        QVERIFY(!(++k.begin()).fragment().charFormat().font().italic());
+        QCOMPARE(farbe(3), QFarbe(GeschichtsFarbe::Text));
+        auto oben = [&](int absatz) {
+            r.document()->setTextWidth(380);
+            return r.document()->documentLayout()->blockBoundingRect(r.document()->findBlockByNumber(absatz)).top();
+        };
+        t.Text(QStringLiteral("ohne"));
+        const qreal ohne = oben(4) - oben(3);
+        t.Abstand(24);
+        t.Text(QStringLiteral("mit"));
+        QCOMPARE(r.Absatzzahl(), 7);
+        QCOMPARE(qRound(oben(6) - oben(5)), 24);
+        QCOMPARE(qRound(oben(6) - oben(4)), qRound(ohne) + 24);
     }
 
     void zirivaroFigur()

@@ -4,6 +4,7 @@
 #include "testhilfe.h"
 
 #include "player/Gleichung.h"
+#include "player/TextBlock.h"
 #include "player/Winkel.h"
 
 namespace {
@@ -154,6 +155,63 @@ private slots:
         const QRect r = tinte(c, QRect(ende.x(), 0, 200, 300));
         QVERIFY(r.left() >= ende.x() + 32);
         QVERIFY(r.top() >= ende.y() + 6);
+    }
+
+    void textblockZeilenUndLoeschen_data()
+    {
+        QTest::addColumn<bool>("deutsch");
+        QTest::addColumn<int>("abstand");
+        QTest::newRow("de, Zeilenhoehe") << true << 0;
+        QTest::newRow("en, 45") << false << 45;
+    }
+
+    void textblockZeilenUndLoeschen()
+    {
+        // A block of three lines (one plain, one with a sign and a coloured word, one continuing the
+        // second) on a yellow figure: lines one pitch apart, the language of the moment, and erasing
+        // in the figure's colour leaves exactly the figure.
+        QFETCH(bool, deutsch);
+        QFETCH(int, abstand);
+        Deutsch = deutsch;
+        const TColor gelb = 0x24FFFA;
+        TCanvas c, leer;
+        for (TCanvas *k : {&c, &leer}) {
+            leeren(*k);
+            k->Brush.Farbe = gelb;
+            k->FillRect(0, 0, 600, 200);
+        }
+        TTextBlock b(20, 30, abstand);
+        b.Loeschfarbe(gelb).Fett();
+        b.Text(QStringLiteral("Die Fläche"), QStringLiteral("The area"));
+        b.Fett(false).Zeile().Zeichen(QStringLiteral("Þ")).Farbe(clBlau).Text(QStringLiteral("  a²"));
+        b.Weiter().Text(QStringLiteral(" + b²"));
+        const int z = abstand > 0 ? abstand : Zeilenhoehe;
+        QCOMPARE(b.Zeilen(), 2);
+        QCOMPARE(b.ZeilenY(1), 30 + z);
+
+        const auto e = b.Schreiben(c);
+        QCOMPARE(e.size(), size_t(3));
+        QCOMPARE(e[0].Ende.y(), 30);
+        QCOMPARE(e[1].Ende.y(), 30 + z);
+        QCOMPARE(e[2].Links, e[1].Ende.x()); // the continuation starts where line 2 ended
+        c.Font.Groesse = SchriftNormal;
+        c.Font.Fett = true;
+        QCOMPARE(e[0].Breite(), c.TextWidth(deutsch ? QStringLiteral("Die Fläche") : QStringLiteral("The area")));
+        QVERIFY(anzahl(c, clBlau, QRect(0, 30 + z, 600, z)) > 0);
+        QCOMPARE(anzahl(c, clBlau, QRect(0, 0, 600, 30 + z)), 0);
+        // Everything written lies inside the block's outline, which measuring leaves undrawn.
+        const QRect u = b.Umriss(leer);
+        QCOMPARE(anzahl(leer, gelb, QRect(0, 0, 600, 200)), 600 * 200);
+        QVERIFY(u.contains(QRect(20, 30, e[0].Breite(), 1)));
+        QCOMPARE(u.right(), std::max({e[0].Rechts, e[1].Rechts, e[2].Rechts}) - 1);
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 600; ++x)
+                if (c.Pixel(x, y) != gelb)
+                    QVERIFY2(u.adjusted(-2, -2, 2, 2).contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+
+        b.Schreiben(c, false);
+        QCOMPARE(c.Bild(), leer.Bild());
+        Deutsch = true;
     }
 
     void spalten()

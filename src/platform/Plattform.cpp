@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QShortcutEvent>
 
+#include <malloc.h>
+
 static void ressourcenLaden()
 {
     Q_INIT_RESOURCE(bilder);
@@ -43,6 +45,13 @@ protected:
 
 void PlattformStarten()
 {
+    // Pictures of a window (its canvas at fineness k, the averaged image, the window buffer) are
+    // megabytes each and are given back whenever the window is hidden. By default the C library
+    // raises its threshold for memory of its own mapping to the size of every such block freed, so
+    // later pictures of that size come from the heap, where the space of freed ones stays with the
+    // process: visiting windows then made it grow by about 2.7 MB per window. A fixed threshold
+    // keeps every block above 256 KiB in its own mapping, returned to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     ressourcenLaden();
     static bool mnemonics = false;
     if (!mnemonics) {

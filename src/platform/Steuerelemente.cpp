@@ -466,14 +466,31 @@ void TRichEdit::NeuerAbsatz()
     }
 }
 
-void TRichEdit::Anfuegen(const QString &text, TColor farbe, int punkte, bool fett)
+void TRichEdit::Leerzeile(int hoehe)
+{
+    NeuerAbsatz();
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    QTextBlockFormat bf = c.blockFormat();
+    bf.setLineHeight(qMax(0, hoehe), QTextBlockFormat::FixedHeight);
+    c.setBlockFormat(bf);
+    // A tiny character keeps the paragraph from taking the height of the default font.
+    QTextCharFormat cf;
+    cf.setFont(SchriftPunkte(1, false, stdName));
+    c.setBlockCharFormat(cf);
+    c.setCharFormat(cf);
+}
+
+void TRichEdit::Anfuegen(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv)
 {
     if (leer)
         NeuerAbsatz();
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
     QTextCharFormat cf;
-    cf.setFont(SchriftPunkte(punkte, fett, stdName));
+    QFont f = SchriftPunkte(punkte, fett, stdName);
+    f.setItalic(kursiv);
+    cf.setFont(f);
     cf.setForeground(QFarbe(farbe));
     c.insertText(text, cf);
 }
@@ -483,10 +500,10 @@ void TRichEdit::Absatz(const QString &text)
     Absatz(text, stdFarbe, stdPunkte, stdFett);
 }
 
-void TRichEdit::Absatz(const QString &text, TColor farbe, int punkte, bool fett)
+void TRichEdit::Absatz(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv)
 {
     NeuerAbsatz();
-    Anfuegen(text, farbe, punkte, fett);
+    Anfuegen(text, farbe, punkte, fett, kursiv);
 }
 
 void TRichEdit::NachOben()

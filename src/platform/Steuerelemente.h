@@ -165,10 +165,12 @@ public:
     void SetzeStandard(TColor farbe, int punkte, bool fett = false, const QString &name = QStringLiteral("Comic Sans MS"));
     // One paragraph in the default attributes, or in its own colour, size and weight.
     void Absatz(const QString &text);
-    void Absatz(const QString &text, TColor farbe, int punkte, bool fett);
+    void Absatz(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv = false);
     // Adds text to the current paragraph in the given attributes.
-    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett);
+    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv = false);
     void NeuerAbsatz();
+    // An empty paragraph exactly hoehe pixels high.
+    void Leerzeile(int hoehe);
     // Left indent of the paragraphs that follow, the extra indent of their first line and the
     // right indent (pixels).
     void SetzeEinzug(int links, int ersteZeile = 0, int rechts = 0);

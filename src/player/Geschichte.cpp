@@ -47,9 +47,19 @@ void TGeschichtsText::Abstand()
     R->Absatz(QStringLiteral(" "), GeschichtsFarbe::Text, 6, false);
 }
 
-void TGeschichtsText::Anfuegen(const QString &text, TColor farbe, int punkte, bool fett)
+void TGeschichtsText::Kursiv(const QString &text)
 {
-    R->Anfuegen(text, farbe, punkte, fett);
+    R->Absatz(text, GeschichtsFarbe::Text, SchriftNormal, false, true);
+}
+
+void TGeschichtsText::Abstand(int pixel)
+{
+    R->Leerzeile(pixel);
+}
+
+void TGeschichtsText::Anfuegen(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv)
+{
+    R->Anfuegen(text, farbe, punkte, fett, kursiv);
 }
 
 void TGeschichtsText::Beenden()
@@ -174,9 +184,19 @@ void TGeschichtsPanel::Abstand()
     TGeschichtsText(RichEdit).Abstand();
 }
 
-void TGeschichtsPanel::Anfuegen(const QString &text, TColor textFarbe, int punkte, bool fett)
+void TGeschichtsPanel::Kursiv(const QString &text)
 {
-    TGeschichtsText(RichEdit).Anfuegen(text, textFarbe, punkte, fett);
+    TGeschichtsText(RichEdit).Kursiv(text);
+}
+
+void TGeschichtsPanel::Abstand(int pixel)
+{
+    TGeschichtsText(RichEdit).Abstand(pixel);
+}
+
+void TGeschichtsPanel::Anfuegen(const QString &text, TColor textFarbe, int punkte, bool fett, bool kursiv)
+{
+    TGeschichtsText(RichEdit).Anfuegen(text, textFarbe, punkte, fett, kursiv);
 }
 
 void TGeschichtsPanel::Beenden()

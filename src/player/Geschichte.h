@@ -31,8 +31,11 @@ public:
     // A paragraph in the names' colour, by default in SchriftGross bold.
     void Name(const QString &text, int punkte = SchriftGross, bool fett = true);
     void Verweis(const QString &text);              // a paragraph with a cross-reference
+    void Kursiv(const QString &text);               // a paragraph in the default colour, italic
     void Abstand();                                 // a line " " in size 6
-    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett); // text within the paragraph
+    void Abstand(int pixel);                        // an empty line exactly this many pixels high
+    // Text within the paragraph.
+    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv = false);
     void Beenden();                                 // scrolls back to the top
 
     TRichEdit *R;
@@ -89,8 +92,10 @@ public:
     void Text(const QString &text);
     void Name(const QString &text, int punkte = SchriftGross, bool fett = true);
     void Verweis(const QString &text);
+    void Kursiv(const QString &text);
     void Abstand();
-    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett);
+    void Abstand(int pixel);
+    void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv = false);
     void Beenden();
 
     static constexpr TColor TextFarbe = GeschichtsFarbe::Text;

@@ -43,6 +43,18 @@ TGleichung &TGleichung::Hoehe(int dy)
     return *this;
 }
 
+TGleichung &TGleichung::Kursiv(bool kursiv)
+{
+    stil.Kursiv = kursiv;
+    return *this;
+}
+
+TGleichung &TGleichung::Loeschfarbe(TColor farbe)
+{
+    loeschfarbe = farbe;
+    return *this;
+}
+
 TGleichung &TGleichung::teil(TArt art, const QString &a, int wert, int wert2)
 {
     TTeil t;
@@ -118,7 +130,7 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
     const TSchrift altSchrift = c.Font;
     const TPinsel altPinsel = c.Brush;
     const TStift altStift = c.Pen;
-    const TColor hintergrund = FarbeAus(FarbeHintergrund);
+    const TColor hintergrund = loeschfarbe.value_or(FarbeAus(FarbeHintergrund));
     const QPoint anfang = start.value_or(c.PenPos);
     int x = anfang.x();
     const int zeile = anfang.y();
@@ -135,7 +147,7 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
         c.Font.Name = symbol ? QStringLiteral("Symbol") : QStringLiteral("Comic Sans MS");
         c.Font.Groesse = qMax(1, (s.Groesse > 0 ? s.Groesse : SchriftNormal) - kleiner);
         c.Font.Fett = s.Fett;
-        c.Font.Kursiv = false;
+        c.Font.Kursiv = s.Kursiv;
     };
     // Writes one text at (tx, ty) in the current font, on the piece's box or transparent.
     auto ausgeben = [&](const TStil &s, int tx, int ty, const QString &text) {

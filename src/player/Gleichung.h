@@ -54,6 +54,10 @@ public:
     TGleichung &Kasten(TColor farbe);   // the pieces stand on a box of this colour
     TGleichung &OhneKasten();
     TGleichung &Hoehe(int dy);          // the pieces stand dy pixels below the line's top
+    TGleichung &Kursiv(bool kursiv = true);
+    // The colour an erasing Schreiben writes in (text and boxes); FarbeHintergrund by default, the
+    // fill colour when the line stands on a figure.
+    TGleichung &Loeschfarbe(TColor farbe);
 
     // Pieces
     TGleichung &Text(const QString &text);
@@ -84,6 +88,7 @@ private:
     struct TStil {
         int Groesse = 0;
         bool Fett = false;
+        bool Kursiv = false;
         TColor Farbe = 0;
         std::optional<TColor> Kasten;
         int Dy = 0;
@@ -96,6 +101,7 @@ private:
         TBruchStil Bruch;
     };
     std::optional<QPoint> start;
+    std::optional<TColor> loeschfarbe;
     TStil stil;
     std::vector<TTeil> teile;
 
