@@ -143,15 +143,10 @@ private slots:
         for (bool deutsch : {true, false}) {
             if (!deutsch)
                 QTest::mouseClick(g.ImageEnglisch, Qt::LeftButton);
-            cv.Font.Name = QStringLiteral("Comic Sans MS");
-            cv.Font.Groesse = SchriftNormal;
-            cv.Font.Fett = false;
             for (int nr = 1; nr <= 3; ++nr) {
-                const QStringList zeilen = TFormDrehen3OhneRechn::BlockZeilen(nr);
-                int breite = 0;
-                for (const QString &z : zeilen)
-                    breite = qMax(breite, cv.TextWidth(z));
-                const QRect kasten(8, TFormDrehen3OhneRechn::BlockOben(nr), breite, int(zeilen.size()) * Zeilenhoehe);
+                const QRect kasten = TFormDrehen3OhneRechn::TextBlock(nr).Umriss(cv);
+                QCOMPARE(kasten.left(), 8);
+                QCOMPARE(kasten.top(), TFormDrehen3OhneRechn::BlockOben(nr));
                 QVERIFY(Anzahl(&g, clSchwarz, kasten) > 100);
                 QCOMPARE(kasten.width() * kasten.height() - Anzahl(&g, clSchwarz, kasten) -
                              Anzahl(&g, FarbeAus(FarbeHintergrund), kasten),

@@ -155,11 +155,8 @@ private slots:
         // background and the black of the text.
         TCanvas &cv = g.Leinwand();
         for (int nr : {2, 3, 4}) {
-            const QStringList zeilen = TFormDuvavidu::BlockZeilen(nr);
-            int breite = 0;
-            for (const QString &z : zeilen)
-                breite = qMax(breite, TextBreite(cv, z));
-            const QRect kasten(g.BlockOrt(nr), QSize(breite, int(zeilen.size()) * Zeilenhoehe));
+            const QRect kasten = g.TextBlock(nr).Umriss(cv);
+            QCOMPARE(kasten.topLeft(), g.BlockOrt(nr));
             QVERIFY(flaeche.contains(kasten));
             QVERIFY(Anzahl(&g, clSchwarz, kasten) > 100);
             QCOMPARE(kasten.width() * kasten.height() - Anzahl(&g, clSchwarz, kasten) -

@@ -3,7 +3,7 @@
 #include "platform/Canvas.h"
 #include "player/Drehzentrum.h"
 #include "player/Flaechen.h"
-#include "player/Gleichung.h"
+#include "player/TextBlock.h"
 #include "player/ZeichenSaetze.h"
 
 #include <cmath>
@@ -134,12 +134,17 @@ QStringList TFormDrehen3OhneRechn::BlockZeilen(int nr)
     }
 }
 
+TTextBlock TFormDrehen3OhneRechn::TextBlock(int nr)
+{
+    TTextBlock b(8, BlockOben(nr));
+    for (const QString &zeile : BlockZeilen(nr))
+        b.Zeile().Text(zeile);
+    return b;
+}
+
 void TFormDrehen3OhneRechn::Block(int nr, bool sichtbar)
 {
-    const QStringList zeilen = BlockZeilen(nr);
-    const int y = BlockOben(nr);
-    for (int i = 0; i < zeilen.size(); ++i)
-        TGleichung(8, y + i * Zeilenhoehe).Text(zeilen[i]).Schreiben(Leinwand(), sichtbar);
+    TextBlock(nr).Schreiben(Leinwand(), sichtbar);
 }
 
 void TFormDrehen3OhneRechn::Bei(QPoint P, QPoint Q, const QString &text, TLage lage, bool sichtbar, TColor farbe)

@@ -8,6 +8,7 @@
 
 #include "player/Beweisfenster.h"
 #include "player/DreieckMasse.h"
+#include "player/TextBlock.h"
 
 class TFormDrehen3OhneRechn final : public TBeweisFenster, public TDreieckMasse<5, 12, 13> {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     static int BlockOben(int nr);
     // The lines of text block 1, 2 or 3 in the current language.
     static QStringList BlockZeilen(int nr);
+    // Text block 1, 2 or 3 at its place at the left, in the current language.
+    static TTextBlock TextBlock(int nr);
 
     // The formula panel's font: 32 pixels high, bold.
     static constexpr int SatzPixel = 32;

@@ -4,7 +4,7 @@
 #include "player/Drehzentrum.h"
 #include "player/Flaechen.h"
 #include "player/Geschichte.h"
-#include "player/Gleichung.h"
+#include "player/TextBlock.h"
 #include "player/ZeichenSaetze.h"
 
 #include <cmath>
@@ -165,12 +165,17 @@ QPoint TFormDuvavidu::BlockOrt(int nr) const
     }
 }
 
+TTextBlock TFormDuvavidu::TextBlock(int nr) const
+{
+    TTextBlock b(BlockOrt(nr));
+    for (const QString &zeile : BlockZeilen(nr))
+        b.Zeile().Text(zeile);
+    return b;
+}
+
 void TFormDuvavidu::Block(int nr, bool sichtbar)
 {
-    const QStringList zeilen = BlockZeilen(nr);
-    const QPoint o = BlockOrt(nr);
-    for (int i = 0; i < zeilen.size(); ++i)
-        TGleichung(o.x(), o.y() + i * Zeilenhoehe).Text(zeilen[i]).Schreiben(Leinwand(), sichtbar);
+    TextBlock(nr).Schreiben(Leinwand(), sichtbar);
 }
 
 void TFormDuvavidu::Bei(QPoint P, QPoint Q, const QString &text, TLage lage, bool sichtbar, TColor farbe)

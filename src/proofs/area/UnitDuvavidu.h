@@ -6,6 +6,7 @@
 #pragma once
 
 #include "player/Beweisfenster.h"
+#include "player/TextBlock.h"
 
 class TRichEdit;
 
@@ -30,6 +31,9 @@ public:
     static QStringList BlockZeilen(int nr);
     // The top-left corner of the first line of a block.
     QPoint BlockOrt(int nr) const;
+    // The block at its place in the current language; erased, it is written again in the
+    // background colour on boxes of it.
+    TTextBlock TextBlock(int nr) const;
 
 protected:
     void FormCreate() override;
