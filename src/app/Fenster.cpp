@@ -13,6 +13,8 @@
 #include "proofs/area/UnitErgaenzung1.h"
 #include "proofs/area/UnitErgaenzung1Echt.h"
 #include "proofs/area/UnitErgaenzung2.h"
+#include "proofs/area/UnitDrehen3OhneRechn.h"
+#include "proofs/area/UnitDuvavidu.h"
 #include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitPark.h"
 #include "proofs/area/UnitRedazo.h"
@@ -106,7 +108,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormInkreis", {}},
         {"TFormDizur", {}},
         {"TFormDizurVariation", {}},
-        {"TFormDuvavidu", {}},
+        {"TFormDuvavidu", fabrik<TFormDuvavidu>()},
         {"TFormDavoze", fabrik<TFormDavoze>()},
         {"TFormRuvRud", fabrik<TFormRuvRud>()},
         {"TFormInkreis2", {}},
@@ -118,7 +120,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormAbulDavi", fabrik<TFormAbulDavi>()},
         {"TFormZezezivi", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
         {"TFormDrehen3MitRechn", {}},
-        {"TFormDrehen3OhneRechn", {}},
+        {"TFormDrehen3OhneRechn", fabrik<TFormDrehen3OhneRechn>()},
         {"TFormDirud2", {}},
         {"TFormZedoru", {}},
         {"TFormDavozeVaria", {}},
