@@ -21,7 +21,6 @@
 #include "proofs/area/UnitRuvRud.h"
 #include "proofs/area/UnitZerlegung2.h"
 #include "proofs/area/UnitMalSeiten.h"
-#include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitUmordnen1.h"
 #include "proofs/area/UnitRizav.h"
 #include "proofs/area/UnitZodod.h"
@@ -67,22 +66,15 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormErgaenzung2", fabrik<TFormErgaenzung2>()},
         {"TFormErgaenzung3", fabrik<TFormErgaenzung3>()},
         {"TFormZodod", fabrik<TFormZodod>()},
-        {"TFormZerlegung1a", {}},
-        {"TFormZerlegung2", fabrik<TFormZerlegung2>()},
-        {"TFormZerlegung3", {}},
         {"TFormZerlegung1a", fabrik<TFormZerlegung1a>()},
-        {"TFormZerlegung2", {}},
+        {"TFormZerlegung2", fabrik<TFormZerlegung2>()},
         {"TFormZerlegung3", fabrik<TFormZerlegung3>()},
         {"TFormRavoze1", {}},
         {"TFormZidudor", fabrik<TFormZidudor>()},
         {"TFormPark", fabrik<TFormPark>()},
-        {"TFormZeziduv", {}},
-        {"TFormPark", {}},
         {"TFormZeziduv", fabrik<TFormZeziduv>()},
         {"TFormVurev", {}},
         {"TFormDrehen", fabrik<TFormDrehen>()},
-        {"TFormDodoviv", {}},
-        {"TFormDrehen", {}},
         {"TFormDodoviv", fabrik<TFormDodoviv>()},
         {"TFormRedazo", fabrik<TFormRedazo>()},
         {"TFormRizav", fabrik<TFormRizav>()},
