@@ -14,6 +14,7 @@
 #include "proofs/area/UnitErgaenzung3.h"
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZodod.h"
+#include "proofs/area/UnitRavoze1.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitDavoze.h"
@@ -54,7 +55,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZerlegung1a", {}},
         {"TFormZerlegung2", {}},
         {"TFormZerlegung3", {}},
-        {"TFormRavoze1", {}},
+        {"TFormRavoze1", fabrik<TFormRavoze1>()},
         {"TFormZidudor", fabrik<TFormZidudor>()},
         {"TFormPark", {}},
         {"TFormZeziduv", {}},
