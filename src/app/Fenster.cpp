@@ -15,6 +15,7 @@
 #include "proofs/area/UnitRedazo.h"
 #include "proofs/area/UnitZodod.h"
 #include "proofs/area/UnitRavoze1.h"
+#include "proofs/area/UnitVurev.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitDavoze.h"
@@ -59,7 +60,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZidudor", fabrik<TFormZidudor>()},
         {"TFormPark", {}},
         {"TFormZeziduv", {}},
-        {"TFormVurev", {}},
+        {"TFormVurev", fabrik<TFormVurev>()},
         {"TFormDrehen", {}},
         {"TFormDodoviv", {}},
         {"TFormRedazo", fabrik<TFormRedazo>()},
