@@ -376,6 +376,47 @@ private slots:
         QCOMPARE(*std::max_element(reihe.begin(), reihe.end()), 2999);
     }
 
+    // Drawing from all cells: a cell already filled is a miss and is drawn again at once; more
+    // misses in a row than allowed give the filling up. The whole shape follows in every case,
+    // and a fixed seed repeats the order.
+    void zufallsFuellungFehlgriffe_data()
+    {
+        QTest::addColumn<int>("zellen");
+        QTest::addColumn<int>("fehlgriffe");
+        QTest::addColumn<int>("mindestens");
+        QTest::addColumn<int>("hoechstens");
+        QTest::newRow("no miss allowed: gives up early") << 200 << 0 << 1 << 100;
+        QTest::newRow("many misses allowed: every cell") << 40 << 100000 << 40 << 40;
+        QTest::newRow("250 misses, 228 strips: more than 201 recorded") << 228 << 250 << 202 << 228;
+    }
+    void zufallsFuellungFehlgriffe()
+    {
+        QFETCH(int, zellen);
+        QFETCH(int, fehlgriffe);
+        QFETCH(int, mindestens);
+        QFETCH(int, hoechstens);
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        v.uhr.NachrichtenVerarbeiten = false;
+        int ganz = 0;
+        std::vector<int> gezeichnet;
+        TZufallsFuellung z;
+        z.Zellen = zellen;
+        z.Fehlgriffe = fehlgriffe;
+        z.Zelle = [&](int k) { gezeichnet.push_back(k); };
+        z.Ganz = [&] { ++ganz; };
+        ZufallSaat(9);
+        const std::vector<int> reihe = b.anim.ZufallsFuellen(z, true);
+        QCOMPARE(reihe, gezeichnet);
+        QCOMPARE(int(std::set<int>(reihe.begin(), reihe.end()).size()), int(reihe.size()));
+        QVERIFY2(int(reihe.size()) >= mindestens && int(reihe.size()) <= hoechstens, qPrintable(QString::number(reihe.size())));
+        QVERIFY(*std::max_element(reihe.begin(), reihe.end()) < zellen);
+        QCOMPARE(ganz, 1);
+        QCOMPARE(int(v.uhr.Wartezeiten.size()), int(reihe.size()) + 1);
+        ZufallSaat(9);
+        QCOMPARE(b.anim.ZufallsFuellen(z, true), reihe);
+    }
+
     void polarPunkte_data()
     {
         QTest::addColumn<double>("beta");

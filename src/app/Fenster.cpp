@@ -27,6 +27,8 @@
 #include "proofs/area/UnitZerlegung1a.h"
 #include "proofs/area/UnitZerlegung3.h"
 #include "proofs/area/UnitDodoviv.h"
+#include "proofs/area/UnitRavoze1.h"
+#include "proofs/area/UnitVurev.h"
 #include "proofs/area/UnitZidudor.h"
 #include "proofs/area/UnitZeziduv.h"
 #include "proofs/area/UnitAbulDavi.h"
@@ -69,11 +71,11 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZerlegung1a", fabrik<TFormZerlegung1a>()},
         {"TFormZerlegung2", fabrik<TFormZerlegung2>()},
         {"TFormZerlegung3", fabrik<TFormZerlegung3>()},
-        {"TFormRavoze1", {}},
+        {"TFormRavoze1", fabrik<TFormRavoze1>()},
         {"TFormZidudor", fabrik<TFormZidudor>()},
         {"TFormPark", fabrik<TFormPark>()},
         {"TFormZeziduv", fabrik<TFormZeziduv>()},
-        {"TFormVurev", {}},
+        {"TFormVurev", fabrik<TFormVurev>()},
         {"TFormDrehen", fabrik<TFormDrehen>()},
         {"TFormDodoviv", fabrik<TFormDodoviv>()},
         {"TFormRedazo", fabrik<TFormRedazo>()},

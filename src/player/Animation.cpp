@@ -181,30 +181,56 @@ TAblauf TAnimator::RadiusSchwenken(const TRadiusSchwenk &s, bool animiert)
 
 std::vector<int> TAnimator::ZufallsFuellen(const TZufallsFuellung &z, bool animiert)
 {
-    std::vector<int> offen, gefuellt;
-    for (int i = 0; i < z.Zellen; ++i)
-        offen.push_back(i);
-    TAnimation a;
-    a.Schritte = qMax(0, z.Zellen) + 1;
-    a.Warten = z.Warten;
-    a.Verlauf = Linear;
-    a.AbbruchTesten = z.AbbruchTesten;
-    bool ganz = false;
-    a.Zeichnen = [&](const TTeilschritt &t) {
-        if (t.I < t.N && !offen.empty()) {
-            const int k = ZufallZahl(int(offen.size()));
-            const int zelle = offen[k];
-            offen.erase(offen.begin() + k);
-            gefuellt.push_back(zelle);
-            if (z.Zelle)
-                z.Zelle(zelle);
-            return;
-        }
+    std::vector<int> gefuellt;
+    const int zellen = qMax(0, z.Zellen);
+    if (!animiert) {
         if (z.Ganz)
             z.Ganz();
-        ganz = true;
+        return gefuellt;
+    }
+    std::vector<int> offen;                        // cells still open (drawing from the open cells)
+    std::vector<char> belegt(size_t(zellen), 0);   // filled cells (drawing from all cells)
+    if (z.Fehlgriffe < 0)
+        for (int i = 0; i < zellen; ++i)
+            offen.push_back(i);
+    // The next cell, or -1 when every cell is filled or the misses gave the filling up.
+    auto naechste = [&]() -> int {
+        if (z.Fehlgriffe < 0) {
+            if (offen.empty())
+                return -1;
+            const int k = ZufallZahl(int(offen.size()));
+            const int zelle = offen[size_t(k)];
+            offen.erase(offen.begin() + k);
+            return zelle;
+        }
+        if (int(gefuellt.size()) >= zellen)
+            return -1;
+        for (int fehl = 0;;) {
+            const int k = ZufallZahl(zellen);
+            if (!belegt[size_t(k)]) {
+                belegt[size_t(k)] = 1;
+                return k;
+            }
+            if (++fehl > z.Fehlgriffe)
+                return -1;
+        }
     };
-    Abspielen(a, animiert);
+    bool ganz = false;
+    Solange(
+        [&](int) {
+            const int zelle = naechste();
+            if (zelle >= 0) {
+                gefuellt.push_back(zelle);
+                if (z.Zelle)
+                    z.Zelle(zelle);
+                return true;
+            }
+            if (z.Ganz)
+                z.Ganz();
+            ganz = true;
+            return false;
+        },
+        z.Warten, true, z.AbbruchTesten);
     if (!ganz && z.Ganz)
         z.Ganz(); // ended early: the shape is still complete
     return gefuellt;

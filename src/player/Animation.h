@@ -132,6 +132,10 @@ struct TZufallsFuellung {
     std::function<void()> Ganz;
     TWartezeit Warten = Warten40;
     bool AbbruchTesten = true;
+    // -1: each draw takes one of the cells still open, so every cell is filled. Otherwise each
+    // draw takes any cell; one already filled is drawn again at once, and more than this many
+    // such misses in a row give the filling up (the whole shape follows as always).
+    int Fehlgriffe = -1;
 };
 
 class TAnimator;
@@ -245,8 +249,10 @@ public:
     TAblauf Abspielen(const TAnimation &a, bool animiert);
     // Sweeps the radius; returns the sub-steps drawn.
     TAblauf RadiusSchwenken(const TRadiusSchwenk &s, bool animiert);
-    // Fills the cells in random order and then the whole shape (also after an early end);
-    // returns the cells in the order they were filled (none without animation).
+    // Fills the cells in random order, one per round with a wait after it, and then the whole
+    // shape (also after an early end); returns the cells in the order they were filled (none
+    // without animation, when only the whole shape is drawn). The record of filled cells grows
+    // with the cell count.
     std::vector<int> ZufallsFuellen(const TZufallsFuellung &z, bool animiert);
     // One wait between two parts of a step, when animating.
     void Innehalten(const TWartezeit &w, bool animiert);
