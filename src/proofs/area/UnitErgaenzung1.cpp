@@ -112,7 +112,8 @@ void TFormErgaenzung1::Dreieck(QPoint P, QPoint Q, QPoint R, bool beschriftet, T
 
 void TFormErgaenzung1::DreieckSchieben(const std::vector<QPoint> &dreieck, TColor farbe, QPoint weg,
                                        const std::vector<QPoint> &flaeche, TColor flaecheFarbe,
-                                       const std::vector<std::pair<QPoint, QPoint>> &strecken, bool animiert)
+                                       const std::vector<std::pair<QPoint, QPoint>> &strecken, bool animiert,
+                                       const std::function<void()> &darunter)
 {
     const TColor hintergrund = FarbeAus(FarbeHintergrund);
     std::vector<QPoint> jetzt = dreieck;
@@ -121,6 +122,8 @@ void TFormErgaenzung1::DreieckSchieben(const std::vector<QPoint> &dreieck, TColo
     a.Warten = Warten40;
     a.Loeschen = [&] { Z.Polygon(jetzt, hintergrund, hintergrund, 3); };
     a.Fest = [&] {
+        if (darunter)
+            darunter();
         // A square keeps its black outline; a place on the background is painted without one.
         if (flaecheFarbe == hintergrund)
             Z.Polygon(flaeche, hintergrund, hintergrund, 1);
@@ -278,13 +281,27 @@ void TFormErgaenzung1::SchrittZeichnen(int n, bool animiert)
         const TColor gruen = FarbeAus(FarbeGruen), blau = FarbeAus(FarbeBlau);
         // The halves slide along the legs of the large triangle; a broad line along each leg takes
         // the rim it leaves, so that a slide and its end picture leave the same edge.
+        // The corner F of each half runs along a leg of the triangle DEF, through D or E and on
+        // past it, at whole pixels: the erased round end of the outline at the corner is a block
+        // of whole pixels, broader than the leg's sloping edge on a finer canvas, and on its way
+        // takes a rim off the triangle's fill, its right-angle mark and the edge DE. The triangle
+        // is drawn again under the squares, as it lies there; the ends of the mark's arc reach a
+        // little into both squares, so the square that the slide does not repaint comes over it too.
+        auto quadratB = [&] { Z.ZeichneViereck(D, F, B2, B1, 3, gruen, clSchwarz, QStringLiteral("b²")); };
+        auto quadratA = [&] { Z.ZeichneViereck(F, E, A1, A2, 3, blau, clSchwarz, QStringLiteral("a²")); };
         Z.Linie(C, B1, hintergrund, 5);
-        DreieckSchieben({C, F, B2}, hellrot, B1 - C, {D, F, B2, B1}, gruen, {{F, C}, {D, Ds}}, animiert);
-        Z.ZeichneViereck(D, F, B2, B1, 3, gruen, clSchwarz, QStringLiteral("b²"));
+        DreieckSchieben({C, F, B2}, hellrot, B1 - C, {D, F, B2, B1}, gruen, {{F, C}, {D, Ds}}, animiert, [&] {
+            Dreieck(D, E, F, false, clSchwarz);
+            quadratA();
+        });
+        quadratB();
         DreieckSchieben({B1, F + B1 - C, B2 + B1 - C}, hellrot, L3 - B1, {L2, L3, L4}, hintergrund, {{D, B1}}, animiert);
         Z.Linie(C, A1, hintergrund, 5);
-        DreieckSchieben({C, F, A2}, hellrot, A1 - C, {E, F, A2, A1}, blau, {{F, B2}, {E, Es}}, animiert);
-        Z.ZeichneViereck(F, E, A1, A2, 3, blau, clSchwarz, QStringLiteral("a²"));
+        DreieckSchieben({C, F, A2}, hellrot, A1 - C, {E, F, A2, A1}, blau, {{F, B2}, {E, Es}}, animiert, [&] {
+            Dreieck(D, E, F, false, clSchwarz);
+            quadratB();
+        });
+        quadratA();
         DreieckSchieben({A1, F + A1 - C, A2 + A1 - C}, hellrot, R3 - A1, {R2, R3, R4}, hintergrund, {{E, A1}}, animiert);
         // The two halves of each lower triangle become one triangle again.
         Z.Linie(L1, L4, hintergrund, 3);

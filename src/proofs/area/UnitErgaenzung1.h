@@ -6,6 +6,8 @@
 #include "player/Beweisfenster.h"
 #include "player/DreieckMasse.h"
 
+#include <functional>
+
 class TFormErgaenzung1 final : public TBeweisFenster, public TDreieckMasse<3, 4, 5> {
     Q_OBJECT
 public:
@@ -28,9 +30,11 @@ protected:
 
 private:
     void Dreieck(QPoint P, QPoint Q, QPoint R, bool beschriftet, TColor winkel);
-    // Moves the triangle by weg: each sub-step erases it, repaints flaeche in its colour, draws the
-    // triangle at its new place and the segments over it in black.
+    // Moves the triangle by weg: each sub-step erases it, draws darunter (what the way passes
+    // over) where given, repaints flaeche in its colour, draws the triangle at its new place and
+    // the segments over it in black.
     void DreieckSchieben(const std::vector<QPoint> &dreieck, TColor farbe, QPoint weg, const std::vector<QPoint> &flaeche,
-                         TColor flaecheFarbe, const std::vector<std::pair<QPoint, QPoint>> &strecken, bool animiert);
+                         TColor flaecheFarbe, const std::vector<std::pair<QPoint, QPoint>> &strecken, bool animiert,
+                         const std::function<void()> &darunter = {});
     void GrosseDreiecke(TFarbe fuellVon, TFarbe fuellNach, TFarbe stiftVon, TFarbe stiftNach, bool animiert);
 };
