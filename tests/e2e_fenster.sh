@@ -100,6 +100,22 @@ stufe "after resizing the proof is still shown" "Beweis des Satzes des Pythagora
 taste Escape
 stufe "Escape: menu" "Satz des Pythagoras"
 pruefe_bis "Escape in the proof shows the menu" menu menue menue2
+# One entry of every other tab: Ctrl+Tab shows the next tab, Alt and the entry's number opens it
+# (a window of its own title, still the one program window), Escape comes back to the menu.
+# A fifth Ctrl+Tab brings the first tab back.
+bis_anderer_titel() { for _ in $(seq 600); do [ "$(anzahl)" = 1 ] && [ "$(fenster)" != "Satz des Pythagoras" ] && return 0; sleep 0.1; done; return 1; }
+for reiter in "2 1" "3 1" "4 3" "5 1"; do
+  set -- $reiter
+  taste ctrl+Tab
+  taste "alt+$2"
+  bis_anderer_titel
+  pruefe "tab $1, entry $2: one program window" 1 "$(anzahl)"
+  pruefe "tab $1, entry $2 opens its window ($(fenster | head -n1))" yes "$([ "$(fenster | head -n1)" != "Satz des Pythagoras" ] && echo yes || echo no)"
+  taste Escape
+  stufe "tab $1: Escape, menu" "Satz des Pythagoras"
+  pruefe_bis "tab $1: back in the menu" menu menue "menue_reiter$1"
+done
+taste ctrl+Tab
 taste alt+1
 stufe "proof again" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
 # The close box of the window manager in a proof goes back to the menu; the program goes on.
