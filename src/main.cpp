@@ -35,11 +35,23 @@ void ErstesBildMelden()
 // window's first paint and writes when that was: "erstes-bild REALTIME_NS CPU_NS" (the wall clock
 // and the process's CPU time at that moment), so that tests/bench_start.sh can compare it with a
 // bare window (bench_leer) as whole processes.
+// A paint of the start window or of anything on it. The start window itself may not be painted
+// when its first picture goes out: its controls may have filled the window buffer already (the
+// animated picture draws before the window is exposed), and the exposure then only shows that
+// buffer.
+bool StartfensterGemalt(QObject *o, QEvent *e)
+{
+    if (e->type() != QEvent::Paint || !FormMain || !o->isWidgetType())
+        return false;
+    auto *w = static_cast<QWidget *>(o);
+    return w == FormMain || FormMain->isAncestorOf(w);
+}
+
 class TStartMessung : public QObject {
 public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint && o == FormMain && !fertig) {
+        if (StartfensterGemalt(o, e) && !fertig) {
             fertig = true;
             ErstesBildMelden();
             // For a profiler: PYTH_PROFIL_ENDE=1 ends the process right here.
@@ -58,7 +70,7 @@ public:
     explicit TNachErstemBild(std::function<void()> f) : aufgabe(std::move(f)) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint && o == FormMain && aufgabe) {
+        if (StartfensterGemalt(o, e) && aufgabe) {
             QTimer::singleShot(0, qApp, std::exchange(aufgabe, {}));
             qApp->removeEventFilter(this);
         }
@@ -78,14 +90,15 @@ int main(int argc, char **argv)
     // the start window. Fontconfig's initialisation is thread-safe: whoever comes second finds the
     // configuration loaded, or loads it as well and keeps one of the two.
     std::thread schriftenLaden([] { FcInit(); });
-    // The portrait of the start window is decoded beside the set-up too.
-    RessourcenLaden();
-    BilderVorausLesen({QStringLiteral(":/bilder/pythagoras.jpg")});
     PythDatenInitialisieren();
     // Ties the windows to the installed desktop entry (the window class is the application name,
     // "pythagoras", set when the platform starts).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.pythagoras.Beweise"));
     QApplication app(argc, argv);
+    // The portrait of the start window is decoded on a thread beside the rest of the set-up. Not
+    // before the application exists: a thread that used Qt first would count as its main thread.
+    RessourcenLaden();
+    BilderVorausLesen({QStringLiteral(":/bilder/pythagoras.jpg")});
     QApplication::setQuitOnLastWindowClosed(false);
     PlattformStarten();
     // The program's icon is read after the start window's first paint: decoding its seven sizes

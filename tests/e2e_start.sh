@@ -114,4 +114,7 @@ else
   wait $prog; code=$?
   pruefe "exit code after Escape" "0" "$code"
 fi
+# Qt takes the thread that used it first for the main thread; the program must not let a helper
+# thread come first (events, filters and timers of the window would then be another thread's).
+pruefe "the application runs in the main thread" 0 "$(grep -c 'not created in the main() thread' "$arbeit/programm.log")"
 exit $fehler
