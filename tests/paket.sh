@@ -128,7 +128,13 @@ fi
 # WM_CLASS(STRING) = "instance", "class"
 klasse=$(xprop -id "$fenster" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"/\1/p')
 pruefe "window class is the desktop entry's StartupWMClass" "$(eintrag StartupWMClass)" "$klasse"
-# _NET_WM_ICON: width, height, then width * height ARGB values, for every size.
+# _NET_WM_ICON: width, height, then width * height ARGB values, for every size. The program sets
+# its icon right after the start window's first paint, so it may come a moment after the window
+# (up to 20 s: a sanitizer build is slow).
+for _ in $(seq 200); do
+  xprop -id "$fenster" -notype -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null | grep -q '= *[0-9]' && break
+  sleep 0.1
+done
 xprop -id "$fenster" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*= *//' | tr -d ' ' | tr ',' '\n' >"$arbeit/symbol"
 mapfile -t werte <"$arbeit/symbol"
 declare -A symbol_bei=()
