@@ -636,6 +636,11 @@ void TFormKonstruktion4::Zeichne(int methode, int variante, bool animiert, int s
     }
 }
 
+TWartezeit TFormKonstruktion4::InstrumentWarten(int faktor) const
+{
+    return TWartezeit([this, faktor](int, int) { return qMax(faktor * Tempofaktor(), 10); });
+}
+
 void TFormKonstruktion4::warte(int ms, bool animiert)
 {
     // The instruments move at a watchable pace: no wait is shorter than 10 ms.
@@ -796,14 +801,22 @@ void TFormKonstruktion4::KreisbogenZeichnen(QPoint P, int r, bool animiert, int 
         zirkel(von);
         warte(200 * Tempofaktor(), true);
     }
-    for (int g = von; g < bis; ++g) {
-        if (animiert)
-            u.Zuruecklegen();
-        bogenStueck(P, r, richtung, g);
-        if (animiert) {
-            zirkel(g + 1);
-            warte(50 * Tempofaktor(), true);
-        }
+    // One degree per round: the engine plays the rounds with the compass turning, or draws them at
+    // once in a replay. Stopped while playing, the step ends after the wait, as at every wait.
+    if (von < bis) {
+        Anim.Solange(
+            [&](int k) {
+                const int g = von + k;
+                if (animiert)
+                    u.Zuruecklegen();
+                bogenStueck(P, r, richtung, g);
+                if (animiert)
+                    zirkel(g + 1);
+                return g + 1 < bis;
+            },
+            InstrumentWarten(50), animiert, animiert);
+        if (animiert && AbbruchFlag())
+            throw TLaufVeraltet{};
     }
     u.Zuruecklegen();
     Ins.MarkiereP(P, true);

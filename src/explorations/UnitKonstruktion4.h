@@ -55,6 +55,9 @@ public:
     // The top of the free part of the drawing surface beneath the title panel (canvas coordinates).
     int Oben() const;
     int Tempofaktor() const { return TrackBarTempo->Maximum() - TrackBarTempo->Position(); }
+    // The wait after a move of an instrument: faktor times the tempo factor, read at each wait, and
+    // never shorter than 10 ms, so that the instruments move at a watchable pace.
+    TWartezeit InstrumentWarten(int faktor) const;
     int Tempo() const override { return TrackBarTempo->Position(); }
 
     // Scales
