@@ -831,12 +831,19 @@ void TFormKonstruktion4::ZeichneGeometrisch1(bool animiert, int schritt)
         QPointF n(-d.y(), d.x());
         if (QPointF::dotProduct(n, QPointF(gegenueber - von)) > 0)
             n = -n;
-        for (int i = 0; i < anzahl; ++i) {
-            const QPointF p = QPointF(von) + d * double(i * E);
-            Ins.Linie(p, p + n * 8.0, farbe, 3);
-            if (warten)
-                warte(10 * Tempofaktor(), animiert);
-        }
+        if (anzahl <= 0)
+            return;
+        // One tick per round, played with the instrument's wait where the ticks are counted out.
+        const bool spielen = warten && animiert;
+        Anim.Solange(
+            [&](int i) {
+                const QPointF p = QPointF(von) + d * double(i * E);
+                Ins.Linie(p, p + n * 8.0, farbe, 3);
+                return i + 1 < anzahl;
+            },
+            InstrumentWarten(10), spielen, spielen);
+        if (spielen && AbbruchFlag())
+            throw TLaufVeraltet{};
     };
     switch (schritt) {
     case 0:
