@@ -968,10 +968,15 @@ void TFormKonstruktion4::ZeichneGeometrisch2(bool animiert, int schritt)
         Ins.Linie(A, C, clSchwarz, 3);
         break;
     case 6:
-        for (int i = 0; i <= 3; ++i) {
-            Ins.MarkiereXYW(C.x(), C.y() - i * E, true, 90);
-            warte(100 * Tempofaktor(), animiert);
-        }
+        // One mark per round, with the instrument's wait when playing.
+        Anim.Solange(
+            [&](int i) {
+                Ins.MarkiereXYW(C.x(), C.y() - i * E, true, 90);
+                return i < 3;
+            },
+            InstrumentWarten(100), animiert, animiert);
+        if (animiert && AbbruchFlag())
+            throw TLaufVeraltet{};
         break;
     case 7:
         for (int i = 0; i <= 5; ++i) {
@@ -1325,7 +1330,9 @@ void TFormKonstruktion4::seilZiehen(bool animiert, int stufe)
         }
         const int n = qMax(1, Abschneiden(fehlt));
         TUnterlage u(Image1->Canvas());
-        for (int i = 1; i <= n; ++i) {
+        // The rope pulled taut in n rounds, each with the instrument's wait.
+        Anim.Solange([&](int runde) {
+            const int i = runde + 1;
             u.Zuruecklegen();
             const TSeilLage l = SeilLage(stufe - 1 + double(i) / n);
             std::vector<QPointF> p;
@@ -1338,8 +1345,10 @@ void TFormKonstruktion4::seilZiehen(bool animiert, int stufe)
             u.Merken(r);
             seilZeichnen(p, {l.K0, l.K4, l.K9}, true);
             ++Bilder;
-            warte(20 * Tempofaktor(), true);
-        }
+            return i < n;
+        }, InstrumentWarten(20));
+        if (AbbruchFlag())
+            throw TLaufVeraltet{};
         u.Zuruecklegen();
     }
     seilLageZeichnen(SeilLage(stufe), true);
