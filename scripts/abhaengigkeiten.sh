@@ -3,7 +3,7 @@
 set -euo pipefail
 # The last row is for the Debian package and its test: dpkg-shlibdeps and file for cpack, the
 # validators of the desktop entry and the AppStream metadata.
-pakete=(build-essential cmake ninja-build qt6-base-dev qt6-image-formats-plugins libfontconfig-dev
+pakete=(build-essential cmake ninja-build lld qt6-base-dev qt6-image-formats-plugins libfontconfig-dev
         fonts-comic-neue fonts-dejavu-core xvfb x11-utils xdotool imagemagick openbox wmctrl
         dpkg-dev file desktop-file-utils appstream)
 fehlend=()

@@ -43,6 +43,8 @@ class TestProgrammfenster : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TProgrammFenster> host;
+    // The start page animates its picture; on the real clock every case would wait seconds for it.
+    TVirtuelleUhrAktiv v;
 
 private slots:
     void init()
@@ -179,7 +181,7 @@ private slots:
         auto *r = Seite<TFormRedazo>("TFormRedazo");
         BisSchritt(r, 1);
         r->TrackBarTempo->setValue(1);
-        TVirtuelleUhrAktiv v;
+        v.uhr.Leeren();
         v.uhr.BeiWarten = [&](int i) {
             if (i == 3)
                 FensterNeuAufbauen(QSize(1024, 768));

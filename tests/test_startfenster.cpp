@@ -38,10 +38,13 @@ private slots:
 
     void initTestCase()
     {
+        // The start picture animates as the window appears; on the virtual clock it is drawn at once.
+        TVirtuelleUhrAktiv v;
         FensterErzeugen();
         f = FormMain;
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowExposed(f));
+        Ereignisse();
     }
 
     void cleanupTestCase()
