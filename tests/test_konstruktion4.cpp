@@ -692,6 +692,29 @@ private slots:
         QCOMPARE(u.f.Schritt, 4);
         QCOMPARE(Bild(u.f), bild);
     }
+
+    void zustandErinnerungGeloescht()
+    {
+        // The reminder chosen and then cleared: the rebuilt window shows the column and the
+        // choice, not the reminder again.
+        TFixture t;
+        TFenster &f = t.f;
+        f.ZustandHerstellen(QStringLiteral("methode=0"));
+        Ereignisse();
+        QVERIFY(f.PanelKehrsatz->isVisible());
+        QVERIFY(!f.PanelSimulation->isVisible());
+        QTest::mouseClick(f.BitBtnKehrssatzLoeschen, Qt::LeftButton);
+        QVERIFY(!f.PanelKehrsatz->isVisible());
+        QVERIFY(f.PanelSimulation->isVisible());
+        QVERIFY(f.RadioGroup1->isVisible());
+        TFixture u;
+        u.f.ZustandHerstellen(f.Zustand());
+        Ereignisse();
+        QVERIFY(!u.f.PanelKehrsatz->isVisible());
+        QVERIFY(u.f.PanelSimulation->isVisible());
+        QVERIFY(u.f.RadioGroup1->isVisible());
+        QCOMPARE(Bild(u.f), Bild(f));
+    }
 };
 
 PYTH_TEST_MAIN(TestKonstruktion4, 1024, 768)

@@ -664,6 +664,8 @@ QVariant TFormKonstruktion4::Zustand() const
     z[QStringLiteral("ueberstand")] = u;
     z[QStringLiteral("spule")] = SpulenWinkel;
     z[QStringLiteral("auswahl")] = !RadioGroup1->isHidden();
+    // The reminder of the converse stays on its panel until it is cleared.
+    z[QStringLiteral("kehrsatz")] = !PanelKehrsatz->isHidden();
     return z;
 }
 
@@ -689,8 +691,11 @@ void TFormKonstruktion4::ZustandHerstellen(const QVariant &zustand)
         }
         const int v = z.contains(QStringLiteral("variante")) ? z.value(QStringLiteral("variante")).toInt() : Zufall(1, 3);
         auswaehlen(m, v);
-        if (m == Erinnerung)
+        if (m == Erinnerung) {
+            if (!z.value(QStringLiteral("kehrsatz"), true).toBool())
+                BitBtnKehrssatzLoeschenClick();
             return;
+        }
         const QVariantList u = z.value(QStringLiteral("ueberstand")).toList();
         for (int i = 0; i < int(Ueberstand.size()) && i < u.size(); ++i)
             Ueberstand[size_t(i)] = qBound(3, u[i].toInt(), 11);
