@@ -588,6 +588,78 @@ private slots:
         QCOMPARE(bild->Anzeige(), vorher);
     }
 
+    // A solid fill is shown at once in its colour; whatever was drawn before, beside it or over
+    // its edges is averaged as before: the shown picture is always the mean of the fine image,
+    // also where an outline of another colour, an exclusive-or or the canvas's border comes in.
+    void flaecheWieGemittelt_data()
+    {
+        QTest::addColumn<int>("fall");
+        QTest::addColumn<bool>("dazwischenGemittelt");
+        const char *const namen[] = {"whole canvas",        "rectangle, outline in its colour", "rectangle, other outline",
+                                     "wide outline in its colour", "exclusive-or rectangle",     "over the border",
+                                     "outline only",         "dashed outline in its colour"};
+        for (int fall = 0; fall < 8; ++fall) {
+            QTest::addRow("%s", namen[fall]) << fall << false;
+            QTest::addRow("%s, averaged before", namen[fall]) << fall << true;
+        }
+    }
+    void flaecheWieGemittelt()
+    {
+        QFETCH(int, fall);
+        QFETCH(bool, dazwischenGemittelt);
+        TGlatteFlaeche f;
+        TBild *bild = f.bild;
+        TCanvas &c = bild->Canvas();
+        c.Pen = TStift{0x0000FF, 2};
+        c.Brush = TPinsel{0xFFFF00, TPinselStil::Solid};
+        c.Polygon({{30, 150}, {150, 20}, {270, 170}});
+        if (dazwischenGemittelt)
+            Ereignisse();
+        c.Brush = TPinsel{0x3366CC, TPinselStil::Solid};
+        switch (fall) {
+        case 0:
+            c.FillRect(0, 0, 300, 200);
+            break;
+        case 1:
+            c.Pen = TStift{0x3366CC, 1};
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        case 2:
+            c.Pen = TStift{0x000000, 1};
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        case 3:
+            c.Pen = TStift{0x3366CC, 3};
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        case 4:
+            c.Pen = TStift{0x3366CC, 1, TStiftStil::Solid, TStiftModus::Xor};
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        case 5:
+            c.Pen = TStift{0x3366CC, 1};
+            c.Rectangle(-20, 150, 120, 260);
+            c.FillRect(250, -10, 330, 40);
+            break;
+        case 6:
+            c.Pen = TStift{0x3366CC, 1};
+            c.Brush.Stil = TPinselStil::Leer;
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        case 7:
+            c.Pen = TStift{0x3366CC, 1, TStiftStil::Strich};
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        }
+        QImage soll(300, 200, QImage::Format_RGB32);
+        Mitteln(c.Bild(), 2, soll, soll.rect());
+        QCOMPARE(bild->Anzeige(), soll);
+        // And after the event loop averaged what was left, as the control paints it.
+        Ereignisse();
+        QCOMPARE(bild->Anzeige(), soll);
+        QCOMPARE(bild->grab().toImage().convertToFormat(QImage::Format_RGB32), soll);
+    }
+
     // A hidden window gives its images back; shown again, the control starts on a white picture.
     void verborgenOhneBild()
     {

@@ -1,4 +1,5 @@
 #include "platform/Canvas.h"
+#include "platform/CanvasFlaeche.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -11,6 +12,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -131,10 +133,42 @@ const QImage &TCanvas::Bild() const
     return bild;
 }
 
+namespace {
+// A one-coloured rectangle of a drawing operation: noted by the operation right before it reports
+// its change, and known while that report runs.
+struct TEinfarbig {
+    const TCanvas *canvas = nullptr;
+    QRect bereich;
+    QRgb farbe = 0;
+};
+thread_local TEinfarbig einfarbigVorgemerkt, einfarbigJetzt;
+
+void einfarbigVormerken(const TCanvas *c, const QRect &r, QRgb farbe)
+{
+    einfarbigVorgemerkt = {c, r, farbe};
+}
+} // namespace
+
+bool EinfarbigGemalt(const TCanvas &canvas, QRect &bereich, QRgb &farbe)
+{
+    if (einfarbigJetzt.canvas != &canvas || einfarbigJetzt.bereich.isEmpty())
+        return false;
+    bereich = einfarbigJetzt.bereich;
+    farbe = einfarbigJetzt.farbe;
+    return true;
+}
+
 void TCanvas::gemalt(const QRect &bereich)
 {
+    // The note belongs to this report only: a report of another operation inside the handler
+    // knows nothing of it.
+    TEinfarbig jetzt = std::exchange(einfarbigVorgemerkt, TEinfarbig{});
+    if (jetzt.canvas != this)
+        jetzt = TEinfarbig{};
+    const TEinfarbig vorher = std::exchange(einfarbigJetzt, jetzt);
     if (Geaendert)
         Geaendert(bereich);
+    einfarbigJetzt = vorher;
 }
 
 QRect TCanvas::umPunkte(const std::vector<QPoint> &punkte) const
@@ -477,6 +511,8 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2)
         logisch(p);
         p.fillRect(r, QFarbe(Brush.Farbe));
     }
+    if (r.isValid())
+        einfarbigVormerken(this, r, QFarbe(Brush.Farbe).rgb());
     gemalt(r);
 }
 
@@ -526,6 +562,11 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         }
         PenPos = alt;
     }
+    // A solid fill whose outline, if any, has the fill's colour leaves its rectangle in that colour.
+    const bool einfarbigGefuellt = Pen.Modus == TStiftModus::Kopie && Brush.Stil == TPinselStil::Solid && r > l && u > o &&
+                                   (Pen.Stil == TStiftStil::Leer || QFarbe(Pen.Farbe) == QFarbe(Brush.Farbe));
+    if (einfarbigGefuellt)
+        einfarbigVormerken(this, QRect(l, o, r - l, u - o), QFarbe(Brush.Farbe).rgb());
     gemalt(QRect(QPoint(l, o), QPoint(r, u)));
 }
 

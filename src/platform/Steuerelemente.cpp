@@ -1,4 +1,5 @@
 #include "platform/Steuerelemente.h"
+#include "platform/CanvasFlaeche.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -254,7 +255,26 @@ TBild::TBild(QWidget *eltern) : QWidget(eltern)
 void TBild::gezeichnet(const QRect &r)
 {
     if (mitteln) {
-        offen += r & QRect(0, 0, canvas.Breite(), canvas.Hoehe());
+        const QRect alles(0, 0, canvas.Breite(), canvas.Hoehe());
+        QRect flaeche;
+        QRgb farbe = 0;
+        if (EinfarbigGemalt(canvas, flaeche, farbe) && !(flaeche &= alles).isEmpty() &&
+            (anzeige.size() == alles.size() || flaeche == alles)) {
+            // A one-coloured area averages to its colour: the averaged picture takes it at
+            // once, and only the rest of the reported area waits for averaging.
+            if (anzeige.size() != alles.size())
+                anzeige = QImage(alles.size(), QImage::Format_RGB32);
+            if (flaeche == alles) {
+                anzeige.fill(farbe);
+            } else {
+                for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+                    std::fill_n(reinterpret_cast<QRgb *>(anzeige.scanLine(y)) + flaeche.left(), flaeche.width(), farbe);
+            }
+            offen -= flaeche;
+            offen += QRegion(r & alles) - flaeche;
+        } else {
+            offen += r & alles;
+        }
         if (!mittelnGeplant) {
             mittelnGeplant = true;
             QMetaObject::invokeMethod(this, [this] { offenMitteln(); }, Qt::QueuedConnection);
