@@ -12,6 +12,8 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <sys/mman.h>
 #include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -108,13 +110,29 @@ void TCanvas::Freigeben()
     bild = QImage();
 }
 
+QImage GrossesBild(QSize groesse, QImage::Format format)
+{
+    constexpr size_t grosseSeite = size_t(2) << 20;
+    const qsizetype zeile = qsizetype(groesse.width()) * 4;
+    const size_t bytes = size_t(zeile) * size_t(qMax(0, groesse.height()));
+    if (QImage::toPixelFormat(format).bitsPerPixel() != 32 || bytes < 2 * grosseSeite)
+        return QImage(groesse, format);
+    void *speicher = nullptr;
+    if (posix_memalign(&speicher, grosseSeite, bytes) != 0)
+        return QImage(groesse, format);
+    // Only advice: where the system has no huge pages the memory comes in small ones as before.
+    madvise(speicher, bytes & ~size_t(4095), MADV_HUGEPAGE);
+    return QImage(static_cast<uchar *>(speicher), groesse.width(), groesse.height(), zeile, format,
+                  [](void *s) { std::free(s); }, speicher);
+}
+
 void TCanvas::sicherstellen()
 {
     if (!bild.isNull())
         return;
     if (groesse.isEmpty())
         groesse = QSize(1, 1);
-    bild = QImage(groesse * feinheit, QImage::Format_RGB32);
+    bild = GrossesBild(groesse * feinheit, QImage::Format_RGB32);
     bild.fill(Qt::white);
     // 96 dots per inch, so that point sizes give the usual pixel heights.
     bild.setDotsPerMeterX(3780);

@@ -263,7 +263,7 @@ void TBild::gezeichnet(const QRect &r)
             // A one-coloured area averages to its colour: the averaged picture takes it at
             // once, and only the rest of the reported area waits for averaging.
             if (anzeige.size() != alles.size())
-                anzeige = QImage(alles.size(), QImage::Format_RGB32);
+                anzeige = GrossesBild(alles.size(), QImage::Format_RGB32);
             if (flaeche == alles) {
                 anzeige.fill(farbe);
             } else {
@@ -345,7 +345,7 @@ void TBild::anzeigen(const QRect &bereich)
     const QSize groesse(canvas.Breite(), canvas.Hoehe());
     QRect r = bereich;
     if (anzeige.size() != groesse) {
-        anzeige = QImage(groesse, QImage::Format_RGB32);
+        anzeige = GrossesBild(groesse, QImage::Format_RGB32);
         r = anzeige.rect();
     }
     Mitteln(canvas.Bild(), canvas.Feinheit(), anzeige, r);
