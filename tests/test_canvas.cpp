@@ -3,6 +3,7 @@
 #include "testhilfe.h"
 
 #include "platform/Canvas.h"
+#include "platform/CanvasFlaeche.h"
 
 #include <QPainter>
 #include <QSet>
@@ -658,6 +659,36 @@ private slots:
         Ereignisse();
         QCOMPARE(bild->Anzeige(), soll);
         QCOMPARE(bild->grab().toImage().convertToFormat(QImage::Format_RGB32), soll);
+    }
+
+    // A large picture whose memory the program allocates itself behaves like any other: its
+    // size, format and rows as asked, drawn on by a painter, kept by a copy after the original
+    // is gone, and a small one is an ordinary picture.
+    void grossesBild_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("small") << QSize(100, 80);
+        QTest::newRow("large, odd width") << QSize(1501, 1103);
+    }
+    void grossesBild()
+    {
+        QFETCH(QSize, groesse);
+        QImage kopie;
+        {
+            QImage bild = GrossesBild(groesse, QImage::Format_RGB32);
+            QCOMPARE(bild.size(), groesse);
+            QCOMPARE(bild.format(), QImage::Format_RGB32);
+            QCOMPARE(bild.bytesPerLine(), qsizetype(groesse.width()) * 4);
+            bild.fill(Qt::white);
+            QPainter p(&bild);
+            p.fillRect(QRect(QPoint(groesse.width() - 10, groesse.height() - 10), QSize(10, 10)), Qt::red);
+            p.end();
+            kopie = bild;
+            bild.setPixel(0, 0, qRgb(0, 0, 255));
+            QCOMPARE(kopie.pixel(0, 0), qRgb(255, 255, 255)); // the copy was detached
+        }
+        QCOMPARE(kopie.pixel(groesse.width() - 1, groesse.height() - 1), qRgb(255, 0, 0));
+        QCOMPARE(kopie.pixel(groesse.width() - 11, groesse.height() - 11), qRgb(255, 255, 255));
     }
 
     // A hidden window gives its images back; shown again, the control starts on a white picture.
