@@ -661,6 +661,55 @@ private slots:
         QCOMPARE(bild->grab().toImage().convertToFormat(QImage::Format_RGB32), soll);
     }
 
+    // The first drawing on a new canvas: a fill that covers it all over leaves the same picture
+    // as on the white canvas, and whatever it leaves uncovered is white.
+    void ersteFuellung_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("fall");
+        const char *const namen[] = {"fill all over",           "fill of a part",         "rectangle all over, other outline",
+                                     "rectangle beyond the border", "exclusive-or rectangle", "rectangle without brush",
+                                     "rectangle of a part"};
+        for (int k : {1, 2})
+            for (int fall = 0; fall < 7; ++fall)
+                QTest::addRow("k=%d, %s", k, namen[fall]) << k << fall;
+    }
+    void ersteFuellung()
+    {
+        QFETCH(int, k);
+        QFETCH(int, fall);
+        auto zeichnen = [fall](TCanvas &c) {
+            c.Brush = TPinsel{0x3366CC, TPinselStil::Solid};
+            c.Pen = TStift{0x000000, 1};
+            switch (fall) {
+            case 0: c.FillRect(0, 0, 90, 70); break;
+            case 1: c.FillRect(10, 0, 90, 70); break;
+            case 2: c.Rectangle(0, 0, 90, 70); break;
+            case 3: c.Rectangle(-5, -7, 95, 80); break;
+            case 4:
+                c.Pen.Modus = TStiftModus::Xor;
+                c.Rectangle(0, 0, 90, 70);
+                break;
+            case 5:
+                c.Brush.Stil = TPinselStil::Leer;
+                c.Rectangle(0, 0, 90, 70);
+                break;
+            case 6: c.Rectangle(0, 0, 90, 69); break;
+            }
+        };
+        TCanvas neu, weiss;
+        for (TCanvas *c : {&neu, &weiss}) {
+            c->SetzeFeinheit(k);
+            c->SetzeGroesse(90, 70);
+        }
+        QCOMPARE(weiss.Pixel(0, 0), TColor(0xFFFFFF)); // this one has its white image before drawing
+        zeichnen(neu);
+        zeichnen(weiss);
+        QCOMPARE(neu.Bild(), weiss.Bild());
+        if (fall == 1)
+            QCOMPARE(neu.Pixel(5, 30), TColor(0xFFFFFF));
+    }
+
     // A large picture whose memory the program allocates itself behaves like any other: its
     // size, format and rows as asked, drawn on by a painter, kept by a copy after the original
     // is gone, and a small one is an ordinary picture.

@@ -126,17 +126,24 @@ QImage GrossesBild(QSize groesse, QImage::Format format)
                   [](void *s) { std::free(s); }, speicher);
 }
 
+// A canvas's image of the given fine size, its contents not yet set.
+static QImage ungefuelltesBild(QSize groesse)
+{
+    QImage bild = GrossesBild(groesse, QImage::Format_RGB32);
+    // 96 dots per inch, so that point sizes give the usual pixel heights.
+    bild.setDotsPerMeterX(3780);
+    bild.setDotsPerMeterY(3780);
+    return bild;
+}
+
 void TCanvas::sicherstellen()
 {
     if (!bild.isNull())
         return;
     if (groesse.isEmpty())
         groesse = QSize(1, 1);
-    bild = GrossesBild(groesse * feinheit, QImage::Format_RGB32);
+    bild = ungefuelltesBild(groesse * feinheit);
     bild.fill(Qt::white);
-    // 96 dots per inch, so that point sizes give the usual pixel heights.
-    bild.setDotsPerMeterX(3780);
-    bild.setDotsPerMeterY(3780);
 }
 
 QImage &TCanvas::Bild()
@@ -522,8 +529,11 @@ void TCanvas::Polygon(const std::vector<QPoint> &punkte)
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
-    sicherstellen();
     QRect r = QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2) - 1, qMax(y1, y2) - 1));
+    // A new image that this fill covers all over needs no white first.
+    if (bild.isNull() && !groesse.isEmpty() && r.contains(QRect(QPoint(0, 0), groesse)))
+        bild = ungefuelltesBild(groesse * feinheit);
+    sicherstellen();
     if (r.isValid()) {
         QPainter p(&bild);
         logisch(p);
@@ -536,8 +546,12 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    sicherstellen();
     int l = qMin(x1, x2), r = qMax(x1, x2), o = qMin(y1, y2), u = qMax(y1, y2);
+    // A new image that the fill covers all over (copied, not combined) needs no white first.
+    if (bild.isNull() && !groesse.isEmpty() && Brush.Stil == TPinselStil::Solid && Pen.Modus == TStiftModus::Kopie &&
+        QRect(l, o, r - l, u - o).contains(QRect(QPoint(0, 0), groesse)))
+        bild = ungefuelltesBild(groesse * feinheit);
+    sicherstellen();
     QPainter p(&bild);
     logisch(p);
     p.setRenderHint(QPainter::Antialiasing, false);
