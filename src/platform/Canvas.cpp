@@ -909,6 +909,44 @@ static void mitteln2(const QImage &fein, QImage &grob, const QRect &r)
             mittelnMit<2>(fein, grob, QRect(x, y, r.right() - x + 1, 1));
     }
 }
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define PYTH_MITTELN_AVX2 1
+// The same for eight coarse pixels at a time on processors with 256-bit integer operations.
+// Within each 128-bit half the shuffles give the even and odd samples of the pixels 0, 1, 4, 5
+// (low half) and 2, 3, 6, 7 (high half); the final permutation puts them in order.
+__attribute__((target("avx2"))) static void mitteln2Breit(const QImage &fein, QImage &grob, const QRect &r)
+{
+    const __m256i null = _mm256_setzero_si256(), zwei = _mm256_set1_epi16(2);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *z0 = reinterpret_cast<const QRgb *>(fein.constScanLine(2 * y));
+        const QRgb *z1 = reinterpret_cast<const QRgb *>(fein.constScanLine(2 * y + 1));
+        QRgb *aus = reinterpret_cast<QRgb *>(grob.scanLine(y));
+        int x = r.left();
+        for (; x + 7 <= r.right(); x += 8) {
+            const __m256 a0 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(z0 + 2 * x)));
+            const __m256 a1 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(z0 + 2 * x + 8)));
+            const __m256 b0 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(z1 + 2 * x)));
+            const __m256 b1 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(z1 + 2 * x + 8)));
+            const __m256i ag = _mm256_castps_si256(_mm256_shuffle_ps(a0, a1, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m256i au = _mm256_castps_si256(_mm256_shuffle_ps(a0, a1, _MM_SHUFFLE(3, 1, 3, 1)));
+            const __m256i bg = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m256i bu = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(3, 1, 3, 1)));
+            __m256i lo = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi8(ag, null), _mm256_unpacklo_epi8(au, null)),
+                                          _mm256_add_epi16(_mm256_unpacklo_epi8(bg, null), _mm256_unpacklo_epi8(bu, null)));
+            __m256i hi = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpackhi_epi8(ag, null), _mm256_unpackhi_epi8(au, null)),
+                                          _mm256_add_epi16(_mm256_unpackhi_epi8(bg, null), _mm256_unpackhi_epi8(bu, null)));
+            lo = _mm256_srli_epi16(_mm256_add_epi16(lo, zwei), 2);
+            hi = _mm256_srli_epi16(_mm256_add_epi16(hi, zwei), 2);
+            const __m256i gepackt = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), _MM_SHUFFLE(3, 1, 2, 0));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(aus + x), gepackt);
+        }
+        if (x <= r.right())
+            mitteln2(fein, grob, QRect(x, y, r.right() - x + 1, 1));
+    }
+}
+#endif
 #endif
 
 void Mitteln(const QImage &fein, int k, QImage &grob, const QRect &bereich)
@@ -924,7 +962,17 @@ void Mitteln(const QImage &fein, int k, QImage &grob, const QRect &bereich)
         break;
     }
 #ifdef __SSE2__
-    case 2: mitteln2(fein, grob, r); break;
+    case 2: {
+#ifdef PYTH_MITTELN_AVX2
+        static const bool breit = __builtin_cpu_supports("avx2");
+        if (breit) {
+            mitteln2Breit(fein, grob, r);
+            break;
+        }
+#endif
+        mitteln2(fein, grob, r);
+        break;
+    }
 #else
     case 2: mittelnMit<2>(fein, grob, r); break;
 #endif
