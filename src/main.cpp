@@ -95,10 +95,15 @@ int main(int argc, char **argv)
     // "pythagoras", set when the platform starts).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.pythagoras.Beweise"));
     QApplication app(argc, argv);
-    // The portrait of the start window is decoded on a thread beside the rest of the set-up. Not
-    // before the application exists: a thread that used Qt first would count as its main thread.
+    // The pictures of the start window (flags, portrait, button glyphs, in the order the window
+    // takes them) are decoded on a thread beside the rest of the set-up. Not before the
+    // application exists: a thread that used Qt first would count as its main thread.
     RessourcenLaden();
-    BilderVorausLesen({QStringLiteral(":/bilder/pythagoras.jpg")});
+    BilderVorausLesen({QStringLiteral(":/bilder/flagge_deutsch.png"), QStringLiteral(":/bilder/flagge_englisch.png"),
+                       QStringLiteral(":/bilder/pythagoras.jpg"), QStringLiteral(":/bilder/glyph_loeschen.png"),
+                       QStringLiteral(":/bilder/glyph_info_satz.png"), QStringLiteral(":/bilder/glyph_info_beweis.png"),
+                       QStringLiteral(":/bilder/glyph_info_programm.png"), QStringLiteral(":/bilder/glyph_start.png"),
+                       QStringLiteral(":/bilder/glyph_ende.png")});
     QApplication::setQuitOnLastWindowClosed(false);
     PlattformStarten();
     // The program's icon is read after the start window's first paint: decoding its seven sizes

@@ -3,6 +3,7 @@
 #include "testhilfe.h"
 
 #include "platform/Canvas.h"
+#include "platform/CanvasFlaeche.h"
 
 #include <QPainter>
 #include <QSet>
@@ -586,6 +587,157 @@ private slots:
             Ereignisse();
         }
         QCOMPARE(bild->Anzeige(), vorher);
+    }
+
+    // A solid fill is shown at once in its colour; whatever was drawn before, beside it or over
+    // its edges is averaged as before: the shown picture is always the mean of the fine image,
+    // also where an outline of another colour, an exclusive-or or the canvas's border comes in.
+    void flaecheWieGemittelt_data()
+    {
+        QTest::addColumn<int>("fall");
+        QTest::addColumn<bool>("dazwischenGemittelt");
+        const char *const namen[] = {"whole canvas",        "rectangle, outline in its colour", "rectangle, other outline",
+                                     "wide outline in its colour", "exclusive-or rectangle",     "over the border",
+                                     "outline only",         "dashed outline in its colour"};
+        for (int fall = 0; fall < 8; ++fall) {
+            QTest::addRow("%s", namen[fall]) << fall << false;
+            QTest::addRow("%s, averaged before", namen[fall]) << fall << true;
+        }
+    }
+    void flaecheWieGemittelt()
+    {
+        QFETCH(int, fall);
+        QFETCH(bool, dazwischenGemittelt);
+        TGlatteFlaeche f;
+        TBild *bild = f.bild;
+        TCanvas &c = bild->Canvas();
+        c.Pen = TStift{0x0000FF, 2};
+        c.Brush = TPinsel{0xFFFF00, TPinselStil::Solid};
+        c.Polygon({{30, 150}, {150, 20}, {270, 170}});
+        if (dazwischenGemittelt)
+            Ereignisse();
+        c.Brush = TPinsel{0x3366CC, TPinselStil::Solid};
+        switch (fall) {
+        case 0:
+            c.FillRect(0, 0, 300, 200);
+            break;
+        case 1:
+            c.Pen = TStift{0x3366CC, 1};
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        case 2:
+            c.Pen = TStift{0x000000, 1};
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        case 3:
+            c.Pen = TStift{0x3366CC, 3};
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        case 4:
+            c.Pen = TStift{0x3366CC, 1, TStiftStil::Solid, TStiftModus::Xor};
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        case 5:
+            c.Pen = TStift{0x3366CC, 1};
+            c.Rectangle(-20, 150, 120, 260);
+            c.FillRect(250, -10, 330, 40);
+            break;
+        case 6:
+            c.Pen = TStift{0x3366CC, 1};
+            c.Brush.Stil = TPinselStil::Leer;
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        case 7:
+            c.Pen = TStift{0x3366CC, 1, TStiftStil::Strich};
+            c.Rectangle(61, 33, 201, 121);
+            break;
+        }
+        QImage soll(300, 200, QImage::Format_RGB32);
+        Mitteln(c.Bild(), 2, soll, soll.rect());
+        QCOMPARE(bild->Anzeige(), soll);
+        // And after the event loop averaged what was left, as the control paints it.
+        Ereignisse();
+        QCOMPARE(bild->Anzeige(), soll);
+        QCOMPARE(bild->grab().toImage().convertToFormat(QImage::Format_RGB32), soll);
+    }
+
+    // The first drawing on a new canvas: a fill that covers it all over leaves the same picture
+    // as on the white canvas, and whatever it leaves uncovered is white.
+    void ersteFuellung_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("fall");
+        const char *const namen[] = {"fill all over",           "fill of a part",         "rectangle all over, other outline",
+                                     "rectangle beyond the border", "exclusive-or rectangle", "rectangle without brush",
+                                     "rectangle of a part"};
+        for (int k : {1, 2})
+            for (int fall = 0; fall < 7; ++fall)
+                QTest::addRow("k=%d, %s", k, namen[fall]) << k << fall;
+    }
+    void ersteFuellung()
+    {
+        QFETCH(int, k);
+        QFETCH(int, fall);
+        auto zeichnen = [fall](TCanvas &c) {
+            c.Brush = TPinsel{0x3366CC, TPinselStil::Solid};
+            c.Pen = TStift{0x000000, 1};
+            switch (fall) {
+            case 0: c.FillRect(0, 0, 90, 70); break;
+            case 1: c.FillRect(10, 0, 90, 70); break;
+            case 2: c.Rectangle(0, 0, 90, 70); break;
+            case 3: c.Rectangle(-5, -7, 95, 80); break;
+            case 4:
+                c.Pen.Modus = TStiftModus::Xor;
+                c.Rectangle(0, 0, 90, 70);
+                break;
+            case 5:
+                c.Brush.Stil = TPinselStil::Leer;
+                c.Rectangle(0, 0, 90, 70);
+                break;
+            case 6: c.Rectangle(0, 0, 90, 69); break;
+            }
+        };
+        TCanvas neu, weiss;
+        for (TCanvas *c : {&neu, &weiss}) {
+            c->SetzeFeinheit(k);
+            c->SetzeGroesse(90, 70);
+        }
+        QCOMPARE(weiss.Pixel(0, 0), TColor(0xFFFFFF)); // this one has its white image before drawing
+        zeichnen(neu);
+        zeichnen(weiss);
+        QCOMPARE(neu.Bild(), weiss.Bild());
+        if (fall == 1)
+            QCOMPARE(neu.Pixel(5, 30), TColor(0xFFFFFF));
+    }
+
+    // A large picture whose memory the program allocates itself behaves like any other: its
+    // size, format and rows as asked, drawn on by a painter, kept by a copy after the original
+    // is gone, and a small one is an ordinary picture.
+    void grossesBild_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("small") << QSize(100, 80);
+        QTest::newRow("large, odd width") << QSize(1501, 1103);
+    }
+    void grossesBild()
+    {
+        QFETCH(QSize, groesse);
+        QImage kopie;
+        {
+            QImage bild = GrossesBild(groesse, QImage::Format_RGB32);
+            QCOMPARE(bild.size(), groesse);
+            QCOMPARE(bild.format(), QImage::Format_RGB32);
+            QCOMPARE(bild.bytesPerLine(), qsizetype(groesse.width()) * 4);
+            bild.fill(Qt::white);
+            QPainter p(&bild);
+            p.fillRect(QRect(QPoint(groesse.width() - 10, groesse.height() - 10), QSize(10, 10)), Qt::red);
+            p.end();
+            kopie = bild;
+            bild.setPixel(0, 0, qRgb(0, 0, 255));
+            QCOMPARE(kopie.pixel(0, 0), qRgb(255, 255, 255)); // the copy was detached
+        }
+        QCOMPARE(kopie.pixel(groesse.width() - 1, groesse.height() - 1), qRgb(255, 0, 0));
+        QCOMPARE(kopie.pixel(groesse.width() - 11, groesse.height() - 11), qRgb(255, 255, 255));
     }
 
     // A hidden window gives its images back; shown again, the control starts on a white picture.

@@ -14,11 +14,15 @@ private slots:
     void bilddateien_data()
     {
         QTest::addColumn<QString>("pfad");
-        QTest::addColumn<bool>("voraus");
-        QTest::newRow("jpeg, read ahead") << QStringLiteral(":/bilder/pythagoras.jpg") << true;
-        QTest::newRow("jpeg") << QStringLiteral(":/bilder/pythagoras_klein.jpg") << false;
-        QTest::newRow("png, read ahead") << QStringLiteral(":/bilder/flagge_deutsch.png") << true;
-        QTest::newRow("png") << QStringLiteral(":/bilder/glyph_start.png") << false;
+        QTest::addColumn<QStringList>("voraus");
+        const QString jpeg = QStringLiteral(":/bilder/pythagoras.jpg");
+        QTest::newRow("jpeg, read ahead") << jpeg << QStringList{jpeg};
+        QTest::newRow("jpeg") << QStringLiteral(":/bilder/pythagoras_klein.jpg") << QStringList{};
+        QTest::newRow("png, read ahead") << QStringLiteral(":/bilder/flagge_deutsch.png") << QStringList{QStringLiteral(":/bilder/flagge_deutsch.png")};
+        QTest::newRow("png") << QStringLiteral(":/bilder/glyph_start.png") << QStringList{};
+        // Wanted before the reading thread may have come to it: whoever reads it, it is the picture.
+        QTest::newRow("png, read ahead after a larger one, wanted first")
+            << QStringLiteral(":/bilder/glyph_ende.png") << QStringList{jpeg, QStringLiteral(":/bilder/glyph_ende.png")};
     }
 
     void bilddateien()
@@ -26,13 +30,15 @@ private slots:
         // A picture read by its own decoder, also one read ahead on another thread, is the picture
         // Qt's general reader gives; reading ahead serves one reading, the next reads again.
         QFETCH(QString, pfad);
-        QFETCH(bool, voraus);
-        const QImage erwartet = QImage(pfad).convertToFormat(QImage::Format_ARGB32);
-        QVERIFY(!erwartet.isNull());
-        if (voraus)
-            BilderVorausLesen({pfad});
-        QCOMPARE(Bilddatei(pfad).toImage().convertToFormat(QImage::Format_ARGB32), erwartet);
-        QCOMPARE(Bilddatei(pfad).toImage().convertToFormat(QImage::Format_ARGB32), erwartet);
+        QFETCH(QStringList, voraus);
+        auto erwartet = [](const QString &p) { return QImage(p).convertToFormat(QImage::Format_ARGB32); };
+        QVERIFY(!erwartet(pfad).isNull());
+        BilderVorausLesen(voraus);
+        QCOMPARE(Bilddatei(pfad).toImage().convertToFormat(QImage::Format_ARGB32), erwartet(pfad));
+        QCOMPARE(Bilddatei(pfad).toImage().convertToFormat(QImage::Format_ARGB32), erwartet(pfad));
+        for (const QString &anderes : voraus)
+            if (anderes != pfad)
+                QCOMPARE(Bilddatei(anderes).toImage().convertToFormat(QImage::Format_ARGB32), erwartet(anderes));
         QVERIFY(Bilddatei(QStringLiteral(":/bilder/gibt_es_nicht.png")).isNull());
     }
 

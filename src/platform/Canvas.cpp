@@ -1,4 +1,5 @@
 #include "platform/Canvas.h"
+#include "platform/CanvasFlaeche.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -11,6 +12,9 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <sys/mman.h>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -106,17 +110,40 @@ void TCanvas::Freigeben()
     bild = QImage();
 }
 
+QImage GrossesBild(QSize groesse, QImage::Format format)
+{
+    constexpr size_t grosseSeite = size_t(2) << 20;
+    const qsizetype zeile = qsizetype(groesse.width()) * 4;
+    const size_t bytes = size_t(zeile) * size_t(qMax(0, groesse.height()));
+    if (QImage::toPixelFormat(format).bitsPerPixel() != 32 || bytes < 2 * grosseSeite)
+        return QImage(groesse, format);
+    void *speicher = nullptr;
+    if (posix_memalign(&speicher, grosseSeite, bytes) != 0)
+        return QImage(groesse, format);
+    // Only advice: where the system has no huge pages the memory comes in small ones as before.
+    madvise(speicher, bytes & ~size_t(4095), MADV_HUGEPAGE);
+    return QImage(static_cast<uchar *>(speicher), groesse.width(), groesse.height(), zeile, format,
+                  [](void *s) { std::free(s); }, speicher);
+}
+
+// A canvas's image of the given fine size, its contents not yet set.
+static QImage ungefuelltesBild(QSize groesse)
+{
+    QImage bild = GrossesBild(groesse, QImage::Format_RGB32);
+    // 96 dots per inch, so that point sizes give the usual pixel heights.
+    bild.setDotsPerMeterX(3780);
+    bild.setDotsPerMeterY(3780);
+    return bild;
+}
+
 void TCanvas::sicherstellen()
 {
     if (!bild.isNull())
         return;
     if (groesse.isEmpty())
         groesse = QSize(1, 1);
-    bild = QImage(groesse * feinheit, QImage::Format_RGB32);
+    bild = ungefuelltesBild(groesse * feinheit);
     bild.fill(Qt::white);
-    // 96 dots per inch, so that point sizes give the usual pixel heights.
-    bild.setDotsPerMeterX(3780);
-    bild.setDotsPerMeterY(3780);
 }
 
 QImage &TCanvas::Bild()
@@ -131,10 +158,42 @@ const QImage &TCanvas::Bild() const
     return bild;
 }
 
+namespace {
+// A one-coloured rectangle of a drawing operation: noted by the operation right before it reports
+// its change, and known while that report runs.
+struct TEinfarbig {
+    const TCanvas *canvas = nullptr;
+    QRect bereich;
+    QRgb farbe = 0;
+};
+thread_local TEinfarbig einfarbigVorgemerkt, einfarbigJetzt;
+
+void einfarbigVormerken(const TCanvas *c, const QRect &r, QRgb farbe)
+{
+    einfarbigVorgemerkt = {c, r, farbe};
+}
+} // namespace
+
+bool EinfarbigGemalt(const TCanvas &canvas, QRect &bereich, QRgb &farbe)
+{
+    if (einfarbigJetzt.canvas != &canvas || einfarbigJetzt.bereich.isEmpty())
+        return false;
+    bereich = einfarbigJetzt.bereich;
+    farbe = einfarbigJetzt.farbe;
+    return true;
+}
+
 void TCanvas::gemalt(const QRect &bereich)
 {
+    // The note belongs to this report only: a report of another operation inside the handler
+    // knows nothing of it.
+    TEinfarbig jetzt = std::exchange(einfarbigVorgemerkt, TEinfarbig{});
+    if (jetzt.canvas != this)
+        jetzt = TEinfarbig{};
+    const TEinfarbig vorher = std::exchange(einfarbigJetzt, jetzt);
     if (Geaendert)
         Geaendert(bereich);
+    einfarbigJetzt = vorher;
 }
 
 QRect TCanvas::umPunkte(const std::vector<QPoint> &punkte) const
@@ -470,20 +529,29 @@ void TCanvas::Polygon(const std::vector<QPoint> &punkte)
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
-    sicherstellen();
     QRect r = QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2) - 1, qMax(y1, y2) - 1));
+    // A new image that this fill covers all over needs no white first.
+    if (bild.isNull() && !groesse.isEmpty() && r.contains(QRect(QPoint(0, 0), groesse)))
+        bild = ungefuelltesBild(groesse * feinheit);
+    sicherstellen();
     if (r.isValid()) {
         QPainter p(&bild);
         logisch(p);
         p.fillRect(r, QFarbe(Brush.Farbe));
     }
+    if (r.isValid())
+        einfarbigVormerken(this, r, QFarbe(Brush.Farbe).rgb());
     gemalt(r);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    sicherstellen();
     int l = qMin(x1, x2), r = qMax(x1, x2), o = qMin(y1, y2), u = qMax(y1, y2);
+    // A new image that the fill covers all over (copied, not combined) needs no white first.
+    if (bild.isNull() && !groesse.isEmpty() && Brush.Stil == TPinselStil::Solid && Pen.Modus == TStiftModus::Kopie &&
+        QRect(l, o, r - l, u - o).contains(QRect(QPoint(0, 0), groesse)))
+        bild = ungefuelltesBild(groesse * feinheit);
+    sicherstellen();
     QPainter p(&bild);
     logisch(p);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -526,6 +594,11 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         }
         PenPos = alt;
     }
+    // A solid fill whose outline, if any, has the fill's colour leaves its rectangle in that colour.
+    const bool einfarbigGefuellt = Pen.Modus == TStiftModus::Kopie && Brush.Stil == TPinselStil::Solid && r > l && u > o &&
+                                   (Pen.Stil == TStiftStil::Leer || QFarbe(Pen.Farbe) == QFarbe(Brush.Farbe));
+    if (einfarbigGefuellt)
+        einfarbigVormerken(this, QRect(l, o, r - l, u - o), QFarbe(Brush.Farbe).rgb());
     gemalt(QRect(QPoint(l, o), QPoint(r, u)));
 }
 
@@ -836,6 +909,44 @@ static void mitteln2(const QImage &fein, QImage &grob, const QRect &r)
             mittelnMit<2>(fein, grob, QRect(x, y, r.right() - x + 1, 1));
     }
 }
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define PYTH_MITTELN_AVX2 1
+// The same for eight coarse pixels at a time on processors with 256-bit integer operations.
+// Within each 128-bit half the shuffles give the even and odd samples of the pixels 0, 1, 4, 5
+// (low half) and 2, 3, 6, 7 (high half); the final permutation puts them in order.
+__attribute__((target("avx2"))) static void mitteln2Breit(const QImage &fein, QImage &grob, const QRect &r)
+{
+    const __m256i null = _mm256_setzero_si256(), zwei = _mm256_set1_epi16(2);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *z0 = reinterpret_cast<const QRgb *>(fein.constScanLine(2 * y));
+        const QRgb *z1 = reinterpret_cast<const QRgb *>(fein.constScanLine(2 * y + 1));
+        QRgb *aus = reinterpret_cast<QRgb *>(grob.scanLine(y));
+        int x = r.left();
+        for (; x + 7 <= r.right(); x += 8) {
+            const __m256 a0 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(z0 + 2 * x)));
+            const __m256 a1 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(z0 + 2 * x + 8)));
+            const __m256 b0 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(z1 + 2 * x)));
+            const __m256 b1 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(z1 + 2 * x + 8)));
+            const __m256i ag = _mm256_castps_si256(_mm256_shuffle_ps(a0, a1, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m256i au = _mm256_castps_si256(_mm256_shuffle_ps(a0, a1, _MM_SHUFFLE(3, 1, 3, 1)));
+            const __m256i bg = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m256i bu = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(3, 1, 3, 1)));
+            __m256i lo = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi8(ag, null), _mm256_unpacklo_epi8(au, null)),
+                                          _mm256_add_epi16(_mm256_unpacklo_epi8(bg, null), _mm256_unpacklo_epi8(bu, null)));
+            __m256i hi = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpackhi_epi8(ag, null), _mm256_unpackhi_epi8(au, null)),
+                                          _mm256_add_epi16(_mm256_unpackhi_epi8(bg, null), _mm256_unpackhi_epi8(bu, null)));
+            lo = _mm256_srli_epi16(_mm256_add_epi16(lo, zwei), 2);
+            hi = _mm256_srli_epi16(_mm256_add_epi16(hi, zwei), 2);
+            const __m256i gepackt = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), _MM_SHUFFLE(3, 1, 2, 0));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(aus + x), gepackt);
+        }
+        if (x <= r.right())
+            mitteln2(fein, grob, QRect(x, y, r.right() - x + 1, 1));
+    }
+}
+#endif
 #endif
 
 void Mitteln(const QImage &fein, int k, QImage &grob, const QRect &bereich)
@@ -851,7 +962,17 @@ void Mitteln(const QImage &fein, int k, QImage &grob, const QRect &bereich)
         break;
     }
 #ifdef __SSE2__
-    case 2: mitteln2(fein, grob, r); break;
+    case 2: {
+#ifdef PYTH_MITTELN_AVX2
+        static const bool breit = __builtin_cpu_supports("avx2");
+        if (breit) {
+            mitteln2Breit(fein, grob, r);
+            break;
+        }
+#endif
+        mitteln2(fein, grob, r);
+        break;
+    }
 #else
     case 2: mittelnMit<2>(fein, grob, r); break;
 #endif

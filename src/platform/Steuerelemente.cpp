@@ -1,10 +1,14 @@
 #include "platform/Steuerelemente.h"
+#include "platform/CanvasFlaeche.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/Programmfenster.h"
 
@@ -32,27 +36,56 @@ QImage bildLesen(const QString &pfad)
     return leser.read();
 }
 
+// A picture to be read ahead: whoever takes it first, the reading thread or a window that needs it
+// before the thread came to it, reads it.
+struct TVorausBild {
+    QString pfad;
+    std::atomic<bool> vergeben{false};
+    std::promise<QImage> versprechen;
+    std::shared_future<QImage> bild = versprechen.get_future().share();
+    bool nehmen() { return !vergeben.exchange(true); }
+};
+
 std::mutex vorausMutex;
-QHash<QString, std::shared_future<QImage>> voraus;
+QHash<QString, std::shared_ptr<TVorausBild>> voraus;
+// The reading threads; the last reference to one waits for it when the program ends.
+std::vector<std::shared_future<void>> vorausLeser;
 
 } // namespace
 
 void BilderVorausLesen(const QStringList &pfade)
 {
     const std::lock_guard<std::mutex> sperre(vorausMutex);
+    std::vector<std::shared_ptr<TVorausBild>> neu;
     for (const QString &pfad : pfade)
-        if (!voraus.contains(pfad))
-            voraus.insert(pfad, std::async(std::launch::async, [pfad] { return bildLesen(pfad); }).share());
+        if (!voraus.contains(pfad)) {
+            auto eintrag = std::make_shared<TVorausBild>();
+            eintrag->pfad = pfad;
+            voraus.insert(pfad, eintrag);
+            neu.push_back(std::move(eintrag));
+        }
+    if (neu.empty())
+        return;
+    // One thread reads them in the given order.
+    vorausLeser.push_back(std::async(std::launch::async, [neu] {
+                              for (const auto &eintrag : neu)
+                                  if (eintrag->nehmen())
+                                      eintrag->versprechen.set_value(bildLesen(eintrag->pfad));
+                          }).share());
 }
 
 QPixmap Bilddatei(const QString &pfad)
 {
-    std::shared_future<QImage> gelesen;
+    std::shared_ptr<TVorausBild> eintrag;
     {
         const std::lock_guard<std::mutex> sperre(vorausMutex);
-        gelesen = voraus.take(pfad);
+        eintrag = voraus.take(pfad);
     }
-    const QImage bild = gelesen.valid() ? gelesen.get() : bildLesen(pfad);
+    QImage bild;
+    if (eintrag && !eintrag->nehmen())
+        bild = eintrag->bild.get(); // read or being read by the thread
+    else
+        bild = bildLesen(pfad);
     if (!bild.isNull())
         return QPixmap::fromImage(bild);
     return QPixmap(pfad); // a file whose ending does not name its format
@@ -254,7 +287,26 @@ TBild::TBild(QWidget *eltern) : QWidget(eltern)
 void TBild::gezeichnet(const QRect &r)
 {
     if (mitteln) {
-        offen += r & QRect(0, 0, canvas.Breite(), canvas.Hoehe());
+        const QRect alles(0, 0, canvas.Breite(), canvas.Hoehe());
+        QRect flaeche;
+        QRgb farbe = 0;
+        if (EinfarbigGemalt(canvas, flaeche, farbe) && !(flaeche &= alles).isEmpty() &&
+            (anzeige.size() == alles.size() || flaeche == alles)) {
+            // A one-coloured area averages to its colour: the averaged picture takes it at
+            // once, and only the rest of the reported area waits for averaging.
+            if (anzeige.size() != alles.size())
+                anzeige = GrossesBild(alles.size(), QImage::Format_RGB32);
+            if (flaeche == alles) {
+                anzeige.fill(farbe);
+            } else {
+                for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+                    std::fill_n(reinterpret_cast<QRgb *>(anzeige.scanLine(y)) + flaeche.left(), flaeche.width(), farbe);
+            }
+            offen -= flaeche;
+            offen += QRegion(r & alles) - flaeche;
+        } else {
+            offen += r & alles;
+        }
         if (!mittelnGeplant) {
             mittelnGeplant = true;
             QMetaObject::invokeMethod(this, [this] { offenMitteln(); }, Qt::QueuedConnection);
@@ -325,7 +377,7 @@ void TBild::anzeigen(const QRect &bereich)
     const QSize groesse(canvas.Breite(), canvas.Hoehe());
     QRect r = bereich;
     if (anzeige.size() != groesse) {
-        anzeige = QImage(groesse, QImage::Format_RGB32);
+        anzeige = GrossesBild(groesse, QImage::Format_RGB32);
         r = anzeige.rect();
     }
     Mitteln(canvas.Bild(), canvas.Feinheit(), anzeige, r);
