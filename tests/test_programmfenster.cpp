@@ -9,6 +9,9 @@
 #include "windows/UnitMain.h"
 
 #include <QCloseEvent>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,11 @@ private slots:
         host = std::make_unique<TProgrammFenster>();
         host->BeiNeuerGroesse = FensterNeuAufbauen;
         FensterErzeugen();
+        Ereignisse();
+        // The window takes a new size once it has settled, 200 ms of real time after it last
+        // changed: the case begins when showing the window has been taken, not in its middle.
+        const auto settle = host->findChildren<QTimer *>();
+        QTRY_VERIFY(std::none_of(settle.begin(), settle.end(), [](QTimer *t) { return t->isActive(); }));
         Ereignisse();
     }
     void cleanup()

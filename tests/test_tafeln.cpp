@@ -10,7 +10,9 @@
 #include "player/Geschichte.h"
 #include "player/Tafeln.h"
 
+#include <QRandomGenerator>
 #include <QScrollBar>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -286,6 +288,96 @@ private slots:
         QCOMPARE(r, erwartet);
         if (!r.isNull())
             QCOMPARE(b.Anzahl(r), 0);
+    }
+
+    // The occupancy routines on random fields against their definitions, pixel by pixel: the
+    // bounding box, the square grown by a, and the free place (tallest, then the side of the
+    // drawing, then the distance to the wish, then the first from the bottom row up and from the
+    // left).
+    void belegungWieDefiniert_data()
+    {
+        QTest::addColumn<int>("saat");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::newRow("empty corners, 37x23") << 1 << 37 << 23;
+        QTest::newRow("8x1, a single row") << 2 << 8 << 1;
+        QTest::newRow("1x9, a single column") << 3 << 1 << 9;
+        QTest::newRow("64x40") << 4 << 64 << 40;
+        QTest::newRow("61x47, dense") << 5 << 61 << 47;
+        QTest::newRow("100x30") << 6 << 100 << 30;
+    }
+    void belegungWieDefiniert()
+    {
+        QFETCH(int, saat);
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QRandomGenerator z{quint32(saat)};
+        TBelegung b(breite, hoehe);
+        const int stuecke = saat == 1 ? 0 : (saat == 5 ? 40 : 8);
+        for (int i = 0; i < stuecke; ++i)
+            b.Setzen(QRect(z.bounded(breite), z.bounded(hoehe), 1 + z.bounded(qMax(1, breite / 4)), 1 + z.bounded(qMax(1, hoehe / 4))));
+        for (int i = 0; i < stuecke; ++i)
+            b.Setzen(QRect(z.bounded(breite), z.bounded(hoehe), 1, 1));
+
+        int x0 = breite, y0 = hoehe, x1 = -1, y1 = -1;
+        for (int y = 0; y < hoehe; ++y)
+            for (int x = 0; x < breite; ++x)
+                if (b.Belegt(x, y)) {
+                    x0 = qMin(x0, x), x1 = qMax(x1, x), y0 = qMin(y0, y), y1 = qMax(y1, y);
+                }
+        const QRect umriss = x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+        QCOMPARE(b.Umriss(), umriss);
+
+        for (int a : {0, 1, 2, 3, 8}) {
+            const TBelegung e = b.Erweitert(a);
+            for (int y = 0; y < hoehe; ++y)
+                for (int x = 0; x < breite; ++x) {
+                    const QRect quadrat = QRect(x - a, y - a, 2 * a + 1, 2 * a + 1) & QRect(0, 0, breite, hoehe);
+                    if (e.Belegt(x, y) != (b.Anzahl(quadrat) > 0))
+                        QFAIL(qPrintable(QStringLiteral("grown by %1: pixel %2,%3").arg(a).arg(x).arg(y)));
+                }
+        }
+
+        auto seite = [&](const QRect &r) {
+            if (umriss.isNull() || r.left() > umriss.right())
+                return 0;
+            if (r.top() > umriss.bottom())
+                return 1;
+            if (r.right() < umriss.left())
+                return 2;
+            if (r.bottom() < umriss.top())
+                return 3;
+            return 4;
+        };
+        for (int versuch = 0; versuch < 12; ++versuch) {
+            const int w = 1 + z.bounded(breite), hMax = 1 + z.bounded(hoehe);
+            const int minHoehe = versuch % 3 == 0 ? 0 : 1 + z.bounded(hMax);
+            const QRect wunsch(z.bounded(breite), z.bounded(hoehe), w, hMax);
+            const int hMin = minHoehe > 0 ? minHoehe : hMax;
+            QRect erwartet;
+            int bestH = -1, bestSeite = 5;
+            qint64 bestAbstand = std::numeric_limits<qint64>::max();
+            for (int y = hoehe - 1; y >= 0; --y)
+                for (int x = 0; x + w <= breite; ++x) {
+                    int frei = 0; // free rows of the w pixels from row y down
+                    while (y + frei < hoehe && b.Anzahl(QRect(x, y + frei, w, 1)) == 0)
+                        ++frei;
+                    const int h = qMin(frei, hMax);
+                    if (h < hMin || h < bestH)
+                        continue;
+                    const QRect r(x, y, w, h);
+                    const qint64 abstand = qint64(x - wunsch.x()) * (x - wunsch.x()) + qint64(y - wunsch.y()) * (y - wunsch.y());
+                    if (h > bestH || seite(r) < bestSeite || (seite(r) == bestSeite && abstand < bestAbstand)) {
+                        bestH = h, bestSeite = seite(r), bestAbstand = abstand, erwartet = r;
+                    }
+                }
+            const QRect r = FreierPlatz(b, umriss, {wunsch, minHoehe});
+            if (r != erwartet)
+                QFAIL(qPrintable(QStringLiteral("free place for %1x%2 (min %3) at %4,%5: %6,%7 %8x%9, by definition %10,%11 %12x%13")
+                                     .arg(w).arg(hMax).arg(minHoehe).arg(wunsch.x()).arg(wunsch.y())
+                                     .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                     .arg(erwartet.x()).arg(erwartet.y()).arg(erwartet.width()).arg(erwartet.height())));
+        }
     }
 
     // The drawing is read from the picture, at any whole factor of fineness.

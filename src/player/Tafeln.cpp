@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 // ---------------------------------------------------------------- TBelegung
@@ -69,51 +70,84 @@ int TBelegung::Anzahl(const QRect &r) const
 
 QRect TBelegung::Umriss() const
 {
+    // Row by row: the first and last taken pixel of a row are looked up, not every pixel tested.
     int x0 = breite, y0 = hoehe, x1 = -1, y1 = -1;
     for (int y = 0; y < hoehe; ++y) {
-        const std::uint8_t *z = &feld[size_t(y) * size_t(breite)];
-        for (int x = 0; x < breite; ++x)
-            if (z[x]) {
-                x0 = qMin(x0, x);
-                x1 = qMax(x1, x);
-                y0 = qMin(y0, y);
-                y1 = qMax(y1, y);
-            }
+        const std::uint8_t *z = Zeile(y);
+        const auto *erstes = static_cast<const std::uint8_t *>(std::memchr(z, 1, size_t(breite)));
+        if (!erstes)
+            continue;
+        const auto *letztes = static_cast<const std::uint8_t *>(memrchr(z, 1, size_t(breite)));
+        x0 = qMin(x0, int(erstes - z));
+        x1 = qMax(x1, int(letztes - z));
+        y0 = qMin(y0, y);
+        y1 = y;
     }
     return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
 TBelegung TBelegung::Erweitert(int a) const
 {
-    // Grown along the rows, then along the columns: a pixel is taken where a taken pixel lies
-    // within a in both directions (a square around it). Both passes run row by row.
+    // A pixel is taken where a taken pixel lies within a in both directions (a square around it):
+    // grown along the rows, then along the columns.
     TBelegung zeilen(breite, hoehe), e(breite, hoehe);
-    std::vector<int> summe(size_t(breite) + 1);
+    if (breite <= 0 || hoehe <= 0)
+        return e;
+    a = qMax(0, a);
+    // Along the rows: every run of taken pixels, a wider on both sides.
     for (int y = 0; y < hoehe; ++y) {
-        const std::uint8_t *z = &feld[size_t(y) * size_t(breite)];
-        for (int x = 0; x < breite; ++x)
-            summe[size_t(x) + 1] = summe[size_t(x)] + z[x];
+        const std::uint8_t *z = Zeile(y), *ende = z + breite;
         std::uint8_t *ziel = &zeilen.feld[size_t(y) * size_t(breite)];
-        for (int x = 0; x < breite; ++x)
-            ziel[x] = summe[size_t(qMin(breite, x + a + 1))] - summe[size_t(qMax(0, x - a))] > 0;
+        for (const std::uint8_t *p = z; p < ende;) {
+            const auto *anfang = static_cast<const std::uint8_t *>(std::memchr(p, 1, size_t(ende - p)));
+            if (!anfang)
+                break;
+            const auto *frei = static_cast<const std::uint8_t *>(std::memchr(anfang, 0, size_t(ende - anfang)));
+            if (!frei)
+                frei = ende;
+            const int von = qMax(0, int(anfang - z) - a), bis = qMin(breite, int(frei - z) + a);
+            std::memset(ziel + von, 1, size_t(bis - von));
+            p = frei;
+        }
     }
-    // anzahl[x]: taken pixels of column x in the rows y - a .. y + a.
-    std::vector<int> anzahl(size_t(breite), 0);
-    auto zeileDazu = [&](int y, int vorzeichen) {
-        if (y < 0 || y >= hoehe)
-            return;
-        const std::uint8_t *z = &zeilen.feld[size_t(y) * size_t(breite)];
-        for (int x = 0; x < breite; ++x)
-            anzahl[size_t(x)] += vorzeichen * z[x];
+    // Along the columns, eight pixels at a time: row y takes the union of the rows y - a .. y + a.
+    // The rows fall into blocks of 2a + 1; within each block vor[y] is the union from the block's
+    // first row to y and nach[y] the union from y to its last row (or the last row of all). A
+    // window of 2a + 1 rows is then one nach and one vor, or a single one at the edges.
+    const int s = 2 * a + 1;
+    const size_t zeile = size_t(breite);
+    const size_t woerter = zeile / 8, rest = zeile % 8;
+    std::vector<std::uint8_t> vor(zeile * size_t(hoehe)), nach(zeile * size_t(hoehe));
+    auto vereinigen = [&](std::uint8_t *ziel, const std::uint8_t *p, const std::uint8_t *q) {
+        for (size_t i = 0; i < woerter; ++i) {
+            std::uint64_t u, v;
+            std::memcpy(&u, p + 8 * i, 8);
+            std::memcpy(&v, q + 8 * i, 8);
+            u |= v;
+            std::memcpy(ziel + 8 * i, &u, 8);
+        }
+        for (size_t i = 8 * woerter; i < 8 * woerter + rest; ++i)
+            ziel[i] = p[i] | q[i];
     };
-    for (int y = 0; y < a && y < hoehe; ++y)
-        zeileDazu(y, 1);
+    const std::uint8_t *quelle = zeilen.feld.data();
+    for (int block = 0; block < hoehe; block += s) {
+        const int letzte = qMin(hoehe, block + s) - 1;
+        std::memcpy(&vor[size_t(block) * zeile], quelle + size_t(block) * zeile, zeile);
+        for (int y = block + 1; y <= letzte; ++y)
+            vereinigen(&vor[size_t(y) * zeile], &vor[size_t(y - 1) * zeile], quelle + size_t(y) * zeile);
+        std::memcpy(&nach[size_t(letzte) * zeile], quelle + size_t(letzte) * zeile, zeile);
+        for (int y = letzte - 1; y >= block; --y)
+            vereinigen(&nach[size_t(y) * zeile], &nach[size_t(y + 1) * zeile], quelle + size_t(y) * zeile);
+    }
     for (int y = 0; y < hoehe; ++y) {
-        zeileDazu(y + a, 1);
-        zeileDazu(y - a - 1, -1);
-        std::uint8_t *ziel = &e.feld[size_t(y) * size_t(breite)];
-        for (int x = 0; x < breite; ++x)
-            ziel[x] = anzahl[size_t(x)] > 0;
+        const int von = qMax(0, y - a), bis = qMin(hoehe - 1, y + a);
+        std::uint8_t *ziel = &e.feld[size_t(y) * zeile];
+        if (von / s != bis / s)
+            vereinigen(ziel, &nach[size_t(von) * zeile], &vor[size_t(bis) * zeile]);
+        else if (von % s == 0)
+            std::memcpy(ziel, &vor[size_t(bis) * zeile], zeile);
+        else
+            std::memcpy(ziel, &nach[size_t(von) * zeile], zeile);
     }
     return e;
 }
@@ -149,34 +183,57 @@ QRect FreierPlatz(const TBelegung &belegt, const QRect &umriss, const TTafelBeda
         return {};
     // From the bottom row up: lauf[x] is the number of free rows from row y down in which the
     // w pixels from x are all free, so (x, y) takes a rectangle up to lauf[x] high.
-    std::vector<int> lauf(size_t(W - w + 1), 0), summe(size_t(W) + 1, 0);
+    std::vector<int> lauf(size_t(W - w + 1), 0);
     struct {
         int h = -1, seite = 5;
         qint64 abstand = std::numeric_limits<qint64>::max();
         QRect r;
     } bester;
     const QPoint ziel = bedarf.Wunsch.topLeft();
-    for (int y = H - 1; y >= 0; --y) {
-        const std::uint8_t *zeile = belegt.Zeile(y);
-        for (int x = 0; x < W; ++x)
-            summe[size_t(x) + 1] = summe[size_t(x)] + zeile[x];
-        for (int x = 0; x + w <= W; ++x) {
-            int &l = lauf[size_t(x)];
-            l = summe[size_t(x + w)] == summe[size_t(x)] ? l + 1 : 0;
-            const int h = qMin(l, hMax);
-            if (h < hMin || h < bester.h)
-                continue;
-            const QRect r(x, y, w, h);
-            const int seite = Seite(r, umriss);
-            const qint64 dx = x - ziel.x(), dy = y - ziel.y();
-            const qint64 abstand = dx * dx + dy * dy;
-            if (h > bester.h || seite < bester.seite || (seite == bester.seite && abstand < bester.abstand)) {
-                bester.h = h;
-                bester.seite = seite;
-                bester.abstand = abstand;
-                bester.r = r;
-            }
+    // The places (x, y) worth a look: a rectangle from there at least hMin high, and no lower
+    // than the best so far.
+    auto ansehen = [&](int x, int y) {
+        const int h = qMin(lauf[size_t(x)], hMax);
+        if (h < hMin || h < bester.h)
+            return;
+        const QRect r(x, y, w, h);
+        const int seite = Seite(r, umriss);
+        const qint64 dx = x - ziel.x(), dy = y - ziel.y();
+        const qint64 abstand = dx * dx + dy * dy;
+        if (h > bester.h || seite < bester.seite || (seite == bester.seite && abstand < bester.abstand)) {
+            bester.h = h;
+            bester.seite = seite;
+            bester.abstand = abstand;
+            bester.r = r;
         }
+    };
+    for (int y = H - 1; y >= 0; --y) {
+        // The free stretches of the row between its taken pixels: from x in [anfang, ende - w]
+        // the w pixels are free; everywhere else lauf goes back to 0.
+        const std::uint8_t *zeile = belegt.Zeile(y), *zeilenEnde = zeile + W;
+        int geloescht = 0; // lauf[0 .. geloescht) is done for this row
+        for (const std::uint8_t *p = zeile; p < zeilenEnde;) {
+            const auto *frei = static_cast<const std::uint8_t *>(std::memchr(p, 0, size_t(zeilenEnde - p)));
+            if (!frei)
+                break;
+            const auto *belegtAb = static_cast<const std::uint8_t *>(std::memchr(frei, 1, size_t(zeilenEnde - frei)));
+            if (!belegtAb)
+                belegtAb = zeilenEnde;
+            const int anfang = int(frei - zeile), letztes = int(belegtAb - zeile) - w; // windows from anfang .. letztes
+            p = belegtAb;
+            if (letztes < anfang)
+                continue;
+            std::fill(lauf.begin() + geloescht, lauf.begin() + anfang, 0);
+            int hoechster = 0;
+            for (int x = anfang; x <= letztes; ++x)
+                hoechster = qMax(hoechster, ++lauf[size_t(x)]);
+            geloescht = letztes + 1;
+            if (qMin(hoechster, hMax) < qMax(hMin, bester.h))
+                continue;
+            for (int x = anfang; x <= letztes; ++x)
+                ansehen(x, y);
+        }
+        std::fill(lauf.begin() + geloescht, lauf.end(), 0);
     }
     return bester.r;
 }
