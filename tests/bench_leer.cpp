@@ -2,7 +2,11 @@
 // ends after its first paint, as the program does with PYTHAGORAS_MESSUNG_START=1, and reports
 // that moment in the same form ("erstes-bild REALTIME_NS CPU_NS"). tests/bench_start.sh runs the
 // two side by side.
+// Built with PYTH_LEER_TEXT (bench_leer_text) the same window writes one line of text in its
+// first paint: what any window that shows text pays before its first picture (the font
+// configuration and Qt's font database), for comparison.
 #include <QApplication>
+#include <QPainter>
 #include <QWidget>
 
 #include <cstdio>
@@ -13,6 +17,11 @@ class TLeer : public QWidget {
 protected:
     void paintEvent(QPaintEvent *) override
     {
+#ifdef PYTH_LEER_TEXT
+        QPainter p(this);
+        p.drawText(20, 40, QStringLiteral("Satz des Pythagoras"));
+        p.end();
+#endif
         if (!fertig) {
             fertig = true;
             timespec wand{}, cpu{};
