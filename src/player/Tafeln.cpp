@@ -21,6 +21,28 @@ TBelegung::TBelegung(int b, int h) : breite(qMax(0, b)), hoehe(qMax(0, h)), feld
 {
 }
 
+namespace {
+
+// Calls f(von, bis) for every run of pixels of the value wert (0 or 1) in a row of n pixels,
+// [von, bis) from the row's start.
+template <class F>
+void Laeufe(const std::uint8_t *zeile, int n, std::uint8_t wert, F f)
+{
+    const std::uint8_t *ende = zeile + n;
+    for (const std::uint8_t *p = zeile; p < ende;) {
+        const auto *anfang = static_cast<const std::uint8_t *>(std::memchr(p, wert, size_t(ende - p)));
+        if (!anfang)
+            return;
+        const auto *danach = static_cast<const std::uint8_t *>(std::memchr(anfang, wert ^ 1, size_t(ende - anfang)));
+        if (!danach)
+            danach = ende;
+        f(int(anfang - zeile), int(danach - zeile));
+        p = danach;
+    }
+}
+
+} // namespace
+
 TBelegung TBelegung::AusBild(const QImage &quelle, int b, int h, QRgb hintergrund)
 {
     TBelegung e(b, h);
@@ -96,19 +118,12 @@ TBelegung TBelegung::Erweitert(int a) const
     a = qMax(0, a);
     // Along the rows: every run of taken pixels, a wider on both sides.
     for (int y = 0; y < hoehe; ++y) {
-        const std::uint8_t *z = Zeile(y), *ende = z + breite;
         std::uint8_t *ziel = &zeilen.feld[size_t(y) * size_t(breite)];
-        for (const std::uint8_t *p = z; p < ende;) {
-            const auto *anfang = static_cast<const std::uint8_t *>(std::memchr(p, 1, size_t(ende - p)));
-            if (!anfang)
-                break;
-            const auto *frei = static_cast<const std::uint8_t *>(std::memchr(anfang, 0, size_t(ende - anfang)));
-            if (!frei)
-                frei = ende;
-            const int von = qMax(0, int(anfang - z) - a), bis = qMin(breite, int(frei - z) + a);
+        Laeufe(Zeile(y), breite, 1, [&](int von, int bis) {
+            von = qMax(0, von - a);
+            bis = qMin(breite, bis + a);
             std::memset(ziel + von, 1, size_t(bis - von));
-            p = frei;
-        }
+        });
     }
     // Along the columns, eight pixels at a time: row y takes the union of the rows y - a .. y + a.
     // The rows fall into blocks of 2a + 1; within each block vor[y] is the union from the block's
@@ -210,29 +225,21 @@ QRect FreierPlatz(const TBelegung &belegt, const QRect &umriss, const TTafelBeda
     for (int y = H - 1; y >= 0; --y) {
         // The free stretches of the row between its taken pixels: from x in [anfang, ende - w]
         // the w pixels are free; everywhere else lauf goes back to 0.
-        const std::uint8_t *zeile = belegt.Zeile(y), *zeilenEnde = zeile + W;
         int geloescht = 0; // lauf[0 .. geloescht) is done for this row
-        for (const std::uint8_t *p = zeile; p < zeilenEnde;) {
-            const auto *frei = static_cast<const std::uint8_t *>(std::memchr(p, 0, size_t(zeilenEnde - p)));
-            if (!frei)
-                break;
-            const auto *belegtAb = static_cast<const std::uint8_t *>(std::memchr(frei, 1, size_t(zeilenEnde - frei)));
-            if (!belegtAb)
-                belegtAb = zeilenEnde;
-            const int anfang = int(frei - zeile), letztes = int(belegtAb - zeile) - w; // windows from anfang .. letztes
-            p = belegtAb;
+        Laeufe(belegt.Zeile(y), W, 0, [&](int anfang, int belegtAb) {
+            const int letztes = belegtAb - w; // windows from anfang .. letztes
             if (letztes < anfang)
-                continue;
+                return;
             std::fill(lauf.begin() + geloescht, lauf.begin() + anfang, 0);
             int hoechster = 0;
             for (int x = anfang; x <= letztes; ++x)
                 hoechster = qMax(hoechster, ++lauf[size_t(x)]);
             geloescht = letztes + 1;
             if (qMin(hoechster, hMax) < qMax(hMin, bester.h))
-                continue;
+                return;
             for (int x = anfang; x <= letztes; ++x)
                 ansehen(x, y);
-        }
+        });
         std::fill(lauf.begin() + geloescht, lauf.end(), 0);
     }
     return bester.r;
