@@ -693,6 +693,28 @@ private slots:
         QCOMPARE(Bild(u.f), bild);
     }
 
+    void tasten()
+    {
+        // The classroom keys, wherever the focus is: next, back and to the beginning; End is no
+        // key of this window; on an item of the open choice the arrows stay with the choice.
+        TFixture t;
+        TFenster &f = t.f;
+        Waehlen(f, TFenster::Seil);
+        f.TrackBarTempo->SetzePosition(4);
+        QVERIFY(f.RadioGroup1->isVisible());
+        QTest::keyClick(f.RadioGroup1->Knopf(1), Qt::Key_Right);
+        QCOMPARE(f.Schritt, 0);
+        const QList<QPair<int, int>> folge = {{Qt::Key_PageDown, 1}, {Qt::Key_Right, 2}, {Qt::Key_Space, 3},
+                                              {Qt::Key_PageUp, 2}, {Qt::Key_Left, 1}, {Qt::Key_Space, 2},
+                                              {Qt::Key_Home, 0}, {Qt::Key_End, 0}};
+        for (const auto &[taste, schritt] : folge) {
+            QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(&f);
+            QTest::keyClick(ziel, Qt::Key(taste));
+            Ereignisse();
+            QCOMPARE(f.Schritt, schritt);
+        }
+    }
+
     void zustandErinnerungGeloescht()
     {
         // The reminder chosen and then cleared: the rebuilt window shows the column and the

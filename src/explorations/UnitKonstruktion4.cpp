@@ -39,15 +39,6 @@ double Laenge(QPointF p)
 
 void SeilBogen(QPointF P, QPointF Q, double l, QPointF innen, std::vector<QPointF> &aus);
 
-// Presses a button the way a click would, where a click is possible.
-bool Druecken(QAbstractButton *b)
-{
-    if (!b->isVisible() || !b->isEnabled())
-        return false;
-    b->click();
-    return true;
-}
-
 } // namespace
 
 TRahmenMasse TFormKonstruktion4::Rahmenmasse()
@@ -256,30 +247,10 @@ void TFormKonstruktion4::FormCreate()
         });
     // The classroom keys; on an item of the choice the arrows and Space keep choosing items.
     new TFensterTasten(this, [this](QKeyEvent *e, QWidget *ziel) {
-        if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier)
-            return false;
         if (qobject_cast<QRadioButton *>(ziel) &&
             (e->key() == Qt::Key_Space || e->key() == Qt::Key_Left || e->key() == Qt::Key_Right))
             return false;
-        switch (e->key()) {
-        case Qt::Key_PageDown:
-        case Qt::Key_Right:
-        case Qt::Key_Space:
-            Druecken(BitBtnWeiter);
-            return true;
-        case Qt::Key_PageUp:
-        case Qt::Key_Left:
-            Druecken(BitBtn1Zurueck);
-            return true;
-        case Qt::Key_Home:
-            Druecken(BitBtnGanzZurueck);
-            return true;
-        case Qt::Key_P:
-            Druecken(BitBtnStop);
-            return true;
-        default:
-            return false;
-        }
+        return SchrittTaste(e, {BitBtnWeiter, BitBtn1Zurueck, BitBtnGanzZurueck, BitBtnStop, {}});
     });
 
     Linealbreite = Image1->width() * 2 / 60 * 20;

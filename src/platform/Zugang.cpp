@@ -2,6 +2,7 @@
 
 #include "platform/Steuerelemente.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -57,5 +58,39 @@ void PanelsNachCaptionBenennen(QWidget *fenster)
         const QString name = SprechText(p->Caption());
         if (!name.isEmpty() && p->accessibleName() != name)
             p->setAccessibleName(name);
+    }
+}
+
+bool SchrittTaste(const QKeyEvent *e, const TSchrittTasten &t)
+{
+    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier)
+        return false;
+    auto druecken = [](QAbstractButton *b) {
+        if (b && b->isVisible() && b->isEnabled())
+            b->click();
+    };
+    switch (e->key()) {
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+        druecken(t.Weiter);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+        druecken(t.Zurueck);
+        return true;
+    case Qt::Key_Home:
+        druecken(t.Beginn);
+        return true;
+    case Qt::Key_End:
+        if (!t.Ende)
+            return false;
+        t.Ende();
+        return true;
+    case Qt::Key_P:
+        druecken(t.Pause);
+        return true;
+    default:
+        return false;
     }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
@@ -26,6 +27,16 @@ private:
     QWidget *fenster;
     std::function<bool(QKeyEvent *, QWidget *)> handler;
 };
+
+// The classroom keys of a window that plays steps, without modifiers: PageDown, Right and Space
+// the next step, PageUp and Left the step back, Home the beginning, End the last step (where the
+// window has it), P pause. A key presses its button the way a click would, where a click is
+// possible. Returns whether the key is one of them, also when its button could not be pressed.
+struct TSchrittTasten {
+    QAbstractButton *Weiter = nullptr, *Zurueck = nullptr, *Beginn = nullptr, *Pause = nullptr;
+    std::function<void()> Ende; // empty: End is not a key of the window
+};
+bool SchrittTaste(const QKeyEvent *e, const TSchrittTasten &t);
 
 // Gives a control the name a screen reader says for it. Such a name is kept by
 // PanelsNachCaptionBenennen.

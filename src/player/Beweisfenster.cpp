@@ -67,43 +67,9 @@ void TBeweisFenster::SpalteAufbauen()
     new TFensterTasten(this, [this](QKeyEvent *e, QWidget *) { return TasteGedrueckt(e); });
 }
 
-namespace {
-// Presses a button the way a click would, where a click is possible.
-bool Druecken(QAbstractButton *b)
-{
-    if (!b->isVisible() || !b->isEnabled())
-        return false;
-    b->click();
-    return true;
-}
-} // namespace
-
 bool TBeweisFenster::TasteGedrueckt(QKeyEvent *e)
 {
-    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier)
-        return false;
-    switch (e->key()) {
-    case Qt::Key_PageDown:
-    case Qt::Key_Right:
-    case Qt::Key_Space:
-        Druecken(BitBtnWeiter);
-        return true;
-    case Qt::Key_PageUp:
-    case Qt::Key_Left:
-        Druecken(BitBtn1Zurueck);
-        return true;
-    case Qt::Key_Home:
-        Druecken(BitBtnzurueckzurueck);
-        return true;
-    case Qt::Key_End:
-        BisZumEnde();
-        return true;
-    case Qt::Key_P:
-        Druecken(BitBtnStop);
-        return true;
-    default:
-        return false;
-    }
+    return SchrittTaste(e, {BitBtnWeiter, BitBtn1Zurueck, BitBtnzurueckzurueck, BitBtnStop, [this] { BisZumEnde(); }});
 }
 
 void TBeweisFenster::BisZumEnde()
