@@ -612,13 +612,34 @@ TWartezeit TFormKonstruktion4::InstrumentWarten(int faktor) const
     return TWartezeit([this, faktor](int, int) { return qMax(faktor * Tempofaktor(), 10); });
 }
 
-void TFormKonstruktion4::warte(int ms, bool animiert)
+TWartezeit TFormKonstruktion4::Millisekunden(int ms)
 {
-    // The instruments move at a watchable pace: no wait is shorter than 10 ms.
-    if (!animiert)
-        return;
-    Anim.WartenPruefen(qMax(ms, 10), lauf);
-    if (AbbruchFlag())
+    return TWartezeit([ms](int, int) { return qMax(ms, 10); });
+}
+
+void TFormKonstruktion4::runden(const std::function<bool(int)> &runde, const TWartezeit &w, bool animiert)
+{
+    Anim.Solange(runde, w, animiert, animiert);
+    if (animiert && AbbruchFlag())
+        throw TLaufVeraltet{};
+}
+
+void TFormKonstruktion4::gleiten(int n, const std::function<void(double)> &zeichnen, const TWartezeit &w, bool animiert)
+{
+    TAnimation a;
+    a.Schritte = qMax(1, n);
+    a.Warten = w;
+    a.OhneAnimationZeichnen = false;
+    a.Zeichnen = [&](const TTeilschritt &t) { zeichnen(t.Anteil); };
+    Anim.Abspielen(a, animiert);
+    if (animiert && AbbruchFlag())
+        throw TLaufVeraltet{};
+}
+
+void TFormKonstruktion4::innehalten(const TWartezeit &w, bool animiert)
+{
+    Anim.Innehalten(w, animiert);
+    if (animiert && AbbruchFlag())
         throw TLaufVeraltet{};
 }
 
@@ -726,26 +747,34 @@ void TFormKonstruktion4::stiftZiehen(bool animiert, int ende)
             ++Bilder;
         };
         zeigen();
-        warte(Tempofaktor(), true);
-        while (x < ende) {
-            const int p = qMax(1, TrackBarTempo->Position());
-            const int neu = qMin(ende, x + p);
-            u.Zuruecklegen();
-            w += 0.001 * (neu - x);
-            x = neu;
-            linie(x);
-            if (x - rx > 14 * Teilung) {
-                // The ruler moves on in jumps, the pencil waiting.
-                while (x - rx >= 4 * Teilung && rx + 10 * p + Linealbreite <= grenze) {
-                    rx += 10 * p;
-                    zeigen();
-                    warte(Tempofaktor(), true);
+        innehalten(InstrumentWarten(1), true);
+        if (x < ende)
+            runden(
+                [&](int) {
+                    const int p = qMax(1, TrackBarTempo->Position());
+                    const int neu = qMin(ende, x + p);
                     u.Zuruecklegen();
-                }
-            }
-            zeigen();
-            warte(Tempofaktor(), true);
-        }
+                    w += 0.001 * (neu - x);
+                    x = neu;
+                    linie(x);
+                    // The ruler moves on in jumps, the pencil waiting.
+                    auto springen = [&] { return x - rx >= 4 * Teilung && rx + 10 * p + Linealbreite <= grenze; };
+                    if (x - rx > 14 * Teilung && springen()) {
+                        runden(
+                            [&](int sprung) {
+                                if (sprung > 0)
+                                    u.Zuruecklegen();
+                                rx += 10 * p;
+                                zeigen();
+                                return springen();
+                            },
+                            InstrumentWarten(1), true);
+                        u.Zuruecklegen();
+                    }
+                    zeigen();
+                    return x < ende;
+                },
+                InstrumentWarten(1), true);
         u.Zuruecklegen();
     }
     linie(ende);
@@ -775,12 +804,12 @@ void TFormKonstruktion4::KreisbogenZeichnen(QPoint P, int r, bool animiert, int 
     };
     if (animiert) {
         zirkel(von);
-        warte(200 * Tempofaktor(), true);
+        innehalten(InstrumentWarten(200), true);
     }
     // One degree per round: the engine plays the rounds with the compass turning, or draws them at
     // once in a replay. Stopped while playing, the step ends after the wait, as at every wait.
     if (von < bis) {
-        Anim.Solange(
+        runden(
             [&](int k) {
                 const int g = von + k;
                 if (animiert)
@@ -790,9 +819,7 @@ void TFormKonstruktion4::KreisbogenZeichnen(QPoint P, int r, bool animiert, int 
                     zirkel(g + 1);
                 return g + 1 < bis;
             },
-            InstrumentWarten(50), animiert, animiert);
-        if (animiert && AbbruchFlag())
-            throw TLaufVeraltet{};
+            InstrumentWarten(50), animiert);
     }
     u.Zuruecklegen();
     Ins.MarkiereP(P, true);
@@ -810,16 +837,13 @@ void TFormKonstruktion4::ZeichneGeometrisch1(bool animiert, int schritt)
         if (anzahl <= 0)
             return;
         // One tick per round, played with the instrument's wait where the ticks are counted out.
-        const bool spielen = warten && animiert;
-        Anim.Solange(
+        runden(
             [&](int i) {
                 const QPointF p = QPointF(von) + d * double(i * E);
                 Ins.Linie(p, p + n * 8.0, farbe, 3);
                 return i + 1 < anzahl;
             },
-            InstrumentWarten(10), spielen, spielen);
-        if (spielen && AbbruchFlag())
-            throw TLaufVeraltet{};
+            InstrumentWarten(10), warten && animiert);
     };
     switch (schritt) {
     case 0:
@@ -929,7 +953,7 @@ void TFormKonstruktion4::ZeichneGeometrisch2(bool animiert, int schritt)
         text(text1, 24, 16, false, FarbeText, true);
         Ins.MarkiereP(C, true);
         KreisbogenZeichnen(C, E, animiert, -1, 6, -6);
-        warte(150 * Tempofaktor(), animiert);
+        innehalten(InstrumentWarten(150), animiert);
         for (int i = 0; i <= 3; ++i)
             KreisbogenZeichnen(C + QPoint(i * E, 0), E, animiert, 1, 6, -6);
         break;
@@ -945,20 +969,20 @@ void TFormKonstruktion4::ZeichneGeometrisch2(bool animiert, int schritt)
         break;
     case 6:
         // One mark per round, with the instrument's wait when playing.
-        Anim.Solange(
+        runden(
             [&](int i) {
                 Ins.MarkiereXYW(C.x(), C.y() - i * E, true, 90);
                 return i < 3;
             },
-            InstrumentWarten(100), animiert, animiert);
-        if (animiert && AbbruchFlag())
-            throw TLaufVeraltet{};
+            InstrumentWarten(100), animiert);
         break;
     case 7:
-        for (int i = 0; i <= 5; ++i) {
-            schraeg(true, i);
-            warte(100 * Tempofaktor(), animiert);
-        }
+        runden(
+            [&](int i) {
+                schraeg(true, i);
+                return i < 5;
+            },
+            InstrumentWarten(100), animiert);
         break;
     case 8:
         Ins.Linie(B, C, Rot, 3);
@@ -1070,15 +1094,15 @@ void TFormKonstruktion4::streifenBewegen(bool animiert, int stufe, int bilder, i
     };
     if (animiert) {
         TUnterlage u(Image1->Canvas());
-        const int n = qMax(1, bilder);
-        for (int i = 1; i <= n; ++i) {
-            u.Zuruecklegen();
-            const double t = Glaettung(double(i) / n);
-            u.Merken(lage(t, true));
-            lage(t, false);
-            ++Bilder;
-            warte(ms, true);
-        }
+        gleiten(
+            bilder,
+            [&](double t) {
+                u.Zuruecklegen();
+                u.Merken(lage(t, true));
+                lage(t, false);
+                ++Bilder;
+            },
+            Millisekunden(ms), true);
         u.Zuruecklegen();
     }
     lage(1, false);
@@ -1307,7 +1331,7 @@ void TFormKonstruktion4::seilZiehen(bool animiert, int stufe)
         const int n = qMax(1, Abschneiden(fehlt));
         TUnterlage u(Image1->Canvas());
         // The rope pulled taut in n rounds, each with the instrument's wait.
-        Anim.Solange([&](int runde) {
+        runden([&](int runde) {
             const int i = runde + 1;
             u.Zuruecklegen();
             const TSeilLage l = SeilLage(stufe - 1 + double(i) / n);
@@ -1322,9 +1346,7 @@ void TFormKonstruktion4::seilZiehen(bool animiert, int stufe)
             seilZeichnen(p, {l.K0, l.K4, l.K9}, true);
             ++Bilder;
             return i < n;
-        }, InstrumentWarten(20));
-        if (AbbruchFlag())
-            throw TLaufVeraltet{};
+        }, InstrumentWarten(20), true);
         u.Zuruecklegen();
     }
     seilLageZeichnen(SeilLage(stufe), true);
@@ -1374,16 +1396,17 @@ void TFormKonstruktion4::ZeichneSeil(bool animiert, int schritt)
         bodenlinie();
         if (animiert) {
             TUnterlage u(c);
-            const int n = qMax(1, Abschneiden(gesamt / 5 * tf));
-            for (int i = 1; i <= n; ++i) {
-                u.Zuruecklegen();
-                const double d = gesamt * Glaettung(double(i) / n);
-                Ins.ZeichneSeilzug(seilGerade(d), Instrument::Seil);
-                u.Merken(spuleBei(d, true, true));
-                spuleBei(d, true);
-                ++Bilder;
-                warte(2 * tf, true);
-            }
+            gleiten(
+                Abschneiden(gesamt / 5 * tf),
+                [&](double t) {
+                    u.Zuruecklegen();
+                    const double d = gesamt * t;
+                    Ins.ZeichneSeilzug(seilGerade(d), Instrument::Seil);
+                    u.Merken(spuleBei(d, true, true));
+                    spuleBei(d, true);
+                    ++Bilder;
+                },
+                Millisekunden(2 * tf), true);
             u.Zuruecklegen();
         }
         Ins.ZeichneSeilzug(seilGerade(gesamt), Instrument::Seil);
@@ -1401,7 +1424,7 @@ void TFormKonstruktion4::ZeichneSeil(bool animiert, int schritt)
                 u.Merken(QRect(x - 8, Y0 - 16, 17, 33));
                 Ins.MarkiereXYW(x, Y0, true, 0, Rot);
                 ++Bilder;
-                warte(150 * tf, true);
+                innehalten(Millisekunden(150 * tf), true);
             }
             if (k == 0 || k == 4 || k == 9 || k == 12) {
                 if (animiert)
@@ -1409,7 +1432,7 @@ void TFormKonstruktion4::ZeichneSeil(bool animiert, int schritt)
                 Ins.ZeichneKnoten(QPointF(x, Y0), Instrument::Seil);
                 if (k > 0) {
                     zahlen(++zahl, false);
-                    warte(200 * tf, animiert);
+                    innehalten(Millisekunden(200 * tf), animiert);
                 }
             }
         }
@@ -1426,18 +1449,19 @@ void TFormKonstruktion4::ZeichneSeil(bool animiert, int schritt)
         spuleBei(gesamt, true);
         if (animiert) {
             TUnterlage u(c);
-            const int n = qMax(1, 6 * Einheit);
-            for (int i = 1; i <= n; ++i) {
-                u.Zuruecklegen();
-                seilBiegen(Glaettung(double(i) / n), p, k);
-                QRect r = Ins.ZeichneSeilzug(p, Instrument::Seil, true);
-                for (const QPointF &q : k)
-                    r |= Ins.ZeichneKnoten(q, Instrument::Seil, true);
-                u.Merken(r);
-                seilZeichnen(p, k, true);
-                ++Bilder;
-                warte(tf * tf, true);
-            }
+            gleiten(
+                6 * Einheit,
+                [&](double t) {
+                    u.Zuruecklegen();
+                    seilBiegen(t, p, k);
+                    QRect r = Ins.ZeichneSeilzug(p, Instrument::Seil, true);
+                    for (const QPointF &q : k)
+                        r |= Ins.ZeichneKnoten(q, Instrument::Seil, true);
+                    u.Merken(r);
+                    seilZeichnen(p, k, true);
+                    ++Bilder;
+                },
+                Millisekunden(tf * tf), true);
             u.Zuruecklegen();
         }
         seilBiegen(1, p, k);

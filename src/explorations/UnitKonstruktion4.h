@@ -126,7 +126,15 @@ private:
     void schreibeKehrsatz();
     QString itemText(int i) const;
     QString titel2Text() const;
-    void warte(int ms, bool animiert);
+    // The instruments' motions as rounds of the shared loops, so the engine decides play or
+    // replay: rounds runde(0), runde(1), ... until one returns false; eased sub-steps of a
+    // motion (drawn only when animated, the caller draws the end); one pause between two parts.
+    // Each wait when animated; stopped, the step ends after the wait, as at every wait.
+    void runden(const std::function<bool(int)> &runde, const TWartezeit &w, bool animiert);
+    void gleiten(int n, const std::function<void(double anteil)> &zeichnen, const TWartezeit &w, bool animiert);
+    void innehalten(const TWartezeit &w, bool animiert);
+    // A fixed wait; the instruments move at a watchable pace: no wait is shorter than 10 ms.
+    static TWartezeit Millisekunden(int ms);
 
     void ZeichneSeil(bool animiert, int schritt);
     void ZeichneBaukasten(bool animiert, int schritt);
