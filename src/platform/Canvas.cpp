@@ -146,6 +146,13 @@ void TCanvas::sicherstellen()
     bild.fill(Qt::white);
 }
 
+void TCanvas::sicherstellen(const QRect &gefuellt)
+{
+    if (bild.isNull() && !groesse.isEmpty() && gefuellt.contains(QRect(QPoint(0, 0), groesse)))
+        bild = ungefuelltesBild(groesse * feinheit);
+    sicherstellen();
+}
+
 QImage &TCanvas::Bild()
 {
     sicherstellen();
@@ -530,10 +537,7 @@ void TCanvas::Polygon(const std::vector<QPoint> &punkte)
 void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
     QRect r = QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2) - 1, qMax(y1, y2) - 1));
-    // A new image that this fill covers all over needs no white first.
-    if (bild.isNull() && !groesse.isEmpty() && r.contains(QRect(QPoint(0, 0), groesse)))
-        bild = ungefuelltesBild(groesse * feinheit);
-    sicherstellen();
+    sicherstellen(r);
     if (r.isValid()) {
         QPainter p(&bild);
         logisch(p);
@@ -547,11 +551,7 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     int l = qMin(x1, x2), r = qMax(x1, x2), o = qMin(y1, y2), u = qMax(y1, y2);
-    // A new image that the fill covers all over (copied, not combined) needs no white first.
-    if (bild.isNull() && !groesse.isEmpty() && Brush.Stil == TPinselStil::Solid && Pen.Modus == TStiftModus::Kopie &&
-        QRect(l, o, r - l, u - o).contains(QRect(QPoint(0, 0), groesse)))
-        bild = ungefuelltesBild(groesse * feinheit);
-    sicherstellen();
+    sicherstellen(Brush.Stil == TPinselStil::Solid && Pen.Modus == TStiftModus::Kopie ? QRect(l, o, r - l, u - o) : QRect());
     QPainter p(&bild);
     logisch(p);
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -114,6 +114,9 @@ private:
     void logisch(QPainter &p) const;
     void feineStriche(const std::vector<QPoint> &punkte, bool geschlossen);
     void sicherstellen();
+    // The same where a fill that is copied, not combined, covers the rectangle gefuellt next: a new
+    // image that it covers all over needs no white first.
+    void sicherstellen(const QRect &gefuellt);
     void gemalt(const QRect &bereich);
     QRect umPunkte(const std::vector<QPoint> &punkte) const;
     void linie1(QPoint a, QPoint b);
