@@ -81,6 +81,32 @@ private:
     std::function<void()> aufgabe;
 };
 
+// While the application connects to the window system, Qt's messages are held back: when no
+// display can be opened, Qt ends the process with several lines about platform plugins and
+// reinstalling. The program then says in one line what is wrong and exits with 1.
+QtMessageHandler vorigeAusgabe = nullptr;
+struct TMeldung {
+    QtMsgType Typ;
+    QByteArray Kategorie;
+    QString Text;
+};
+QList<TMeldung> *zurueckgehalten = nullptr;
+
+void AnzeigeMeldung(QtMsgType typ, const QMessageLogContext &kontext, const QString &text)
+{
+    if (typ == QtFatalMsg) {
+        const QByteArray anzeige = qgetenv("DISPLAY");
+        if (anzeige.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            std::fprintf(stderr, "pythagoras: cannot open the display: no DISPLAY is set (start it on a desktop)\n");
+        else
+            std::fprintf(stderr, "pythagoras: cannot open the display \"%s\"\n", anzeige.isEmpty() ? qgetenv("WAYLAND_DISPLAY").constData() : anzeige.constData());
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (zurueckgehalten)
+        zurueckgehalten->append({typ, QByteArray(kontext.category), text});
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -94,7 +120,16 @@ int main(int argc, char **argv)
     // Ties the windows to the installed desktop entry (the window class is the application name,
     // "pythagoras", set when the platform starts).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.pythagoras.Beweise"));
+    // German by default; a desktop in another language starts in English (the flags switch).
+    Deutsch = DeutschFuerUmgebung();
+    QList<TMeldung> beimVerbinden;
+    zurueckgehalten = &beimVerbinden;
+    vorigeAusgabe = qInstallMessageHandler(AnzeigeMeldung);
     QApplication app(argc, argv);
+    qInstallMessageHandler(vorigeAusgabe);
+    zurueckgehalten = nullptr;
+    for (const TMeldung &m : beimVerbinden)
+        qt_message_output(m.Typ, QMessageLogContext(nullptr, 0, nullptr, m.Kategorie.constData()), m.Text);
     // The pictures of the start window (flags, portrait, button glyphs, in the order the window
     // takes them) are decoded on a thread beside the rest of the set-up. Not before the
     // application exists: a thread that used Qt first would count as its main thread.

@@ -9,6 +9,8 @@
 #include "windows/UnitMain.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -178,6 +180,65 @@ private slots:
         auto *r3 = Seite<TFormRedazo>("TFormRedazo");
         BisSchritt(r3, 7);
         QCOMPARE(Bild(r3), grossBild);
+    }
+
+    void neueGroesseAufDerStartseite()
+    {
+        // Resized on the start page: the new start page is shown, with its controls, and Return
+        // still opens the menu.
+        FensterNeuAufbauen(QSize(1100, 700));
+        Ereignisse();
+        QVERIFY(FormMain != nullptr);
+        QCOMPARE(host->AktuelleSeite(), static_cast<TForm *>(FormMain));
+        QVERIFY(FormMain->isVisible());
+        QVERIFY(FormMain->BitBtnStart->isVisible());
+        QCOMPARE(sichtbareFenster(), 1);
+        QTest::keyClick(FormMain, Qt::Key_Return);
+        Ereignisse();
+        QCOMPARE(host->AktuelleSeite(), Fenster(QStringLiteral("TFormAuswahl4")));
+    }
+
+    void normaleLage_data()
+    {
+        QTest::addColumn<QRect>("arbeitsflaeche");
+        QTest::addColumn<QRect>("lage");
+        QTest::newRow("1920x1080: three quarters, centred") << QRect(0, 0, 1920, 1080) << QRect(240, 135, 1440, 810);
+        QTest::newRow("1366x768 with a panel: the smallest window, centred")
+            << QRect(0, 32, 1366, 736) << QRect(170, 50, 1025, 700);
+        QTest::newRow("second screen right of the first") << QRect(1920, 0, 2560, 1440) << QRect(2240, 180, 1920, 1080);
+        QTest::newRow("800x600: the whole work area") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+    }
+    void normaleLage()
+    {
+        QFETCH(QRect, arbeitsflaeche);
+        QFETCH(QRect, lage);
+        QCOMPARE(TProgrammFenster::NormaleLage(arbeitsflaeche), lage);
+        QVERIFY(arbeitsflaeche.contains(lage));
+    }
+
+    void kleinesFensterRollt()
+    {
+        // A window smaller than the smallest layout (a small screen) keeps the page laid out for
+        // 1000 x 700 and scrolls to the rest; at the smallest size and above no bar shows.
+        auto *rollen = host->findChild<QScrollArea *>();
+        QVERIFY(rollen != nullptr);
+        host->showNormal();
+        host->setMinimumSize(0, 0);
+        host->resize(800, 600);
+        Ereignisse();
+        QVERIFY(rollen->horizontalScrollBar()->isVisible());
+        QVERIFY(rollen->verticalScrollBar()->isVisible());
+        QCOMPARE(host->AktuelleSeite()->size().expandedTo(QSize(1000, 700)), host->AktuelleSeite()->size());
+        QCOMPARE(host->LayoutGroesse(), QSize(1000, 700));
+        // The far corner of the page can be reached.
+        rollen->horizontalScrollBar()->setValue(rollen->horizontalScrollBar()->maximum());
+        rollen->verticalScrollBar()->setValue(rollen->verticalScrollBar()->maximum());
+        const QPoint ecke = FormMain->mapTo(rollen->viewport(), QPoint(FormMain->width() - 1, FormMain->height() - 1));
+        QVERIFY(rollen->viewport()->rect().contains(ecke));
+        host->resize(1000, 700);
+        Ereignisse();
+        QVERIFY(!rollen->horizontalScrollBar()->isVisible());
+        QVERIFY(!rollen->verticalScrollBar()->isVisible());
     }
 
     void neueGroesseMittenInDerAnimation()

@@ -92,6 +92,43 @@ private slots:
         QTEST(Zeilenhoehe125, "zeile125");
     }
 
+    void spracheAmAnfang_data()
+    {
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("deutsch");
+        QTest::newRow("nothing set") << "" << "" << "" << true;
+        QTest::newRow("C") << "" << "C" << "" << true;
+        QTest::newRow("C.UTF-8, LANGUAGE ignored") << "" << "C.UTF-8" << "en_US" << true;
+        QTest::newRow("POSIX") << "POSIX" << "" << "" << true;
+        QTest::newRow("German") << "" << "de_DE.UTF-8" << "" << true;
+        QTest::newRow("Austrian German") << "" << "de_AT.UTF-8" << "" << true;
+        QTest::newRow("English") << "" << "en_US.UTF-8" << "" << false;
+        QTest::newRow("French") << "" << "fr_FR.UTF-8" << "" << false;
+        QTest::newRow("LC_ALL before LANG") << "en_GB.UTF-8" << "de_DE.UTF-8" << "" << false;
+        QTest::newRow("LANGUAGE first") << "" << "de_DE.UTF-8" << "en_US:de" << false;
+        QTest::newRow("LANGUAGE German") << "" << "en_US.UTF-8" << "de:en" << true;
+        QTest::newRow("not 'de' as a prefix of another") << "" << "dsb_DE.UTF-8" << "" << false;
+    }
+    void spracheAmAnfang()
+    {
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lang);
+        QFETCH(QString, language);
+        QFETCH(bool, deutsch);
+        const QByteArray alt[4] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"), qgetenv("LANGUAGE")};
+        qputenv("LC_ALL", lcAll.toUtf8());
+        qunsetenv("LC_MESSAGES");
+        qputenv("LANG", lang.toUtf8());
+        qputenv("LANGUAGE", language.toUtf8());
+        const bool ergebnis = DeutschFuerUmgebung();
+        const char *namen[4] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+        for (int i = 0; i < 4; ++i)
+            qputenv(namen[i], alt[i]);
+        QCOMPARE(ergebnis, deutsch);
+    }
+
     void farbeSetzenUndAus()
     {
         TFarbe f;

@@ -257,6 +257,41 @@ private slots:
         Ereignisse();
     }
 
+    void enterNurPerTabZumZurueckknopf()
+    {
+        // A remote's "next" sends Enter. A back button that holds the focus because the window
+        // put it there does not take it (it would leave the window); one chosen with Tab does.
+        TForm w;
+        auto *weiter = new TBitBtn(&w);
+        auto *zurueck = new TBitBtn(&w);
+        weiter->setGeometry(10, 10, 80, 30);
+        zurueck->setGeometry(10, 50, 80, 30);
+        w.AbbruchButton = zurueck;
+        int nachVorn = 0, nachHinten = 0;
+        connect(weiter, &QAbstractButton::clicked, [&] { ++nachVorn; });
+        connect(zurueck, &QAbstractButton::clicked, [&] { ++nachHinten; });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        zurueck->setFocus();
+        QTest::keyClick(zurueck, Qt::Key_Return);
+        QCOMPARE(nachHinten, 0);
+        w.StandardButton = weiter;
+        QTest::keyClick(zurueck, Qt::Key_Return);
+        QCOMPARE(nachVorn, 1);
+        QCOMPARE(nachHinten, 0);
+        // Tab from the next button to the back button: now Enter is the back button's.
+        weiter->setFocus();
+        QTest::keyClick(weiter, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(zurueck));
+        QTest::keyClick(zurueck, Qt::Key_Return);
+        QCOMPARE(nachHinten, 1);
+        QCOMPARE(nachVorn, 1);
+        // Escape always goes back.
+        weiter->setFocus();
+        QTest::keyClick(weiter, Qt::Key_Escape);
+        QCOMPARE(nachHinten, 2);
+    }
+
     void namenBeweisfenster_data()
     {
         QTest::addColumn<bool>("deutsch");

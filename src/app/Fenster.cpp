@@ -47,6 +47,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 template <class T>
@@ -193,11 +196,14 @@ void FensterNeuAufbauen(QSize monitor)
         QTimer::singleShot(0, host, [monitor] { FensterNeuAufbauen(monitor); });
         return;
     }
-    // The chain of open windows, bottom first, and the state of the one on top.
+    // The chain of open windows, bottom first, and the state of each (the menu beneath a proof
+    // keeps its tab).
     QStringList kette;
-    for (TForm *f = oben; f && kette.size() < 16; f = f->Vorgaenger)
+    QVariantList zustaende;
+    for (TForm *f = oben; f && kette.size() < 16; f = f->Vorgaenger == f ? nullptr : f->Vorgaenger) {
         kette.prepend(QLatin1Char('T') + f->objectName());
-    const QVariant zustand = oben ? oben->Zustand() : QVariant();
+        zustaende.prepend(f->Zustand());
+    }
     std::vector<TForm *> alt;
     for (const TFensterEintrag &e : FensterReihenfolge())
         if (TForm *f = FensterFallsErzeugt(QString::fromLatin1(e.Klasse)))
@@ -210,13 +216,16 @@ void FensterNeuAufbauen(QSize monitor)
     MonitorFestlegen(monitor);
     FensterErzeugen(false);
     TForm *vorher = nullptr;
-    for (const QString &k : kette)
-        if (TForm *f = Fenster(k)) {
+    std::vector<std::pair<TForm *, QVariant>> herstellen;
+    for (qsizetype i = 0; i < kette.size(); ++i)
+        if (TForm *f = Fenster(kette[i])) {
             FensterZeigen(f, vorher);
             vorher = f;
+            herstellen.emplace_back(f, zustaende[i]);
         }
-    if (vorher)
-        vorher->ZustandHerstellen(zustand);
+    // Bottom first, the window on top last: it is the one shown.
+    for (auto &[f, z] : herstellen)
+        f->ZustandHerstellen(z);
 }
 
 bool FensterGebaut(const QString &klasse)

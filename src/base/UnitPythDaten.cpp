@@ -1,5 +1,6 @@
 #include "base/UnitPythDaten.h"
 
+#include "platform/Programmfenster.h"
 #include "platform/Uhr.h"
 #include "platform/Zufall.h"
 
@@ -95,7 +96,11 @@ void MonitorFestlegen(QSize groesse)
 
 QSize MonitorGroesse(QSize bildschirm)
 {
-    return festgelegterMonitor.isEmpty() ? bildschirm : festgelegterMonitor;
+    // A screen smaller than the smallest window gets the layout of the smallest window (the
+    // program window scrolls there).
+    if (festgelegterMonitor.isEmpty())
+        return bildschirm.isEmpty() ? bildschirm : bildschirm.expandedTo(QSize(TProgrammFenster::MinBreite, TProgrammFenster::MinHoehe));
+    return festgelegterMonitor;
 }
 
 void FarbeSetzen(TFarbe &F, TColor C)
@@ -213,4 +218,29 @@ int Runden(double x)
 int Abschneiden(double x)
 {
     return int(std::trunc(x));
+}
+
+bool DeutschFuerSprache(const QString &sprache)
+{
+    const QString s = sprache.trimmed().toLower();
+    if (s.isEmpty() || s == QLatin1String("c") || s.startsWith(QLatin1String("c.")) || s == QLatin1String("posix"))
+        return true;
+    return s == QLatin1String("de") || s.startsWith(QLatin1String("de-")) || s.startsWith(QLatin1String("de_"))
+           || s.startsWith(QLatin1String("de."));
+}
+
+bool DeutschFuerUmgebung()
+{
+    QString sprache;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        sprache = qEnvironmentVariable(name);
+        if (!sprache.isEmpty())
+            break;
+    }
+    const QString c = sprache.toLower();
+    const bool ohneSprache = c.isEmpty() || c == QLatin1String("c") || c.startsWith(QLatin1String("c.")) || c == QLatin1String("posix");
+    const QString erste = qEnvironmentVariable("LANGUAGE").section(QLatin1Char(':'), 0, 0);
+    if (!ohneSprache && !erste.isEmpty())
+        sprache = erste;
+    return DeutschFuerSprache(sprache);
 }

@@ -51,12 +51,20 @@ extern TBildschirmklasse Bildschirmklasse;
 
 // Puts every global back to its value at program load (palette, flags, default metrics).
 void PythDatenInitialisieren();
+// The language the program starts in for the desktop's language (a name as "de-DE", "en-US",
+// "de_AT.UTF-8" or "C"): German for German and where the desktop names no language (C, POSIX,
+// empty), English for every other language.
+bool DeutschFuerSprache(const QString &sprache);
+// The same for the language the environment names for messages (LC_ALL, LC_MESSAGES, LANG, and
+// the first of LANGUAGE where the locale is not C).
+bool DeutschFuerUmgebung();
 void MetrikenSetzen();
 // BildBreite and BildHoehe from a monitor size, then MetrikenSetzen.
 void MetrikenFuerMonitor(int breite, int hoehe);
 // The monitor size the windows are laid out for: the screen's, unless another was set (a program
 // window that is not maximised lays its pages out as for a monitor of its own size). An empty
-// size goes back to the screen's.
+// size goes back to the screen's. A screen smaller than the smallest program window counts as one
+// of that window's size.
 void MonitorFestlegen(QSize groesse);
 QSize MonitorGroesse(QSize bildschirm);
 

@@ -14,7 +14,8 @@ TProgrammFenster *aktiv = nullptr;
 }
 
 TProgrammFenster::TProgrammFenster()
-    : QWidget(nullptr, Qt::Window), stapel(new QStackedWidget(this)), groesseTimer(new QTimer(this))
+    : QWidget(nullptr, Qt::Window), rollen(new QScrollArea(this)), stapel(new QStackedWidget),
+      groesseTimer(new QTimer(this))
 {
     // A new size is taken once it has settled (a user dragging the border sends many).
     groesseTimer->setSingleShot(true);
@@ -23,10 +24,18 @@ TProgrammFenster::TProgrammFenster()
         if (BeiNeuerGroesse)
             BeiNeuerGroesse(LayoutGroesse());
     });
+    // The pages are laid out for at least MinBreite x MinHoehe; a window that a small screen
+    // keeps smaller shows scroll bars for the rest (and scrolls to a control that takes the
+    // focus). Otherwise the page fills the window and no bar shows.
+    stapel->setMinimumSize(MinBreite, MinHoehe);
+    rollen->setWidget(stapel);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setFocusPolicy(Qt::NoFocus);
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(stapel);
-    setMinimumSize(MinBreite, MinHoehe);
+    l->addWidget(rollen);
+    kleinsteGroesseSetzen();
     setWindowTitle(QStringLiteral("Satz des Pythagoras"));
     aktiv = this;
 }
@@ -47,6 +56,11 @@ void TProgrammFenster::SeiteAufnehmen(TForm *seite)
     THostArbeit a;
     seite->hide();
     stapel->addWidget(seite);
+    // The first page of an empty stack becomes its current page and is shown at once, still
+    // without its controls (a page joins from the base of its constructor). Controls made after
+    // that stay hidden for good: the start page, built anew for another size, came up blank. The
+    // page is shown when it is asked for.
+    seite->hide();
     seite->installEventFilter(this);
 }
 
@@ -79,13 +93,40 @@ void TProgrammFenster::SeiteVerborgen(TForm *seite)
         SeiteZeigen(darunter, true);
 }
 
+QRect TProgrammFenster::NormaleLage(const QRect &arbeitsflaeche)
+{
+    const QSize flaeche = arbeitsflaeche.size();
+    QSize g = (flaeche * 3) / 4;
+    g = g.expandedTo(QSize(MinBreite, MinHoehe)).boundedTo(flaeche);
+    QRect r(QPoint(0, 0), g);
+    r.moveCenter(arbeitsflaeche.center());
+    return r;
+}
+
+void TProgrammFenster::kleinsteGroesseSetzen()
+{
+    QSize kleinste(MinBreite, MinHoehe);
+    if (QScreen *s = screen()) {
+        // Where the work area cannot hold the smallest window with its frame (whose size is not
+        // known before the window is shown), the window may shrink to half of it and scrolls.
+        const QSize flaeche = s->availableGeometry().size();
+        if (flaeche.width() < MinBreite + 64 || flaeche.height() < MinHoehe + 64)
+            kleinste = kleinste.boundedTo(flaeche / 2);
+    }
+    setMinimumSize(kleinste);
+}
+
 void TProgrammFenster::Oeffnen()
 {
     QScreen *s = QGuiApplication::screenAt(QCursor::pos());
     if (!s)
         s = QGuiApplication::primaryScreen();
-    if (s)
-        setGeometry(s->availableGeometry());
+    if (s) {
+        setScreen(s);
+        kleinsteGroesseSetzen();
+        // The place it takes when un-maximised: the window manager adds its frame around it.
+        setGeometry(NormaleLage(s->availableGeometry()));
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
     show();
 }
@@ -94,7 +135,7 @@ QSize TProgrammFenster::LayoutGroesse() const
 {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         if (QScreen *s = screen())
-            return s->geometry().size();
+            return s->geometry().size().expandedTo(QSize(MinBreite, MinHoehe));
     }
     return size().expandedTo(QSize(MinBreite, MinHoehe));
 }

@@ -5,6 +5,7 @@
 // has no page beneath) it closes that page, which ends the program.
 #pragma once
 
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <functional>
@@ -31,11 +32,16 @@ public:
     void SeiteVerborgen(TForm *seite);
     TForm *AktuelleSeite() const;
 
-    // Opens maximised on the screen that holds the pointer.
+    // Opens maximised on the screen that holds the pointer. Un-maximised, the window takes three
+    // quarters of the screen's work area, centred, so that it fits with its frame.
     void Oeffnen();
+    // The un-maximised place for a work area: three quarters of it, centred, at least the
+    // smallest size where the work area has room for it, never larger than the work area.
+    static QRect NormaleLage(const QRect &arbeitsflaeche);
 
     // The smallest size at which every page still shows all its controls: the proof menu needs
-    // about 990 x 700 (its buttons take the widest caption), a proof column 618 in height.
+    // about 990 x 700 (its buttons take the widest caption), a proof column 618 in height. On a
+    // smaller screen the window fits the screen and the page scrolls.
     static constexpr int MinBreite = 1000, MinHoehe = 700;
 
     // The size the pages should be laid out for: the screen's size while the window is maximised
@@ -51,7 +57,10 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    QScrollArea *rollen;
     QStackedWidget *stapel;
+    // The window's smallest size: MinBreite x MinHoehe, or the work area where that is smaller.
+    void kleinsteGroesseSetzen();
     QTimer *groesseTimer;
     void titelUebernehmen();
 };

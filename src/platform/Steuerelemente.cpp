@@ -698,8 +698,12 @@ void TForm::Maximieren()
 void TForm::keyPressEvent(QKeyEvent *e)
 {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-        // Enter presses the focused button, otherwise the default button.
+        // Enter presses the focused button, otherwise the default button. The back button takes
+        // Enter only when the user chose it with Tab: a remote's "next" sends Enter, and a back
+        // button that holds the focus because a window gave it there must not leave the window.
         auto *fokus = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (fokus && fokus == AbbruchButton && fokus != perTabGewaehlt)
+            fokus = nullptr;
         if (fokus && isAncestorOf(fokus) && fokus->isVisible() && fokus->isEnabled()) {
             fokus->click();
             return;
@@ -714,6 +718,13 @@ void TForm::keyPressEvent(QKeyEvent *e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+bool TForm::focusNextPrevChild(bool vor)
+{
+    const bool ergebnis = QWidget::focusNextPrevChild(vor);
+    perTabGewaehlt = QApplication::focusWidget();
+    return ergebnis;
 }
 
 void TForm::showEvent(QShowEvent *e)

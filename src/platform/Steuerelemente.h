@@ -2,6 +2,8 @@
 // images with a drawing canvas, rich text boxes and the top-level window base.
 #pragma once
 
+#include <QPointer>
+
 #include "platform/Canvas.h"
 
 #include <QIcon>
@@ -263,8 +265,11 @@ protected:
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    bool focusNextPrevChild(bool vor) override;
 
 private:
+    // The control the user last moved the focus to with Tab (or Shift+Tab).
+    QPointer<QWidget> perTabGewaehlt;
     int laufNr = 0;
     bool eingerichtet = false;
     bool istSeite = false;

@@ -560,6 +560,27 @@ void TFormAuswahl4::FormClose()
     Abbrechen = true;
 }
 
+QVariant TFormAuswahl4::Zustand() const
+{
+    QString marken;
+    for (bool b : besucht)
+        marken += b ? QLatin1Char('1') : QLatin1Char('0');
+    return QStringLiteral("reiter=%1,besucht=%2").arg(PageControl1->currentIndex()).arg(marken);
+}
+
+void TFormAuswahl4::ZustandHerstellen(const QVariant &zustand)
+{
+    const QVariantMap z = ZustandsWerte(zustand);
+    if (z.contains(QStringLiteral("reiter")))
+        PageControl1->setCurrentIndex(qBound(0, z.value(QStringLiteral("reiter")).toInt(), PageControl1->count() - 1));
+    const QString marken = z.value(QStringLiteral("besucht")).toString();
+    for (qsizetype i = 0; i < marken.size() && size_t(i) < besucht.size(); ++i)
+        if (marken[i] == QLatin1Char('1')) {
+            besucht[size_t(i)] = true;
+            Knoepfe[size_t(i)]->SetzeGlyph(glyphFuerKnopf(BitBtnPythHell->Glyph()));
+        }
+}
+
 void TFormAuswahl4::ProofButtonClick(int eintrag)
 {
     TForm *fenster = FensterSuchen(QString::fromLatin1(eintraege[size_t(eintrag)].Fenster));

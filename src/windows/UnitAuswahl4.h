@@ -70,6 +70,10 @@ public:
     void FormActivate() override;
     void FormClose() override;
     void Aufgedeckt() override;
+    // The tab shown and the entries visited, "reiter=2,besucht=0100…", kept when the window is
+    // built anew for another size.
+    QVariant Zustand() const override;
+    void ZustandHerstellen(const QVariant &z) override;
 
     void ProofButtonClick(int eintrag);
     void BitBtnZurueckClick();
