@@ -22,6 +22,9 @@ if ! wmctrl -l >/dev/null 2>&1; then
   exit 1
 fi
 
+# The checks read German captions: German is the language where the desktop names none.
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=C.UTF-8
 "$programm" 2>"$arbeit/programm.log" &
 prog=$!
 
@@ -40,8 +43,8 @@ taste() { xdotool key --clearmodifiers "$@" 2>/dev/null; sleep 0.5; }
 bild() { import -window root "$arbeit/$1.png"; }
 # number of pixels of one colour in a screenshot
 farbe() { convert "$arbeit/$1.png" -format %c histogram:info:- | grep -F "($2)" | awk '{s+=$1} END {print s+0}'; }
-# the menu is the page with the large green tab area
-menue() { bild "$1"; [ "$(farbe "$1" 150,254,73)" -gt 100000 ] && echo menu || echo "not the menu"; }
+# the menu is the page with the large green tab area (about 62000 pixels at 1100 x 700)
+menue() { bild "$1"; [ "$(farbe "$1" 150,254,73)" -gt 30000 ] && echo menu || echo "not the menu"; }
 unterschied() { compare -metric AE "$arbeit/$1.png" "$arbeit/$2.png" null: 2>&1 | cut -d' ' -f1; }
 # like pruefe, but asks again for up to 20 s while the answer is not yet the expected one
 pruefe_bis() { # name expected command...
@@ -60,10 +63,36 @@ id=$(wmctrl -lx | awk '$3 ~ /pythagoras/ { print $1; exit }')
 eval "$(xdotool getwindowgeometry --shell "$id")"
 pruefe "maximised on the screen" "yes" "$([ "$WIDTH" -ge 1200 ] && [ "$HEIGHT" -ge 900 ] && echo yes || echo "${WIDTH}x${HEIGHT}")"
 xdotool windowactivate --sync "$id" 2>/dev/null; sleep 0.3
+groesse() { # W H: un-maximised to W x H
+  wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz; sleep 0.5
+  wmctrl -i -r "$id" -e "0,0,0,$1,$2"; sleep 3
+}
+maximieren() { wmctrl -i -r "$id" -b add,maximized_vert,maximized_horz; sleep 3; }
+# The start page is whole: its picture (the red square) and its panels are drawn.
+start_ganz() {
+  import -window "$id" "$arbeit/$1.png"
+  [ "$(farbe "$1" 255,63,63)" -gt 5000 ] && [ "$(farbe "$1" 191,255,159)" -gt 20000 ] && echo yes || echo no
+}
+# Resized on the start page, the start page is laid out anew, whole, and Return opens the menu.
+groesse 1100 700
+pruefe_bis "resized start page shows its picture and panels" yes start_ganz start_klein
+xdotool windowactivate --sync "$id" 2>/dev/null; sleep 0.3
 taste Return
 sleep 1
 stufe "menu" "Satz des Pythagoras"
-pruefe_bis "Return on the start page shows the menu" menu menue menue1
+pruefe_bis "Return on the resized start page shows the menu" menu menue menue1
+# The menu keeps its tab across a new size: tab 3, resized, Alt+1 opens tab 3's first entry.
+taste ctrl+Tab
+taste ctrl+Tab
+maximieren
+stufe "menu maximised" "Satz des Pythagoras"
+taste alt+1
+stufe "tab 3 kept across the new size: its first entry" "Beweis des Satzes des Pythagoras: nach Zirivaro (2)"
+taste Escape
+stufe "Escape: menu" "Satz des Pythagoras"
+taste ctrl+Tab
+taste ctrl+Tab
+taste ctrl+Tab
 taste alt+1
 stufe "proof" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
 # Return plays step 1 (the picture changes, the proof stays), and Escape goes back to the menu.
@@ -111,6 +140,13 @@ for reiter in "2 1" "3 1" "4 3" "5 1"; do
   bis_anderer_titel
   pruefe "tab $1, entry $2: one program window" 1 "$(anzahl)"
   pruefe "tab $1, entry $2 opens its window ($(fenster | head -n1))" yes "$([ "$(fenster | head -n1)" != "Satz des Pythagoras" ] && echo yes || echo no)"
+  if [ "$1" = 5 ]; then
+    # A remote's "next" (Return) in the water experiment does not leave it.
+    titel=$(fenster | head -n1)
+    taste Return
+    sleep 1
+    pruefe "tab 5: Return stays in the experiment" "$titel" "$(fenster | head -n1)"
+  fi
   taste Escape
   stufe "tab $1: Escape, menu" "Satz des Pythagoras"
   pruefe_bis "tab $1: back in the menu" menu menue "menue_reiter$1"
@@ -126,6 +162,12 @@ pruefe "program still running" yes "$(kill -0 $prog 2>/dev/null && echo yes || e
 taste Escape
 stufe "Escape: start page" "Satz des Pythagoras"
 pruefe_bis "Escape in the menu shows the start page" "not the menu" menue start
+# The start page was built anew for the sizes the proof had: it is whole and answers Return.
+pruefe_bis "the start page after the resized proof is whole" yes start_ganz start_wieder
+taste Return
+pruefe_bis "Return on it shows the menu" menu menue menue4
+taste Escape
+stufe "Escape: start page again" "Satz des Pythagoras"
 wmctrl -ic "$id"
 for _ in $(seq 100); do kill -0 $prog 2>/dev/null || break; sleep 0.1; done
 pruefe "close box on the start page ends the program" no "$(kill -0 $prog 2>/dev/null && echo yes || echo no)"

@@ -14,6 +14,9 @@ source "$(dirname "$0")/xserver.sh"
 xserver_starten 1280x1024 "$arbeit/xvfb.log" || exit 1
 anzeige=$DISPLAY
 
+# The checks read German captions: German is the language where the desktop names none.
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=C.UTF-8
 "$programm" 2>"$arbeit/programm.log" &
 prog=$!
 
@@ -114,6 +117,13 @@ else
   wait $prog; code=$?
   pruefe "exit code after Escape" "0" "$code"
 fi
+# On a desktop in English the program starts in English.
+LANG=en_US.UTF-8 "$programm" 2>>"$arbeit/programm.log" &
+prog=$!
+if warte_auf "Theorem"; then echo "ok   LANG=en_US.UTF-8: the start window is in English"; else echo "FAIL LANG=en_US.UTF-8: no English start window"; fehler=1; fi
+taste Escape
+for _ in $(seq 200); do kill -0 $prog 2>/dev/null || break; sleep 0.1; done
+kill -0 $prog 2>/dev/null && { echo "FAIL Escape did not end the English program"; fehler=1; kill $prog; }
 # Qt takes the thread that used it first for the main thread; the program must not let a helper
 # thread come first (events, filters and timers of the window would then be another thread's).
 pruefe "the application runs in the main thread" 0 "$(grep -c 'not created in the main() thread' "$arbeit/programm.log")"

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindowStateChangeEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -124,8 +125,9 @@ void TProgrammFenster::Oeffnen()
     if (s) {
         setScreen(s);
         kleinsteGroesseSetzen();
-        // The place it takes when un-maximised: the window manager adds its frame around it.
-        setGeometry(NormaleLage(s->availableGeometry()));
+        // The whole work area, also where no window manager maximises the window. Un-maximised,
+        // the window takes its normal place (changeEvent).
+        setGeometry(s->availableGeometry());
     }
     setWindowState(windowState() | Qt::WindowMaximized);
     show();
@@ -149,8 +151,24 @@ void TProgrammFenster::resizeEvent(QResizeEvent *e)
 void TProgrammFenster::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
-        groesseTimer->start();
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    groesseTimer->start();
+    const Qt::WindowStates vorher = static_cast<QWindowStateChangeEvent *>(e)->oldState();
+    const Qt::WindowStates gross = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((vorher & gross) && !(windowState() & (gross | Qt::WindowMinimized))) {
+        // Un-maximised: a window manager gives back the place the window was mapped with, the
+        // whole work area, and its frame then reaches past the screen. The window takes three
+        // quarters of the work area instead, unless it already has a place that fits.
+        QTimer::singleShot(0, this, [this] {
+            QScreen *s = screen();
+            if (!s || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                return;
+            const QRect flaeche = s->availableGeometry();
+            if (size().width() >= flaeche.width() || size().height() >= flaeche.height() || !flaeche.contains(frameGeometry()))
+                setGeometry(NormaleLage(flaeche));
+        });
+    }
 }
 
 void TProgrammFenster::titelUebernehmen()
