@@ -81,11 +81,12 @@ taste Return
 sleep 1
 stufe "menu" "Satz des Pythagoras"
 pruefe_bis "Return on the resized start page shows the menu" menu menue menue1
-# The menu keeps its tab across a new size: tab 3, resized, Alt+1 opens tab 3's first entry.
-taste ctrl+Tab
+# The menu keeps its tab across a new size, and its keys work after it: tab 2, resized, one more
+# Ctrl+Tab shows tab 3, Alt+1 opens tab 3's first entry.
 taste ctrl+Tab
 maximieren
 stufe "menu maximised" "Satz des Pythagoras"
+taste ctrl+Tab
 taste alt+1
 stufe "tab 3 kept across the new size: its first entry" "Beweis des Satzes des Pythagoras: nach Zirivaro (2)"
 taste Escape

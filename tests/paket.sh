@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package: builds it with cpack from the build directory (into a scratch directory)
 # and checks
-#   - its files: exactly the program, the desktop entry, the icon in every size and as SVG and
-#     the AppStream metadata (no tests, no tools), each the same as in the source tree, every
-#     PNG as large as its directory says;
-#   - its control fields: name, version (= newest release in the metadata), section,
-#     maintainer, description and the dependencies (Qt 6 runtime, fonts);
+#   - its files: exactly the program, the desktop entry, the icon in every size and as SVG, the
+#     AppStream metadata, the manual page and the changelog and copyright file (no tests, no
+#     tools), each the same as in the source tree, every PNG as large as its directory says;
+#   - its control fields: name, version (= newest release in the metadata and in the
+#     changelog), section, maintainer, description and the dependencies (Qt 6 runtime, fonts);
+#   - lintian: no error, no warning, and the program hardened and stripped as Debian's own;
 #   - the desktop entry with desktop-file-validate and the metadata with appstreamcli, and that
 #     they name each other, the program and the icon consistently;
 #   - the packaged program under Xvfb: its window class is the desktop entry's StartupWMClass
@@ -44,7 +45,9 @@ echo "     package: $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 # --- files
 erwartet=("./usr/bin/pythagoras" "./usr/share/applications/$id.desktop"
           "./usr/share/metainfo/$id.metainfo.xml"
-          "./usr/share/icons/hicolor/scalable/apps/$id.svg")
+          "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+          "./usr/share/man/man1/pythagoras.1.gz"
+          "./usr/share/doc/pythagoras/changelog.gz" "./usr/share/doc/pythagoras/copyright")
 for n in "${groessen[@]}"; do erwartet+=("./usr/share/icons/hicolor/${n}x${n}/apps/$id.png"); done
 dpkg-deb -c "$deb" >"$arbeit/inhalt"
 pruefe "only regular files and directories" "" "$(awk '$1 !~ /^[-d]/' "$arbeit/inhalt")"
@@ -63,6 +66,8 @@ for n in "${groessen[@]}"; do
   pruefe "icon ${n}x${n} as in resources/icons/" gleich "$(gleich "$quelle/resources/icons/hicolor/${n}x${n}/apps/$id.png" "$png")"
   enthaelt "icon ${n}x${n} is a ${n} x ${n} PNG with alpha" "$(file -b "$png")" "^PNG image data, $n x $n, 8-bit/color RGBA"
 done
+pruefe "copyright file as in packaging/" gleich "$(gleich "$quelle/packaging/copyright" "$wurzel/usr/share/doc/pythagoras/copyright")"
+pruefe "manual page as in packaging/" gleich "$(gleich "$quelle/packaging/pythagoras.1" <(gzip -dc "$wurzel/usr/share/man/man1/pythagoras.1.gz"))"
 enthaelt "the program is a stripped executable" "$(file -b "$wurzel/usr/bin/pythagoras")" "^ELF .*executable.*, stripped$"
 
 # --- control fields
@@ -108,6 +113,24 @@ pruefe "metadata id" "$id" "$(xml id)"
 pruefe "metadata launchable is the desktop entry" "$id.desktop" "$(xml launchable)"
 pruefe "newest release in the metadata is the package version" "$version" \
   "$(grep -m1 -o '<release version="[^"]*"' "$meta" | cut -d'"' -f2)"
+gzip -dc "$wurzel/usr/share/doc/pythagoras/changelog.gz" >"$arbeit/changelog"
+pruefe "newest changelog entry is the package version" "$version" "$(dpkg-parsechangelog -l "$arbeit/changelog" -S Version)"
+pruefe "newest changelog entry is the maintainer's" "$(feld Maintainer)" "$(dpkg-parsechangelog -l "$arbeit/changelog" -S Maintainer)"
+
+# --- lintian, with its pedantic and informational tags shown. An error or a warning fails the
+# test, and so does a tag for a hardening flag the program lacks or for a section that a stripped
+# program should not keep. The sanitizer build (PYTH_SANITIZE=ON) leaves out _FORTIFY_SOURCE,
+# whose checks AddressSanitizer makes itself: there hardening-no-fortify-functions is expected.
+# (Run as root, lintian only says that it would rather not be.)
+lintian --pedantic -I --fail-on error,warning "$deb" >"$arbeit/lintian" 2>"$arbeit/lintian.err"
+lintian_rc=$?
+sed 's/^/     lintian: /' "$arbeit/lintian"
+grep -v 'running with root privileges is not recommended' "$arbeit/lintian.err" | sed 's/^/     lintian (stderr): /'
+pruefe "lintian: no error, no warning" 0 "$lintian_rc"
+erlaubt='^$'
+grep -q '^PYTH_SANITIZE:BOOL=ON$' "$bau/CMakeCache.txt" && erlaubt=' hardening-no-fortify-functions '
+pruefe "lintian: hardened and stripped" "" \
+  "$(grep -E ': (hardening-[a-z-]+|binary-has-unneeded-section) ' "$arbeit/lintian" | grep -vE -- "$erlaubt")"
 
 # --- the packaged program under Xvfb
 source "$(dirname "$0")/xserver.sh"

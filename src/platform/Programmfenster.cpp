@@ -3,6 +3,7 @@
 #include "platform/Steuerelemente.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -79,6 +80,16 @@ void TProgrammFenster::SeiteZeigen(TForm *seite, bool aufdecken)
     // The page that was current is hidden by the stack (its runs end) when the new one shows.
     stapel->setCurrentWidget(seite);
     seite->setVisible(true);
+    // The keyboard goes to the page shown. The stack hands the focus on from the page before;
+    // where that page had it no more (it was deleted, as when every page is built anew for
+    // another size) the first control of the page's focus chain takes it, so that keys work.
+    QWidget *fokus = QApplication::focusWidget() ? QApplication::focusWidget() : focusWidget();
+    if (!fokus || !seite->isAncestorOf(fokus)) {
+        QWidget *w = seite->nextInFocusChain();
+        while (w && w != seite && !(seite->isAncestorOf(w) && w->isVisibleTo(seite) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)))
+            w = w->nextInFocusChain();
+        (w && w != seite ? w : static_cast<QWidget *>(seite))->setFocus(Qt::OtherFocusReason);
+    }
     titelUebernehmen();
     if (!isVisible())
         Oeffnen();
