@@ -635,6 +635,7 @@ private slots:
         TFixture t;
         TFenster &f = t.f;
         f.ZustandHerstellen(QStringLiteral("figur=3,grad=90,radius=1"));
+        QVERIFY(f.PanelTitel->isHidden() && f.PanelHilfe->isHidden());
         QCOMPARE(f.FigurArt, 3);
         QCOMPARE(f.C, f.M - QPoint(0, f.RadiusR));
         QVERIFY(f.CheckBoxThalesRadius->Checked());
@@ -644,6 +645,20 @@ private slots:
         QVERIFY(std::abs(u.f.WinkelC - M_PI / 2) < 1e-12);
         QVERIFY(u.f.CheckBoxThalesRadius->Checked());
         QVERIFY(u.f.Leinwand().Bild() == f.Leinwand().Bild());
+        // Given right after showing, as the windows built anew for another size get it: the
+        // activation that showing queued neither brings the closed title text back nor closes
+        // the open info page.
+        QTest::mouseClick(f.BitBtnFormeln, Qt::LeftButton);
+        QVERIFY(f.PanelTitel->isHidden() && !f.PanelHilfe->isHidden());
+        TFenster neu;
+        neu.Einrichten();
+        neu.show();
+        neu.ZustandHerstellen(f.Zustand());
+        Ereignisse();
+        QCOMPARE(neu.Zustand(), f.Zustand());
+        QVERIFY(neu.PanelTitel->isHidden());
+        QVERIFY(!neu.PanelHilfe->isHidden());
+        QVERIFY(neu.Leinwand().Bild() == f.Leinwand().Bild());
     }
 };
 

@@ -1,8 +1,9 @@
-// The Pythagoras tree: layout on named monitors, the size bound (the whole tree of depth 12 on
-// the canvas, also on a wide screen), colours inside the pieces of a figure in every colouring,
-// the growth rules (figures per generation, never past generation 12, one generation forward and
-// back), the enable matrix after each button, the waits per tempo under the virtual clock, stop,
-// back and pause during growth, and one repaint for a growth without waits.
+// The Pythagoras tree: layout on named monitors (every control whole on the smallest page), the
+// size bound (the whole tree of depth 12 on the canvas, also on a wide screen), colours inside the
+// pieces of a figure in every colouring, the growth rules (figures per generation, never past
+// generation 12, one generation forward and back), the enable matrix after each button, Escape
+// after and during a growth, the waits per tempo under the virtual clock, stop, back and pause
+// during growth, one repaint for a growth without waits, and the state for a window built anew.
 #include "testhilfe.h"
 
 #include <QTimer>
@@ -51,6 +52,33 @@ void FarbeWaehlen(TFenster &f, int item)
     Ereignisse();
 }
 
+// The buttons (and colour items) that show only in part or not at all on a page of the given
+// size: each must lie whole inside the panels that hold it and inside the page.
+QStringList Verdeckt(TFenster &f, QSize seite)
+{
+    QStringList l;
+    for (QAbstractButton *b : f.findChildren<QAbstractButton *>()) {
+        QRect sichtbar = b->rect();
+        for (QWidget *w = b; w != &f; w = w->parentWidget()) {
+            sichtbar.translate(w->pos());
+            if (w->parentWidget() != &f)
+                sichtbar &= w->parentWidget()->rect();
+        }
+        const QRect ganz(b->mapTo(&f, QPoint()), b->size());
+        if (!b->isVisible() || sichtbar != ganz || !QRect(QPoint(), seite).contains(ganz))
+            l << QStringLiteral("\"%1\" %2,%3 %4x%5").arg(b->text()).arg(ganz.x()).arg(ganz.y()).arg(ganz.width()).arg(ganz.height());
+    }
+    return l;
+}
+
+// Escape pressed where the keyboard is: the back button closes the window.
+void EscapeDruecken(TFenster &f)
+{
+    QWidget *fokus = QApplication::focusWidget();
+    QVERIFY2(fokus && (fokus == &f || f.isAncestorOf(fokus)), "the keyboard left the window");
+    QTest::keyClick(fokus, Qt::Key_Escape);
+}
+
 } // namespace
 
 class TestKohl : public QObject {
@@ -69,6 +97,7 @@ private slots:
     {
         QTest::addColumn<QSize>("monitor");
         QTest::addColumn<int>("spaltenHoehe");
+        QTest::newRow("1000x700, the smallest page") << QSize(1000, 700) << 531;
         QTest::newRow("1024x768") << QSize(1024, 768) << 599;
         QTest::newRow("1280x1024") << QSize(1280, 1024) << 625;
         QTest::newRow("1920x1080") << QSize(1920, 1080) << 625;
@@ -88,18 +117,71 @@ private slots:
         QVERIFY(f.PanelSimulation->geometry().bottom() < f.BitBtnBeenden->y());
         QCOMPARE(f.Image1->geometry(), QRect(8, 8, BildBreite - 225 - 48, BildHoehe - 56));
         QVERIFY(!f.PanelSprache);
-        // Every control lies inside its panel, every panel inside the column.
+        // Every control lies inside its panel, every panel inside the column, and every button
+        // and colour item shows whole on the page.
         for (QWidget *p : {f.PanelAnimation, f.PanelStart, f.PanelFarben}) {
             QVERIFY(QRect(QPoint(), f.PanelSimulation->size()).contains(p->geometry()));
             for (QWidget *w : p->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 QVERIFY2(QRect(QPoint(), p->size()).contains(w->geometry()), qPrintable(w->objectName()));
         }
+        const QStringList verdeckt = Verdeckt(f, monitor);
+        QVERIFY2(verdeckt.isEmpty(), qPrintable(verdeckt.join(QStringLiteral("; "))));
+        QCOMPARE(f.RadioGroupFarbe->Anzahl(), 4);
+        // The last colour item can be chosen with the mouse, and Escape then goes back.
+        QTest::mouseClick(f.RadioGroupFarbe->Knopf(3), Qt::LeftButton, {}, QPoint(8, f.RadioGroupFarbe->Knopf(3)->height() / 2));
+        QCOMPARE(f.RadioGroupFarbe->ItemIndex(), 3);
+        EscapeDruecken(f);
+        QVERIFY(!f.isVisible());
         // The unit: the width's share (width / 35) unless the tree would leave the canvas.
         const int w = f.Image1->width(), h = f.Image1->height();
         QCOMPARE(f.X0, w / 2 - 16);
         QCOMPARE(f.Y0, (h / 3) * 2);
         QVERIFY(f.D <= int(w / 5.0 / 7.0));
         QCOMPARE(f.SeiteC, 5.0 * f.D);
+    }
+
+    void escape_data()
+    {
+        QTest::addColumn<char>("knopf");
+        QTest::addColumn<int>("tempo");
+        // A step or a whole growth at once switches the clicked button off (and the column, for
+        // the growth's length); a slow growth is still running when Escape comes.
+        QTest::newRow("1 generation") << '+' << 4;
+        QTest::newRow("generation-wise") << 'g' << 4;
+        QTest::newRow("recursive") << 'r' << 4;
+        QTest::newRow("generation-wise, growing") << 'g' << 2;
+        QTest::newRow("recursive, growing") << 'r' << 2;
+    }
+    void escape()
+    {
+        QFETCH(char, knopf);
+        QFETCH(int, tempo);
+        MetrikenFuerMonitor(1000, 700);
+        TFixture t;
+        TFenster &f = t.f;
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.TrackBarTempo->SetzePosition(tempo);
+        TBitBtn *b = knopf == '+' ? f.BitBtn1Generation : knopf == 'g' ? f.BitBtnGenerationsweise : f.BitBtnSelbstAufruf;
+        TVirtuelleUhrAktiv v;
+        int figurenBeimEscape = -1;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 1) {
+                figurenBeimEscape = f.Figuren;
+                EscapeDruecken(f);
+            }
+        };
+        QTest::mouseClick(b, Qt::LeftButton);
+        if (tempo == 4) {
+            // Done at once; a step button that is on again has the keyboard back (Space steps on).
+            QVERIFY(f.isVisible());
+            if (knopf == '+')
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(b));
+            EscapeDruecken(f);
+        } else {
+            QCOMPARE(f.Figuren, figurenBeimEscape); // nothing more was drawn
+        }
+        QVERIFY(!f.isVisible());
     }
 
     void groesseBegrenzt_data()
@@ -602,7 +684,8 @@ private slots:
 
     void zustand()
     {
-        // The state as text brings the same tree back in a new window (as after a resize).
+        // The state as text brings the same tree back in a new window (as after a resize), also
+        // when it comes before the window's activation.
         QString text, caption;
         QImage bild;
         {
@@ -619,6 +702,16 @@ private slots:
         // The depth bar moved, so the recursive button has the depth bar's caption (one blank).
         QCOMPARE(text, QStringLiteral("farbe=2,tiefe=5,tempo=4,wachstum=generationen,gen=5,aktivtext=0,figuren=63,neu=0,rtiefe=0,fort=0"));
         QCOMPARE(caption, QStringLiteral("&rekursiv bis \"Gen.\" 5"));
+        // Given right after showing, as the windows built anew for another size get it: the
+        // activation that showing queued (it restarts the tree) does not undo it.
+        TFenster neu;
+        neu.Einrichten();
+        neu.show();
+        neu.ZustandHerstellen(text);
+        Ereignisse();
+        QCOMPARE(neu.Zustand().toString(), text);
+        QVERIFY(neu.Leinwand().Bild() == bild);
+        // Given to a window whose activation has run.
         TFixture t;
         t.f.ZustandHerstellen(text);
         QCOMPARE(t.f.BitBtnSelbstAufruf->text(), caption);

@@ -3,6 +3,11 @@
 #include "beweishilfe.h"
 
 #include "app/Fenster.h"
+#include "explorations/UnitDreieckVariieren.h"
+#include "explorations/UnitExperiment.h"
+#include "explorations/UnitKohl.h"
+#include "explorations/UnitKonstruktion4.h"
+#include "explorations/UnitPythTripel.h"
 #include "platform/Programmfenster.h"
 #include "proofs/area/UnitRedazo.h"
 #include "windows/UnitAuswahl4.h"
@@ -40,6 +45,18 @@ QStringList ausserhalb(QWidget *seite, QSize groesse)
         if (!w->isHidden() && !innen.contains(w->geometry()))
             l << QStringLiteral("%1 %2,%3 %4x%5").arg(w->metaObject()->className()).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
     return l;
+}
+
+// A window's state as text, for the message of a failed comparison.
+QString ZustandText(const QVariant &z)
+{
+    if (z.typeId() != QMetaType::QVariantMap)
+        return z.toString();
+    QStringList l;
+    const QVariantMap m = z.toMap();
+    for (auto i = m.begin(); i != m.end(); ++i)
+        l << i.key() + QLatin1Char('=') + (i->typeId() == QMetaType::QVariantList ? i->toStringList().join(QLatin1Char(' ')) : i->toString());
+    return l.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -267,6 +284,125 @@ private slots:
         r2->TrackBarTempo->setValue(4);
         BisSchritt(r2, 2);
         QCOMPARE(Bild(r2), bild);
+    }
+
+    void neueGroesseInDerErkundung_data()
+    {
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<bool>("mitten"); // the new size comes in the middle of the last click's motion
+        QTest::newRow("tree") << QStringLiteral("TFormKohl") << false;
+        QTest::newRow("tree, growing") << QStringLiteral("TFormKohl") << true;
+        QTest::newRow("water") << QStringLiteral("TFormExperiment") << false;
+        QTest::newRow("water, turning") << QStringLiteral("TFormExperiment") << true;
+        QTest::newRow("moving vertex") << QStringLiteral("TFormDreieckVariieren") << false;
+        QTest::newRow("moving vertex, moving") << QStringLiteral("TFormDreieckVariieren") << true;
+        QTest::newRow("right angle") << QStringLiteral("TFormKonstruktion4") << false;
+        QTest::newRow("right angle, drawing") << QStringLiteral("TFormKonstruktion4") << true;
+        QTest::newRow("triples") << QStringLiteral("TFormPythTripel") << false;
+    }
+    void neueGroesseInDerErkundung()
+    {
+        // An exploration comes back to where the user took it when the windows are built anew
+        // for another size: the same state, the same picture as a window brought there by the
+        // same clicks at the new size. A motion running at that moment ends first, as its stop
+        // button would end it, and the state is the one it left.
+        QFETCH(QString, klasse);
+        QFETCH(bool, mitten);
+        // The user's clicks; the last one starts a motion, and inWarte runs in its fourth wait.
+        auto bedienen = [&](TForm *f, const std::function<void()> &inWarte) {
+            auto letzter = [&](QAbstractButton *b) {
+                v.uhr.Leeren();
+                v.uhr.BeiWarten = [&](int i) {
+                    if (i == 3 && inWarte)
+                        inWarte();
+                };
+                QTest::mouseClick(b, Qt::LeftButton);
+                v.uhr.BeiWarten = nullptr;
+            };
+            if (auto *k = qobject_cast<TFormKohl *>(f)) {
+                k->TrackBarTempo->SetzePosition(mitten ? 1 : 4);
+                QTest::mouseClick(k->RadioGroupFarbe->Knopf(1), Qt::LeftButton, {}, QPoint(8, 8));
+                letzter(k->BitBtnGenerationsweise);
+            } else if (auto *e = qobject_cast<TFormExperiment *>(f)) {
+                e->TrackBarTempo->SetzePosition(e->TrackBarTempo->Maximum());
+                QTest::mouseClick(e->BitBtnFuellen, Qt::LeftButton);
+                e->TrackBarWinkel->SetzePosition(40);
+                letzter(e->BitBtnWinkel);
+            } else if (auto *d = qobject_cast<TFormDreieckVariieren *>(f)) {
+                QTest::mouseClick(d->GroupBoxArtFigur->Knopf(1), Qt::LeftButton, {}, QPoint(8, 8));
+                QTest::mouseClick(d->CheckBoxThalesKreis, Qt::LeftButton, {}, QPoint(8, 8));
+                letzter(d->BitBtnNachLinks);
+                QTest::mouseClick(d->BitBtnFormeln, Qt::LeftButton);
+            } else if (auto *r = qobject_cast<TFormKonstruktion4 *>(f)) {
+                ZufallSaat(7);
+                r->TrackBarTempo->SetzePosition(r->TrackBarTempo->Maximum() - (mitten ? 1 : 0));
+                QTest::mouseClick(r->RadioGroup1->Knopf(TFormKonstruktion4::Geometrisch1), Qt::LeftButton, {}, QPoint(8, 8));
+                QTest::mouseClick(r->BitBtnWeiter, Qt::LeftButton);
+                QTest::mouseClick(r->BitBtnWeiter, Qt::LeftButton);
+                letzter(r->BitBtnWeiter);
+            } else if (auto *t = qobject_cast<TFormPythTripel *>(f)) {
+                BisSchritt(t, 8);
+            }
+        };
+        auto stopp = [](TForm *f) -> QAbstractButton * {
+            if (auto *k = qobject_cast<TFormKohl *>(f))
+                return k->BitBtnStop;
+            if (auto *e = qobject_cast<TFormExperiment *>(f))
+                return e->BitBtnStop;
+            if (auto *d = qobject_cast<TFormDreieckVariieren *>(f))
+                return d->BitBtnStop;
+            if (auto *r = qobject_cast<TFormKonstruktion4 *>(f))
+                return r->BitBtnStop;
+            return nullptr;
+        };
+        auto bild = [](TForm *f) { return qobject_cast<TRahmen *>(f)->Leinwand().Bild().copy(); };
+
+        FensterZeigen(Fenster(klasse), FormMain);
+        Ereignisse();
+        QPointer<TForm> alt = Fenster(klasse);
+        const QVariant anfang = alt->Zustand();
+        const auto neueGroesse = [] { FensterNeuAufbauen(QSize(1100, 700)); };
+        bedienen(alt, mitten ? std::function<void()>(neueGroesse) : nullptr);
+        // In the middle of a motion the new size only ended it: the window is built anew when
+        // its handler has returned, from the state it left.
+        QVERIFY(!alt.isNull());
+        const QVariant zustand = alt->Zustand();
+        QVERIFY(zustand != anfang);
+        if (!mitten)
+            FensterNeuAufbauen(QSize(1100, 700));
+        Ereignisse();
+        QVERIFY(alt.isNull());
+        TForm *neu = Fenster(klasse);
+        QCOMPARE(host->AktuelleSeite(), neu);
+        QCOMPARE(BildBreite, 1100 - 16);
+        QVERIFY2(neu->Zustand() == zustand, qPrintable(ZustandText(neu->Zustand()) + QStringLiteral(" / ") + ZustandText(zustand)));
+        if (auto *k = qobject_cast<TFormKohl *>(neu)) {
+            // Grown to generation 8, or stopped after generation 4 by the new size; green.
+            QCOMPARE(k->NaechsteGeneration, mitten ? 5 : 9);
+            QCOMPARE(k->FigurenJeGeneration[size_t(k->NaechsteGeneration - 1)], 1 << (k->NaechsteGeneration - 1));
+            QCOMPARE(k->RadioGroupFarbe->ItemIndex(), 1);
+        }
+        const QImage neuBild = bild(neu);
+        // Escape goes back from the window built anew, as from every window.
+        QWidget *fokus = QApplication::focusWidget();
+        QVERIFY2(fokus && (fokus == neu || neu->isAncestorOf(fokus)), "the keyboard is not in the window");
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        Ereignisse();
+        QCOMPARE(host->AktuelleSeite(), static_cast<TForm *>(FormMain));
+
+        // A second window of the kind at the new size, shown from the start page and given the
+        // same clicks (stopped by its stop button in the same wait).
+        const auto &liste = FensterReihenfolge();
+        const auto eintrag = std::find_if(liste.begin(), liste.end(), [&](const TFensterEintrag &e) { return klasse == QLatin1String(e.Klasse); });
+        std::unique_ptr<TForm> zweites(eintrag->Erzeugen());
+        zweites->Einrichten();
+        FensterZeigen(zweites.get(), FormMain);
+        Ereignisse();
+        bedienen(zweites.get(), mitten ? std::function<void()>([&] { QTest::mouseClick(stopp(zweites.get()), Qt::LeftButton); }) : nullptr);
+        Ereignisse();
+        QVERIFY2(zweites->Zustand() == neu->Zustand(),
+                 qPrintable(ZustandText(zweites->Zustand()) + QStringLiteral(" / ") + ZustandText(neu->Zustand())));
+        QVERIFY(bild(zweites.get()) == neuBild);
     }
 };
 

@@ -292,8 +292,10 @@ void TInstrumente::ZeichneRechtenWinkel(QPoint P, QPoint S, TColor farbe, int r,
 
 void TUnterlage::Merken(const QRect &r)
 {
+    // The canvas's image is Feinheit() times finer than the logical rectangle.
     bereich = r.intersected(QRect(0, 0, C.Breite(), C.Hoehe()));
-    bild = bereich.isEmpty() ? QImage() : C.Bild().copy(bereich);
+    const int k = C.Feinheit();
+    bild = bereich.isEmpty() ? QImage() : C.Bild().copy(QRect(bereich.topLeft() * k, bereich.size() * k));
 }
 
 void TUnterlage::Zuruecklegen()
@@ -303,7 +305,7 @@ void TUnterlage::Zuruecklegen()
     {
         QPainter p(&C.Bild());
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(bereich.topLeft(), bild);
+        p.drawImage(bereich.topLeft() * C.Feinheit(), bild);
     }
     if (C.Geaendert)
         C.Geaendert(bereich);

@@ -1010,6 +1010,8 @@ QVariant TFormDreieckVariieren::Zustand() const
     z[QStringLiteral("kreis")] = CheckBoxThalesKreis->Checked();
     z[QStringLiteral("radius")] = CheckBoxThalesRadius->Checked();
     z[QStringLiteral("massstab")] = CheckBoxGlMassstab->Checked();
+    z[QStringLiteral("titel")] = !PanelTitel->isHidden();
+    z[QStringLiteral("hilfe")] = !PanelHilfe->isHidden();
     return z;
 }
 
@@ -1022,6 +1024,21 @@ void TFormDreieckVariieren::ZustandHerstellen(const QVariant &zustand)
     }
     if (z.isEmpty())
         return;
+    // After the activation that showing the window queued, which shows the title text again; at
+    // once when it has run.
+    if (AktivierungAusstehend()) {
+        QMetaObject::invokeMethod(this, [this, z] { herstellen(z); }, Qt::QueuedConnection);
+        return;
+    }
+    herstellen(z);
+}
+
+void TFormDreieckVariieren::herstellen(const QVariantMap &z)
+{
+    auto wahr = [&](const char *name) {
+        const QString w = z.value(QLatin1String(name)).toString();
+        return w == QLatin1String("1") || w == QLatin1String("true");
+    };
     if (z.contains(QStringLiteral("figur")))
         GroupBoxArtFigur->SetzeItemIndex(qBound(1, z.value(QStringLiteral("figur")).toInt(), 4) - 1);
     if (z.contains(QStringLiteral("theta")))
@@ -1032,11 +1049,17 @@ void TFormDreieckVariieren::ZustandHerstellen(const QVariant &zustand)
         TrackBarTempo->SetzePosition(z.value(QStringLiteral("tempo")).toInt());
     auto kasten = [&](const char *name, TKontrollkaestchen *k) {
         if (z.contains(QLatin1String(name)))
-            k->SetzeChecked(z.value(QLatin1String(name)).toString() == QLatin1String("1") ||
-                            z.value(QLatin1String(name)).toString() == QLatin1String("true"));
+            k->SetzeChecked(wahr(name));
     };
     kasten("kreis", CheckBoxThalesKreis);
     kasten("radius", CheckBoxThalesRadius);
     kasten("massstab", CheckBoxGlMassstab);
     RadioButtonQuadrateClick();
+    // The title text and the info page as they were (choosing the figure kind closed both).
+    if (wahr("titel")) {
+        PanelTitel->show();
+        PanelTitel->raise();
+    }
+    if (wahr("hilfe") && BitBtnFormeln->isEnabled())
+        BitBtnFormelnClick();
 }

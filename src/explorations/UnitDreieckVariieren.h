@@ -84,9 +84,10 @@ public:
     int Tempo() const override;
     void FormActivate() override;
     void SpracheWaehlen(bool deutsch) override;
-    // The state: kind, angle, direction, tempo and the three check boxes. ZustandHerstellen also
-    // takes a text such as "figur=2,grad=60,kreis=1" (keys figur, grad, theta, richtung, tempo,
-    // kreis, radius, massstab), so that a tool can name a picture.
+    // The state: kind, angle, direction, tempo, the three check boxes and whether the title text
+    // and the info page are open. ZustandHerstellen also takes a text such as
+    // "figur=2,grad=60,kreis=1" (keys figur, grad, theta, richtung, tempo, kreis, radius,
+    // massstab, titel, hilfe), so that a tool can name a picture.
     QVariant Zustand() const override;
     void ZustandHerstellen(const QVariant &z) override;
 
@@ -96,6 +97,7 @@ protected:
     void TexteSchreiben() override;
 
 private:
+    void herstellen(const QVariantMap &z);
     void bewegen(int art);
     void zeichneDreieck();
     void zeichneRechtenWinkel(QPoint S, QPoint nachP, QPoint nachQ, int r, double mu, int punktGroesse);

@@ -3,6 +3,7 @@
 #include "platform/Uhr.h"
 #include "player/Gleichung.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QPointF>
 #include <complex>
@@ -272,60 +273,60 @@ void TFormKohl::FormCreate()
         p->setGeometry(x, y, w, h);
         return p;
     };
-    auto beschriftung = [&](QWidget *eltern, int y, int h) {
-        auto *p = panel(eltern, 4, y, 201, h);
+    auto beschriftung = [&](QWidget *eltern) {
+        auto *p = panel(eltern, 4, 0, 201, 0);
         p->SetzeBevel(TBevel::Keine, TBevel::Keine, 0);
         p->Durchsichtig = true;
         return p;
     };
-    auto knopf = [](QWidget *eltern, int y, int h, const char *glyph) {
+    auto knopf = [](QWidget *eltern, const char *glyph) {
         auto *b = new TBitBtn(eltern);
-        b->setGeometry(4, y, 201, h);
         b->setCursor(Qt::PointingHandCursor);
         if (glyph)
             b->SetzeGlyph(Bilddatei(QString::fromLatin1(glyph)).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return b;
     };
 
-    // The column: growth, restart, colours; together 586 high, so it fits on 1024 x 768 too.
-    PanelAnimation = panel(col, 8, 8, 209, 388);
+    // The column: growth, restart, colours (placed by spalteAnordnen).
+    PanelAnimation = panel(col, 8, 8, 209, 0);
     PanelAnimation->SetzeBevel(TBevel::Keine, TBevel::Gesenkt, 1);
     PanelAnimation->SetzeFarbe(FarbeAus(FarbePanel));
-    PanelDreh12 = beschriftung(PanelAnimation, 4, 22);
-    Panel5 = beschriftung(PanelAnimation, 28, 18);
+    PanelDreh12 = beschriftung(PanelAnimation);
+    Panel5 = beschriftung(PanelAnimation);
     Panel5->setFont(SchriftPunkte(8, true));
     TrackBarTempo = new TTempoLeiste(PanelAnimation, 1, 4, 3);
-    TrackBarTempo->Platzieren(8, 46, 150);
     UpDownTempo = TrackBarTempo->UpDown;
-    BitBtnSelbstAufruf = knopf(PanelAnimation, 84, 32, ":/bilder/glyph_start.png");
-    Panel2 = beschriftung(PanelAnimation, 120, 16);
+    BitBtnSelbstAufruf = knopf(PanelAnimation, ":/bilder/glyph_start.png");
     // The numbers stand over the ticks of positions 2, 4, ... 12 of the depth bar.
-    Panel2->setGeometry(10, 118, 150, 18);
+    Panel2 = beschriftung(PanelAnimation);
     Panel2->Ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
     Panel2->setFont(SchriftPunkte(10, true));
     TrackBarZGenerationen = new TTempoLeiste(PanelAnimation, 2, MaxGeneration, 8);
-    TrackBarZGenerationen->Platzieren(8, 136, 150);
     UpDownZGenerationen = TrackBarZGenerationen->UpDown;
-    BitBtnGenerationsweise = knopf(PanelAnimation, 174, 32, ":/bilder/glyph_start.png");
-    BitBtn1Generation = knopf(PanelAnimation, 210, 30, ":/bilder/glyph_weiter.png");
-    BitBtn1Zurueck = knopf(PanelAnimation, 244, 30, ":/bilder/glyph_zurueck.png");
-    PanelNrLetztGen = panel(PanelAnimation, 4, 280, 201, 26);
+    BitBtnGenerationsweise = knopf(PanelAnimation, ":/bilder/glyph_start.png");
+    BitBtn1Generation = knopf(PanelAnimation, ":/bilder/glyph_weiter.png");
+    BitBtn1Zurueck = knopf(PanelAnimation, ":/bilder/glyph_zurueck.png");
+    PanelNrLetztGen = panel(PanelAnimation, 4, 0, 201, 26);
     PanelNrLetztGen->SetzeBevel(TBevel::Keine, TBevel::Gesenkt, 1);
     PanelNrLetztGen->SetzeFarbe(FarbeAus(FarbeHintergrund));
-    BitBtnUnterbrechen = knopf(PanelAnimation, 312, 32, ":/bilder/glyph_pause.png");
-    BitBtnStop = knopf(PanelAnimation, 348, 32, ":/bilder/glyph_ende.png");
+    BitBtnUnterbrechen = knopf(PanelAnimation, ":/bilder/glyph_pause.png");
+    BitBtnStop = knopf(PanelAnimation, ":/bilder/glyph_ende.png");
 
-    PanelStart = panel(col, 8, 404, 209, 44);
+    PanelStart = panel(col, 8, 0, 209, 0);
     PanelStart->SetzeBevel(TBevel::Keine, TBevel::Gesenkt, 1);
     PanelStart->SetzeFarbe(FarbeAus(FarbePanel));
-    BitBtnAnfangszustand = knopf(PanelStart, 4, 36, ":/bilder/glyph_beginn.png");
+    BitBtnAnfangszustand = knopf(PanelStart, ":/bilder/glyph_beginn.png");
 
-    PanelFarben = panel(col, 8, 456, 209, 130);
+    PanelFarben = panel(col, 8, 0, 209, 0);
     PanelFarben->SetzeBevel(TBevel::Keine, TBevel::Keine, 0);
     PanelFarben->SetzeFarbe(FarbeAus(FarbePanel));
     RadioGroupFarbe = new TRadioGruppe(PanelFarben);
-    RadioGroupFarbe->setGeometry(0, 0, 209, 130);
     RadioGroupFarbe->SetzeItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+
+    // The classic spacing where the column has room for it (from 1024 x 768 on), the tight one
+    // on a shorter column (1000 x 700).
+    if (spalteAnordnen(false) + 8 > col->height())
+        spalteAnordnen(true);
 
     // The drawing surface; its repaints are gathered while the tree grows (TSammeln).
     Image1->setGeometry(8, 8, BildBreite - 225 - 48, BildHoehe - 56);
@@ -361,6 +362,43 @@ void TFormKohl::FormCreate()
     CaptionsDeutschEnglisch();
     Neustart();
     ButtonsSchalten();
+}
+
+int TFormKohl::spalteAnordnen(bool eng)
+{
+    // Top to bottom with a running y. Classic: buttons of 32 (the single steps 30), gaps of 4;
+    // the panels end 586 below the column's top. Tight: every button 28, gaps of 2, the colour
+    // group 116 high; 518.
+    const int knopf = eng ? 28 : 32, schritt = eng ? 28 : 30, luecke = eng ? 2 : 4;
+    int y = 4;
+    auto zeile = [&y](QWidget *w, int x, int breite, int hoehe, int danach) {
+        w->setGeometry(x, y, breite, hoehe);
+        y += hoehe + danach;
+    };
+    zeile(PanelDreh12, 4, 201, 22, 2);
+    zeile(Panel5, 4, 201, 18, 0);
+    TrackBarTempo->Platzieren(8, y, 150);
+    y += 33 + luecke + 1;
+    zeile(BitBtnSelbstAufruf, 4, 201, knopf, 2);
+    zeile(Panel2, 10, 150, 18, 0);
+    TrackBarZGenerationen->Platzieren(8, y, 150);
+    y += 33 + luecke + 1;
+    zeile(BitBtnGenerationsweise, 4, 201, knopf, luecke);
+    zeile(BitBtn1Generation, 4, 201, schritt, luecke);
+    zeile(BitBtn1Zurueck, 4, 201, schritt, luecke + 2);
+    zeile(PanelNrLetztGen, 4, 201, 26, luecke + 2);
+    zeile(BitBtnUnterbrechen, 4, 201, knopf, luecke);
+    zeile(BitBtnStop, 4, 201, knopf, 2 * luecke);
+    PanelAnimation->setGeometry(8, 8, 209, y);
+
+    const int abstand = eng ? 4 : 8, neustart = eng ? 28 : 36;
+    y = PanelAnimation->geometry().bottom() + 1 + abstand;
+    PanelStart->setGeometry(8, y, 209, neustart + 8);
+    BitBtnAnfangszustand->setGeometry(4, 4, 201, neustart);
+    y += PanelStart->height() + abstand;
+    PanelFarben->setGeometry(8, y, 209, eng ? 116 : 130);
+    RadioGroupFarbe->setGeometry(0, 0, 209, PanelFarben->height());
+    return PanelFarben->geometry().bottom() + 1;
 }
 
 void TFormKohl::TexteSchreiben()
@@ -427,6 +465,7 @@ void TFormKohl::statusSchreiben(int k)
 
 void TFormKohl::ButtonsSchalten()
 {
+    QWidget *vorher = QApplication::focusWidget();
     const bool frei = !Waechst;
     const int tiefe = TrackBarZGenerationen->Position();
     const bool generationsweise = frei && !RekursivGewachsen;
@@ -439,6 +478,26 @@ void TFormKohl::ButtonsSchalten()
     TrackBarZGenerationen->SetzeAktiv(frei);
     BitBtnUnterbrechen->setEnabled(Waechst);
     BitBtnStop->setEnabled(Waechst);
+    fokusHalten(vorher);
+}
+
+void TFormKohl::fokusHalten(QWidget *vorher)
+{
+    // A control switched off while it holds the focus passes it on along the tab order, and to
+    // nobody when the controls after it go off too, as they do when a growth starts. Then no key
+    // would reach the window and Escape would not go back: the window itself takes the focus,
+    // and the control gets it back once it is on again.
+    QWidget *jetzt = QApplication::focusWidget();
+    if (jetzt == this && fokusZurueck) {
+        if (fokusZurueck->isEnabled() && fokusZurueck->isVisible())
+            fokusZurueck->setFocus();
+        fokusZurueck = nullptr;
+        return;
+    }
+    if (!jetzt && vorher && (vorher == this || isAncestorOf(vorher)) && isVisible()) {
+        fokusZurueck = vorher == this ? nullptr : vorher;
+        setFocus();
+    }
 }
 
 void TFormKohl::wachsen(const std::function<void()> &wachstum)
@@ -595,6 +654,17 @@ void TFormKohl::ZustandHerstellen(const QVariant &zustand)
     const QVariantMap z = ZustandsWerte(zustand.toString());
     if (z.isEmpty())
         return;
+    // After the activation that showing the window queued, which restarts the tree; at once when
+    // it has run.
+    if (AktivierungAusstehend()) {
+        QMetaObject::invokeMethod(this, [this, z] { herstellen(z); }, Qt::QueuedConnection);
+        return;
+    }
+    herstellen(z);
+}
+
+void TFormKohl::herstellen(const QVariantMap &z)
+{
     if (z.contains(QStringLiteral("farbe")))
         RadioGroupFarbe->SetzeItemIndex(qBound(0, z.value(QStringLiteral("farbe")).toInt(), 3));
     if (z.contains(QStringLiteral("tiefe")))

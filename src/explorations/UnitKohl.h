@@ -7,6 +7,8 @@
 
 #include "player/Rahmen.h"
 
+#include <QPointer>
+
 #include <array>
 
 class TFormKohl final : public TRahmen {
@@ -112,7 +114,8 @@ public:
     void FormActivate() override;
     // The state as text, "farbe=2,tiefe=8,tempo=3,wachstum=generationen,gen=5" (wachstum: neu,
     // rekursiv or generationen; gen: the last generation drawn). ZustandHerstellen takes such a
-    // text (or parts of it) and draws that tree without animation, so that a tool can name a picture.
+    // text (or parts of it) and draws that tree without animation, so that a tool can name a
+    // picture; given before the activation that showing queued, it draws after it.
     QVariant Zustand() const override;
     void ZustandHerstellen(const QVariant &z) override;
 
@@ -122,6 +125,12 @@ protected:
     void TexteSchreiben() override;
 
 private:
+    // Places the column's controls, classic or tight; returns the bottom of the colour panel.
+    int spalteAnordnen(bool eng);
+    // Keeps the keyboard in the window when switching controls off took the focus (see there).
+    void fokusHalten(QWidget *vorher);
+    QPointer<QWidget> fokusZurueck;
+    void herstellen(const QVariantMap &z);
     void zeichneRekursion(TRekursion &r, int k, int n, bool animiert, const TStrecke &s);
     // Runs a growth: locks the controls, runs it, and sets them for what it left.
     void wachsen(const std::function<void()> &wachstum);
