@@ -140,7 +140,7 @@ int main(int argc, char **argv)
                        QStringLiteral(":/bilder/glyph_info_programm.png"), QStringLiteral(":/bilder/glyph_start.png"),
                        QStringLiteral(":/bilder/glyph_ende.png")});
     QApplication::setQuitOnLastWindowClosed(false);
-    PlattformStarten();
+    PlattformStarten(false);
     // The program's icon is read after the start window's first paint: decoding its seven sizes
     // would otherwise delay the first picture the user sees.
     TNachErstemBild symbolSetzen([] {
@@ -159,6 +159,9 @@ int main(int argc, char **argv)
     // The first window lays out text: from here on the font configuration must be there. Joined
     // any later, the first text box would read the configuration a second time itself.
     schriftenLaden.join();
+    // Where the configuration offers no face at all, the packages' faces are loaded from their
+    // files (or one line says what to install).
+    SchriftenSicherstellen();
     FensterErzeugen();
     const int ergebnis = app.exec();
     // Every window goes before the program window that holds them as pages.

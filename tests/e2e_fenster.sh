@@ -13,12 +13,13 @@ trap 'kill ${prog:-} ${wm:-} ${xvfb:-} 2>/dev/null; rm -rf "$arbeit"' EXIT
 
 source "$(dirname "$0")/xserver.sh"
 xserver_starten 1280x1024 "$arbeit/xvfb.log" || exit 1
-openbox >"$arbeit/wm.log" 2>&1 &
+# Another window manager by hand: E2E_FENSTERMANAGER="icewm" (or "xfwm4", "dbus-run-session -- mutter --x11")
+${E2E_FENSTERMANAGER:-openbox} >"$arbeit/wm.log" 2>&1 &
 wm=$!
 for _ in $(seq 300); do wmctrl -l >/dev/null 2>&1 && break; sleep 0.1; done
 if ! wmctrl -l >/dev/null 2>&1; then
   echo "FAIL the window manager did not start"
-  sed 's/^/     openbox: /' "$arbeit/wm.log" | head -5
+  sed 's/^/     window manager: /' "$arbeit/wm.log" | head -5
   exit 1
 fi
 
@@ -152,6 +153,25 @@ for reiter in "2 1" "3 1" "4 3" "5 1"; do
   stufe "tab $1: Escape, menu" "Satz des Pythagoras"
   pruefe_bis "tab $1: back in the menu" menu menue "menue_reiter$1"
 done
+# The tree (tab 5, entry 3) grown to generation 8 keeps it across a new size: the window shows
+# what the export draws for that state at that size.
+taste alt+3
+stufe "the tree" "Pythagoras - Blumenkohl"
+taste alt+b
+sleep 8
+groesse 1100 800
+eval "$(xdotool getwindowgeometry --shell "$id")"
+"$export" --screen "${WIDTH}x${HEIGHT}" --whole-window --state farbe=3,tiefe=8,wachstum=generationen,gen=8 TFormKohl "$arbeit/baum_export.png" >/dev/null 2>&1
+wie_baum() {
+  import -window "$id" "$arbeit/baum.png"
+  local abw
+  abw=$(compare -metric AE -fuzz 2% "$arbeit/baum.png" "$arbeit/baum_export.png" null: 2>&1 | cut -d' ' -f1)
+  [ "${abw%.*}" -lt $((WIDTH * HEIGHT / 100)) ] 2>/dev/null && echo yes || echo "no ($abw)"
+}
+pruefe_bis "the tree at ${WIDTH}x${HEIGHT} keeps generation 8 (differing pixels below 1 %)" yes wie_baum
+maximieren
+taste Escape
+stufe "the tree: Escape, menu" "Satz des Pythagoras"
 taste ctrl+Tab
 taste alt+1
 stufe "proof again" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"

@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasFlaeche.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QSet>
 #include <functional>
@@ -463,6 +464,73 @@ private slots:
                                     .arg(klassisch.first).arg(klassisch.second)));
             QVERIFY(rechts <= 7 + s.width() + 1);
         }
+    }
+
+    // TextExtent measures the face that TextOut draws, also where "Comic Sans MS" stands for
+    // DejaVu Sans (Comic Neue not installed): at fineness 1 and 2 the ink lies inside the extent
+    // (but for what a glyph's face lets it reach past its advance) and close to both of its ends.
+    void tinteImAusmass_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<bool>("fett");
+        QTest::addColumn<int>("k");
+        for (int k : {1, 2})
+            for (const QString &name : {QStringLiteral("Comic Sans MS"), QStringLiteral("DejaVu Sans")}) {
+                const QByteArray zeile = name.toUtf8() + ", k=" + QByteArray::number(k) + ": ";
+                QTest::newRow(zeile + "name") << name << QStringLiteral("Ravoze Ibn Rurev") << 12 << true << k;
+                QTest::newRow(zeile + "formula") << name << QStringLiteral("a² + b² = c²") << 22 << false << k;
+                QTest::newRow(zeile + "large glyphs") << name << QStringLiteral("Wurzel") << 54 << false << k;
+            }
+    }
+    void tinteImAusmass()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(int, groesse);
+        QFETCH(bool, fett);
+        QFETCH(int, k);
+        TCanvas c;
+        c.SetzeFeinheit(k);
+        c.SetzeGroesse(400, 120);
+        c.Brush = TPinsel{0xFFFFFF, TPinselStil::Solid};
+        c.FillRect(0, 0, 400, 120);
+        c.Brush.Stil = TPinselStil::Leer;
+        c.Font.Name = name;
+        c.Font.Groesse = groesse;
+        c.Font.Fett = fett;
+        c.Font.Farbe = 0x000080;
+        const QString gesicht = name == QLatin1String("DejaVu Sans") ? name : QStringLiteral("Comic Neue");
+        if (QFontInfo(c.QtSchrift()).family() != gesicht)
+            QSKIP("the face is not installed");
+        const QSize s = c.TextExtent(text);
+        c.TextOut(9, 7, text);
+        const QImage &b = c.Bild();
+        QRect tinte;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if ((b.pixel(x, y) | 0xFF000000u) == qRgb(0x80, 0, 0))
+                    tinte |= QRect(x, y, 1, 1);
+        QVERIFY2(!tinte.isEmpty(), "the text is drawn");
+        // A glyph may reach past its advance as its face defines it (the last one's right
+        // bearing, the first one's left bearing), by a fraction of a pixel. On a finer canvas the
+        // glyphs are outlines of the k times larger size at k times the places of the classic
+        // layout, whose advances are whole pixels: the last one may reach up to k - 1 fine pixels
+        // (less than a pixel) further.
+        const QFontMetricsF fm(c.QtSchrift(), &c.Bild());
+        const int vorn = qCeil(qMax(0.0, -fm.leftBearing(text.front())) * k);
+        const int hinten = qCeil(qMax(0.0, -fm.rightBearing(text.back())) * k) + (k - 1);
+        QVERIFY(vorn <= k && hinten < 2 * k);
+        const QRect ausmass = QRect(QPoint(9, 7) * k, s * k).adjusted(-vorn, 0, hinten, 0);
+        auto spanne = [](const QRect &r) {
+            return QStringLiteral("%1..%2 x %3..%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
+        };
+        QVERIFY2(ausmass.contains(tinte), qPrintable(QStringLiteral("fine ink %1, extent %2").arg(spanne(tinte), spanne(ausmass))));
+        // Measured in a wider face, the extent would leave a gap of whole letters after the ink.
+        const int vor = tinte.left() - ausmass.left(), nach = ausmass.right() - tinte.right();
+        const int luecke = s.height() * k / 4;
+        QVERIFY2(vor <= luecke && nach <= luecke, qPrintable(QStringLiteral("gaps %1 and %2 fine pixels").arg(vor).arg(nach)));
     }
 
     // The box filter: every coarse pixel is the rounded mean of its k x k samples, also at the

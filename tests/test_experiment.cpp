@@ -756,7 +756,7 @@ private slots:
         QCOMPARE(f.Panel2->Caption(), d ? QStringLiteral("Vorbereitung:") : QStringLiteral("Preparation:"));
         QCOMPARE(f.BitBtnFuellen->text(), d ? QStringLiteral("&Wasser einfüllen") : QStringLiteral("&fill with water"));
         QCOMPARE(f.BitBtnAblassen->text(), d ? QStringLiteral("Wasser ablas&sen") : QStringLiteral("remo&ve water"));
-        QCOMPARE(f.BitBtnBeenden->text(), d ? QStringLiteral("&zurück zur Auswahl") : QStringLiteral("&back to the menue"));
+        QCOMPARE(f.BitBtnBeenden->text(), d ? QStringLiteral("&zurück zur Auswahl") : QStringLiteral("&back to the menu"));
         // After a language change the fixed-angle button still names its angle, and follows the bar.
         QCOMPARE(f.BitBtnWinkel->text(), d ? QStringLiteral("&um den Winkel  8°") : QStringLiteral("&for the angle  8°"));
         f.TrackBarWinkel->UpDown->Rechts->click();

@@ -319,7 +319,7 @@ private slots:
         QTEST(Name(f->UpDownTempo->Links), "langsamer");
         QTEST(Name(f->PanelSimulationTempo), "tempoWorte");
         QCOMPARE(Name(f->PanelSatz), QStringLiteral("a² + b² = c²"));
-        QCOMPARE(Name(f->BitBtnBeenden), deutsch ? QStringLiteral("zurück zur Auswahl") : QStringLiteral("back to the menue"));
+        QCOMPARE(Name(f->BitBtnBeenden), deutsch ? QStringLiteral("zurück zur Auswahl") : QStringLiteral("back to the menu"));
         const QString ohne = Unbenannt(f);
         QVERIFY2(ohne.isEmpty(), qPrintable(ohne));
         // The surface's name follows the step.

@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasFlaeche.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
@@ -779,10 +780,19 @@ static QRawFont eigeneSchrift(const QRawFont &r, double pixel)
     return kopien.insert(schluessel, groesse).value();
 }
 
+// Whether a raw font of a laid-out text is a face of a font file. Where no face can be found at
+// all, Qt lays text out in a stand-in that only draws boxes: it has no size and no family (asking
+// it for its family crashes), and it has no outlines to give.
+static bool hatGesicht(const QRawFont &r)
+{
+    return r.isValid() && r.pixelSize() > 0;
+}
+
 // The outlines of the text as it is laid out at its logical size, with the baseline's start at
 // the given logical point, in the coordinates of an image k times finer: every glyph stands at
 // k times its logical place and is the glyph of the k times larger size, so the text is exactly
-// as wide as its logical extent and its glyphs are real glyphs of the fine resolution.
+// as wide as its logical extent and its glyphs are real glyphs of the fine resolution. Glyphs
+// without a face are left out.
 static QPainterPath textUmriss(const QFont &f, QPaintDevice *geraet, QPoint grundlinie, const QString &text, int k)
 {
     QTextLayout layout(text, f, geraet);
@@ -793,6 +803,8 @@ static QPainterPath textUmriss(const QFont &f, QPaintDevice *geraet, QPoint grun
     pfad.setFillRule(Qt::WindingFill);
     const QPointF ursprung(grundlinie.x(), grundlinie.y() - zeile.ascent());
     for (const QGlyphRun &lauf : layout.glyphRuns()) {
+        if (!hatGesicht(lauf.rawFont()))
+            continue;
         QRawFont schrift = eigeneSchrift(lauf.rawFont(), lauf.rawFont().pixelSize() * k);
         if (!schrift.isValid()) {
             schrift = lauf.rawFont();
@@ -818,10 +830,12 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     if (Brush.Stil == TPinselStil::Solid && w > 0)
         p.fillRect(QRect(x * feinheit, y * feinheit, w * feinheit, fm.height() * feinheit), QFarbe(Brush.Farbe));
     const double pixel = f.pointSizeF() * bild.logicalDpiY() / 72.0;
+    // Without any face (SchriftenSicherstellen has said so) the text keeps its place and its box,
+    // but no glyphs are drawn: the outlines leave them out, and Qt would draw boxes.
     if (feinheit > 1 || pixel > GroessteGecachteGlyphe) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.fillPath(textUmriss(f, &bild, QPoint(x, y + fm.ascent()), t, feinheit), QFarbe(Font.Farbe));
-    } else {
+    } else if (!QFontInfo(f).family().isEmpty()) {
         p.setFont(f);
         p.setPen(QFarbe(Font.Farbe));
         p.drawText(QPoint(x, y + fm.ascent()), t);

@@ -4,9 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QShortcutEvent>
 
+#include <cstdio>
 #include <malloc.h>
 
 static void ressourcenLaden()
@@ -50,9 +54,46 @@ protected:
     }
 };
 
+// The faces of the packages the program depends on, at their places in the Debian packages: the
+// stand-ins for "Comic Sans MS" first, then DejaVu Sans for signs they lack.
+const char *const ErsatzSchriften[] = {
+    "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
+    "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
+    "/usr/share/fonts/opentype/comic-neue/ComicNeue-Italic.otf",
+    "/usr/share/fonts/opentype/comic-neue/ComicNeue-BoldItalic.otf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf",
+};
+
 } // namespace
 
-void PlattformStarten()
+bool SchriftVorhanden()
+{
+    // Without any face, Qt resolves every font to a stand-in without a family that draws boxes.
+    return !QFontInfo(QFont(QStringLiteral("Comic Sans MS"))).family().isEmpty();
+}
+
+bool SchriftenSicherstellen()
+{
+    if (SchriftVorhanden())
+        return true;
+    for (const char *datei : ErsatzSchriften)
+        if (QFile::exists(QString::fromLatin1(datei)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(datei));
+    if (SchriftVorhanden())
+        return true;
+    static bool gemeldet = false;
+    if (!gemeldet) {
+        gemeldet = true;
+        std::fprintf(stderr, "pythagoras: no usable font found: install fonts-comic-neue and fonts-dejavu-core\n");
+        std::fflush(stderr);
+    }
+    return false;
+}
+
+void PlattformStarten(bool schriftenPruefen)
 {
     // Pictures of a window (its canvas at fineness k, the averaged image, the window buffer) are
     // megabytes each and are given back whenever the window is hidden. By default the C library
@@ -69,6 +110,8 @@ void PlattformStarten()
     }
     // The program asks for "Comic Sans MS" everywhere; Comic Neue is the open face that stands in.
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    if (schriftenPruefen)
+        SchriftenSicherstellen();
     QApplication::setFont(SchriftPixel(13));
     QApplication::setApplicationName(QStringLiteral("pythagoras"));
 }

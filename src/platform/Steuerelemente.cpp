@@ -13,6 +13,8 @@
 #include "platform/Programmfenster.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -105,6 +107,67 @@ QFont SchriftPunkte(int punkte, bool fett, const QString &name)
     return SchriftPixel(qRound(punkte * 96.0 / 72.0), fett, name);
 }
 
+std::pair<int, int> Tinte(const QFontMetrics &fm, const QString &zeile)
+{
+    qsizetype a = 0, e = zeile.size();
+    while (a < e && zeile.at(a).isSpace())
+        ++a;
+    while (e > a && zeile.at(e - 1).isSpace())
+        --e;
+    if (a == e)
+        return {0, 0};
+    const int start = fm.horizontalAdvance(zeile.left(a));
+    return {start + fm.leftBearing(zeile.at(a)),
+            start + fm.horizontalAdvance(zeile.mid(a, e - a)) - fm.rightBearing(zeile.at(e - 1))};
+}
+
+bool TintePasst(const QFontMetrics &fm, const QString &text, int breite, Qt::Alignment ausrichtung, int spiel)
+{
+    const int waagrecht = int(ausrichtung & Qt::AlignHorizontal_Mask);
+    for (const QString &zeile : text.split(QLatin1Char('\n'))) {
+        const auto [links, rechts] = Tinte(fm, zeile);
+        if (links == rechts)
+            continue;
+        // Where drawText starts the line in the width (left of 0 where a centred line is too wide).
+        const int start = fm.boundingRect(QRect(0, 0, breite, 1 << 16), waagrecht, zeile).left();
+        if (start + links < -spiel || start + rechts > breite + spiel)
+            return false;
+    }
+    return true;
+}
+
+QFont PassendeSchrift(const QFont &schrift, const std::function<bool(const QFontMetrics &)> &passt)
+{
+    // Without any face (SchriftenSicherstellen has said so) there are only boxes to fit.
+    if (passt(QFontMetrics(schrift)) || QFontInfo(schrift).family().isEmpty())
+        return schrift;
+    QFont f = schrift;
+    for (int pixel = QFontInfo(schrift).pixelSize() - 1; pixel >= KleinsteBeschriftung; --pixel) {
+        f.setPixelSize(pixel);
+        if (passt(QFontMetrics(f)))
+            return f;
+    }
+    f.setPixelSize(qMin(KleinsteBeschriftung, qMax(1, QFontInfo(schrift).pixelSize())));
+    return f;
+}
+
+QFont PassendeSchrift(const QFont &schrift, const QString &text, int breite, Qt::Alignment ausrichtung, int spiel)
+{
+    return PassendeSchrift(schrift, [&](const QFontMetrics &fm) { return TintePasst(fm, text, breite, ausrichtung, spiel); });
+}
+
+QString OhneMnemonik(const QString &text)
+{
+    QString aus;
+    aus.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        aus.append(text.at(i));
+    }
+    return aus;
+}
+
 // ---------------------------------------------------------------- TPanel
 
 TPanel::TPanel(QWidget *eltern) : QWidget(eltern) {}
@@ -177,9 +240,11 @@ void TPanel::paintEvent(QPaintEvent *)
     zeichneBevel(p, r, BevelOuter, BevelWidth);
     zeichneBevel(p, r, BevelInner, BevelWidth);
     if (!caption.isEmpty()) {
-        p.setFont(font());
-        p.setPen(QFarbe(schriftfarbe));
         QRect t = r.adjusted(2, 0, -2, 0);
+        // A glyph's outermost pixel may reach into the margin beside the caption (as glyphs of
+        // Comic Neue do where the controls were laid out for it).
+        p.setFont(PassendeSchrift(font(), OhneMnemonik(caption), t.width(), Ausrichtung, 1));
+        p.setPen(QFarbe(schriftfarbe));
         p.drawText(t, int(Ausrichtung | Qt::AlignVCenter) | Qt::TextShowMnemonic, caption);
     }
 }
@@ -220,39 +285,52 @@ void TBitBtn::paintEvent(QPaintEvent *)
     QPixmap g = glyph;
     if (!isEnabled() && !g.isNull())
         g = QIcon(glyph).pixmap(glyph.size(), QIcon::Disabled);
-    QFontMetrics fm(font());
-    QString anzeige = text();
-    anzeige.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    int tw = fm.horizontalAdvance(anzeige), th = fm.height();
+    const QString anzeige = OhneMnemonik(text());
     int gw = g.isNull() ? 0 : g.width(), gh = g.isNull() ? 0 : g.height();
-    int abstand = (gw && tw) ? 4 : 0;
+    int abstand = (gw && !anzeige.isEmpty()) ? 4 : 0;
+    // Where the glyph and the caption's box go in the area r, for the caption's metrics m.
+    auto anordnen = [&](const QFontMetrics &m, const QRect &r, QPoint &gp, QRect &tr) {
+        const int tw = m.horizontalAdvance(anzeige), th = m.height();
+        if (Lage == TGlyphLage::Links) {
+            int gesamt = gw + abstand + tw;
+            int x = Rand >= 0 ? r.left() + Rand : r.left() + (r.width() - gesamt) / 2;
+            gp = QPoint(x, r.top() + (r.height() - gh) / 2);
+            int tx = x + gw + abstand;
+            if (Rand >= 0) // caption centred in the space right of the glyph
+                tx = x + gw + qMax(abstand, (r.right() - (x + gw) - tw) / 2);
+            tr = QRect(tx, r.top(), tw + 2, r.height());
+        } else {
+            int gesamt = gh + abstand + th;
+            int y = r.top() + (r.height() - gesamt) / 2;
+            if (Lage == TGlyphLage::Oben) {
+                gp = QPoint(r.left() + (r.width() - gw) / 2, y);
+                tr = QRect(r.left(), y + gh + abstand, r.width(), th);
+            } else {
+                tr = QRect(r.left(), y, r.width(), th);
+                gp = QPoint(r.left() + (r.width() - gw) / 2, y + th + abstand);
+            }
+        }
+    };
     QRect r = rect().adjusted(3, 3, -3, -3);
+    // The caption's font: the button's own, or smaller where glyph and caption would not fit
+    // inside the edges (a glyph's outermost pixel may reach into the margin before them).
+    const QFont schrift = PassendeSchrift(font(), [&](const QFontMetrics &m) {
+        QPoint gp;
+        QRect tr;
+        anordnen(m, r, gp, tr);
+        if (Lage != TGlyphLage::Links)
+            return TintePasst(m, anzeige, r.width(), Qt::AlignHCenter, 1) && gh + abstand + m.height() <= r.height();
+        const auto [links, rechts] = Tinte(m, anzeige);
+        return gp.x() >= r.left() && tr.left() + links >= r.left() - 1 && tr.left() + rechts <= r.right() + 2;
+    });
     if (isDown())
         r.translate(1, 1);
     QPoint gp;
     QRect tr;
-    if (Lage == TGlyphLage::Links) {
-        int gesamt = gw + abstand + tw;
-        int x = Rand >= 0 ? r.left() + Rand : r.left() + (r.width() - gesamt) / 2;
-        gp = QPoint(x, r.top() + (r.height() - gh) / 2);
-        int tx = x + gw + abstand;
-        if (Rand >= 0) // caption centred in the space right of the glyph
-            tx = x + gw + qMax(abstand, (r.right() - (x + gw) - tw) / 2);
-        tr = QRect(tx, r.top(), tw + 2, r.height());
-    } else {
-        int gesamt = gh + abstand + th;
-        int y = r.top() + (r.height() - gesamt) / 2;
-        if (Lage == TGlyphLage::Oben) {
-            gp = QPoint(r.left() + (r.width() - gw) / 2, y);
-            tr = QRect(r.left(), y + gh + abstand, r.width(), th);
-        } else {
-            tr = QRect(r.left(), y, r.width(), th);
-            gp = QPoint(r.left() + (r.width() - gw) / 2, y + th + abstand);
-        }
-    }
+    anordnen(QFontMetrics(schrift), r, gp, tr);
     if (!g.isNull())
         p.drawPixmap(gp, g);
-    p.setFont(font());
+    p.setFont(schrift);
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
     int ausr = Lage == TGlyphLage::Links ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
     p.drawText(tr, ausr | Qt::TextShowMnemonic, text());
@@ -793,6 +871,27 @@ void TLabel::SetzeSchriftfarbe(TColor c)
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QFarbe(c));
     setPalette(pal);
+}
+
+void TLabel::paintEvent(QPaintEvent *e)
+{
+    QRect flaeche = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::Alignment ausrichtung = QStyle::visualAlignment(layoutDirection(), alignment());
+    // As QLabel indents: by its indent on the side the text is aligned to, by half an x in a frame.
+    const int einzug = indent() >= 0 ? indent() : (frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    if (ausrichtung & Qt::AlignLeft)
+        flaeche.setLeft(flaeche.left() + einzug);
+    if (ausrichtung & Qt::AlignRight)
+        flaeche.setRight(flaeche.right() - einzug);
+    if (textFormat() != Qt::PlainText || wordWrap() || text().isEmpty()
+        || TintePasst(fontMetrics(), text(), flaeche.width(), ausrichtung)) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    p.setFont(PassendeSchrift(font(), text(), flaeche.width(), ausrichtung));
+    style()->drawItemText(&p, flaeche, int(ausrichtung), palette(), isEnabled(), text(), foregroundRole());
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent *e)

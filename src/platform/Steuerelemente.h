@@ -15,7 +15,11 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 class QAbstractButton;
+class QFontMetrics;
 
 // Font helpers: "Comic Sans MS" by pixel height or by point size.
 // A picture of the program's resources (or any file), read by the decoder its name's ending
@@ -29,6 +33,28 @@ void BilderVorausLesen(const QStringList &pfade);
 
 QFont SchriftPixel(int pixel, bool fett = false, const QString &name = QStringLiteral("Comic Sans MS"));
 QFont SchriftPunkte(int punkte, bool fett = false, const QString &name = QStringLiteral("Comic Sans MS"));
+
+// Captions are measured with the face that is installed and drawn: what stands in for
+// "Comic Sans MS" where Comic Neue is missing (DejaVu Sans) is far wider. A caption that does not
+// fit its control is drawn smaller, down to this size (pixels) at least.
+inline constexpr int KleinsteBeschriftung = 9;
+// Where the ink of a line of text lies, drawn with fm from a pen position 0 (left, right):
+// spaces at either end and the room a glyph leaves beside its ink do not count; a glyph whose
+// ink reaches past its advance does.
+std::pair<int, int> Tinte(const QFontMetrics &fm, const QString &zeile);
+// Whether the ink of every line of text lies inside a width breite, or at most spiel pixels
+// beyond either side, when the lines are drawn with fm and the horizontal part of ausrichtung,
+// as QPainter::drawText places them in a rectangle of that width. The metrics give a glyph's ink
+// to the pixel, rounded outwards.
+bool TintePasst(const QFontMetrics &fm, const QString &text, int breite, Qt::Alignment ausrichtung, int spiel = 0);
+// The font itself if passt holds for its metrics, else the largest smaller pixel size of the same
+// face for which it holds, but not below KleinsteBeschriftung (that size if none holds).
+QFont PassendeSchrift(const QFont &schrift, const std::function<bool(const QFontMetrics &)> &passt);
+// The font in which text fits a width breite (TintePasst).
+QFont PassendeSchrift(const QFont &schrift, const QString &text, int breite, Qt::Alignment ausrichtung = Qt::AlignLeft,
+                      int spiel = 0);
+// The text as a caption with mnemonics shows it: "&x" shows x, "&&" shows "&".
+QString OhneMnemonik(const QString &text);
 
 enum class TBevel { Keine, Gesenkt, Erhoben };
 
@@ -293,4 +319,6 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
+    // A plain text wider than the label is drawn smaller (PassendeSchrift).
+    void paintEvent(QPaintEvent *e) override;
 };

@@ -117,7 +117,7 @@ void TRahmen::PauseHalten()
 void TRahmen::CaptionsDeutschEnglisch()
 {
     setWindowTitle(Titel());
-    BitBtnBeenden->setText(Deutsch ? QStringLiteral("&zurück zur Auswahl") : QStringLiteral("&back to the menue"));
+    BitBtnBeenden->setText(Deutsch ? QStringLiteral("&zurück zur Auswahl") : QStringLiteral("&back to the menu"));
     TexteSchreiben();
     NamenSchreiben();
     // The texts may have changed the height the text panels need.
