@@ -4,10 +4,13 @@
 #include "testhilfe.h"
 
 #include "platform/Canvas.h"
+#include "platform/Regler.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -54,7 +57,7 @@ QSize GanzeTinte(const QFont &f, const QString &text)
     return RoteTinte(bild).size();
 }
 
-enum class TArt { Panel, KnopfGlyphUnten, KnopfGlyphLinks, Label };
+enum class TArt { Panel, KnopfGlyphUnten, KnopfGlyphLinks, Label, Radio, Kaestchen };
 
 } // namespace
 
@@ -177,6 +180,10 @@ private slots:
                                                     << Qt::Alignment(Qt::AlignLeft) << QStringLiteral("Info zu den Beweisen") << comic;
             QTest::newRow(f + "label") << TArt::Label << QSize(177, 26) << 16 << Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop)
                                        << QStringLiteral("Pythagoras von Samos") << comic;
+            QTest::newRow(f + "radio item") << TArt::Radio << QSize(190, 24) << 13 << Qt::Alignment(Qt::AlignLeft)
+                                            << QStringLiteral("\"G.\" deutlich verschieden") << comic;
+            QTest::newRow(f + "check box") << TArt::Kaestchen << QSize(190, 24) << 16 << Qt::Alignment(Qt::AlignLeft)
+                                           << QStringLiteral("Gleichseitige Dreiecke") << comic;
         }
     }
     void beschriftungGanz()
@@ -215,6 +222,23 @@ private slots:
             w = l;
             bereich = QRect(QPoint(0, 0), groesse);
             raum = bereich.width();
+        } else if (art == TArt::Radio || art == TArt::Kaestchen) {
+            QAbstractButton *k = nullptr;
+            if (art == TArt::Radio) {
+                auto *g = new TRadioGruppe(&eltern);
+                g->setFlat(true);
+                g->SetzeItems({text});
+                k = g->Knopf(0);
+                w = g;
+            } else {
+                k = new TKontrollkaestchen(text, &eltern);
+                w = k;
+            }
+            QPalette pal = k->palette();
+            pal.setColor(QPalette::WindowText, Qt::red);
+            k->setPalette(pal);
+            // checked later, once the control has its place: the room beside the indicator
+            bereich = QRect();
         } else {
             auto *k = new TBitBtn(&eltern);
             k->Lage = art == TArt::KnopfGlyphUnten ? TGlyphLage::Unten : TGlyphLage::Links;
@@ -233,6 +257,17 @@ private slots:
         w->setGeometry(QRect(QPoint(20, 20), groesse));
         eltern.show();
         Ereignisse();
+        if (art == TArt::Radio || art == TArt::Kaestchen) {
+            // The caption's room: right of the indicator, inside the control as laid out.
+            auto *k = art == TArt::Radio ? static_cast<TRadioGruppe *>(w)->Knopf(0) : static_cast<QAbstractButton *>(w);
+            QStyleOptionButton opt;
+            opt.initFrom(k);
+            opt.text = text;
+            bereich = k->style()->subElementRect(art == TArt::Radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, k)
+                          .intersected(k->rect());
+            raum = bereich.width();
+            w = k;
+        }
         const QImage bild = w->grab().toImage();
         const QRect tinte = RoteTinte(bild);
         QVERIFY2(!tinte.isEmpty(), "the caption is drawn");

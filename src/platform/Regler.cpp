@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 // ---------------------------------------------------------------- TUpDownRegler
 
@@ -172,6 +174,42 @@ void TTempoLeiste::SetzeSichtbar(bool sichtbar)
 
 // ---------------------------------------------------------------- TRadioGruppe
 
+namespace {
+
+// Draws a radio button or a check box as its style does, with its caption in the largest size
+// that fits the room beside the indicator in the face that is installed (the captions are laid
+// out for Comic Neue; DejaVu Sans, which stands in where it is missing, is far wider).
+void mitPassenderSchrift(QAbstractButton *k, QStyleOptionButton &opt, QStyle::ControlElement element,
+                         QStyle::SubElement inhalt)
+{
+    QStylePainter p(k);
+    const QRect platz = k->style()->subElementRect(inhalt, &opt, k);
+    // A picture beside the caption takes its width and a gap of 4 (as the style draws it).
+    const int bild = opt.icon.isNull() ? 0 : opt.iconSize.width() + 4;
+    const QFont f = PassendeSchrift(k->font(), OhneMnemonik(opt.text), platz.width() - bild);
+    if (f != k->font()) {
+        p.setFont(f);
+        opt.fontMetrics = QFontMetrics(f);
+    }
+    p.drawControl(element, opt);
+}
+
+// An item of a radio group.
+class TRadioKnopf : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        mitPassenderSchrift(this, opt, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents);
+    }
+};
+
+} // namespace
+
 TRadioGruppe::TRadioGruppe(QWidget *eltern) : QGroupBox(eltern), gruppe(new QButtonGroup(this))
 {
     gruppe->setExclusive(true);
@@ -201,7 +239,7 @@ void TRadioGruppe::SetzeItems(const QStringList &items)
     knoepfe.clear();
     index = -1;
     for (int i = 0; i < int(items.size()); ++i) {
-        auto *k = new QRadioButton(items[i], this);
+        auto *k = new TRadioKnopf(items[i], this);
         k->setCursor(Qt::PointingHandCursor);
         gruppe->addButton(k, i);
         knoepfe.push_back(k);
@@ -289,6 +327,13 @@ TKontrollkaestchen::TKontrollkaestchen(const QString &caption, QWidget *eltern) 
     setCursor(Qt::PointingHandCursor);
     // clicked comes from the user only (mouse, space, accelerator), never from setChecked.
     connect(this, &QCheckBox::clicked, this, [this] { emit Klick(); });
+}
+
+void TKontrollkaestchen::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    mitPassenderSchrift(this, opt, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents);
 }
 
 // ---------------------------------------------------------------- TSprachFlaggen

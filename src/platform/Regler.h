@@ -158,6 +158,11 @@ public:
 
 signals:
     void Klick();
+
+protected:
+    // A caption wider than the room beside the box in the face that is installed is drawn
+    // smaller (PassendeSchrift).
+    void paintEvent(QPaintEvent *e) override;
 };
 
 // The two language flags, built into a given parent at the window's places: the coloured flags
