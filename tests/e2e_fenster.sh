@@ -74,6 +74,14 @@ start_ganz() {
   import -window "$id" "$arbeit/$1.png"
   [ "$(farbe "$1" 255,63,63)" -gt 5000 ] && [ "$(farbe "$1" 191,255,159)" -gt 20000 ] && echo yes || echo no
 }
+# Un-maximised, the window takes three quarters of the screen (1280 x 1024), centred: the window
+# and the frame the window manager adds around it lie on the screen.
+wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz; sleep 1
+eval "$(xdotool getwindowgeometry --shell "$id")"
+rahmen=$(xwininfo -id "$id" -frame 2>/dev/null | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+# (three quarters of the work area, at least 1000 x 700: 1000 x 768 without a panel)
+pruefe "un-maximised: smaller than the screen, at least 1000 x 700" yes "$([ "$WIDTH" -ge 1000 ] && [ "$WIDTH" -lt 1280 ] && [ "$HEIGHT" -ge 700 ] && [ "$HEIGHT" -le 768 ] && echo yes || echo "no (${WIDTH}x${HEIGHT})")"
+pruefe "un-maximised: on the screen with its frame" yes "$(set -- $rahmen; [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ $(($1 + $3)) -le 1280 ] && [ $(($2 + $4)) -le 1024 ] && echo yes || echo "no ($rahmen)")"
 # Resized on the start page, the start page is laid out anew, whole, and Return opens the menu.
 groesse 1100 700
 pruefe_bis "resized start page shows its picture and panels" yes start_ganz start_klein
