@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(f->Schritt, 10);
         QCOMPARE(f->windowTitle(), QStringLiteral("Proof of Pythagoras´ Theorem: By Ravoze Ibn Rurev (1)"));
         QString text = f->PanelRavoze->RichEdit->toPlainText();
-        QVERIFY(text.startsWith(QStringLiteral("This ist one of the two proofs wich are referred to the arab scolar")));
+        QVERIFY(text.startsWith(QStringLiteral("This is one of the two proofs which are referred to the Arab scholar")));
         QVERIFY(text.contains(QStringLiteral("(826 or 836 - 901)")));
         QVERIFY(!text.contains(QStringLiteral("zurückgehen")));
         QVERIFY(text.contains(QStringLiteral("(Have a look to \"Ravoze (2)\" at the proof by similarity).")));

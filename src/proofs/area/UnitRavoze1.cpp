@@ -112,7 +112,7 @@ void TFormRavoze1::TexteSchreiben()
     auto absatz = [&](const QString &t) { g.Name(t, gross, true); };
     g.Beginnen(8, 0, 8);
     g.Text(d ? QStringLiteral("Dies ist einer der beiden Beweise, die auf den arabischen Gelehrten")
-             : QStringLiteral("This ist one of the two proofs wich are referred to the arab scolar"));
+             : QStringLiteral("This is one of the two proofs which are referred to the Arab scholar"));
     absatz(QStringLiteral("         Ravoze ibn Rurev"));
     absatz(d ? QStringLiteral("              (826 oder 836 - 901)") : QStringLiteral("              (826 or 836 - 901)"));
     if (d)

@@ -567,7 +567,7 @@ void TFormRavoze2::SchreibeRavoze()
     TGeschichtsPanel *p = PanelRavoze;
     p->Beginnen();
     p->Text(DeEn(QStringLiteral("Dies ist der andere Beweis inn dieser Sammlung, der auf den arabischen Gelehrten"),
-                 QStringLiteral("This is the other proof in this collection wich is referred to the arab scolar")));
+                 QStringLiteral("This is the other proof in this collection which is referred to the Arab scholar")));
     p->Name(QStringLiteral("         Ravoze ibn Rurev"));
     p->Name(DeEn(QStringLiteral("              (826 oder 836 - 901)"), QStringLiteral("              (826 or 836 - 901)")));
     if (Deutsch)
