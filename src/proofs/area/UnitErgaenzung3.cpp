@@ -67,15 +67,6 @@ void TFormErgaenzung3::FormCreate()
     PanelBeiSchritt(PanelSatz, [this](int s) { return s == SchrittZahl; }, true);
 }
 
-void TFormErgaenzung3::FormActivate()
-{
-    TBeweisFenster::FormActivate();
-    // A hidden window holds no image, and the one drawn at creation had no size yet.
-    FigurZuruecksetzen();
-    for (int i = 0; i <= Schritt && isVisible(); ++i)
-        Zeichne(i, false);
-}
-
 QString TFormErgaenzung3::Titel() const
 {
     return Deutsch ? QStringLiteral("Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (3)")

@@ -26,10 +26,6 @@ public:
     // The four pairs of triangles that steps 3 to 6 add, upper copy first.
     std::vector<QPoint> Paar(int schritt, bool oben) const;
 
-    // Shown again, the window resumes at its step and draws that step's picture anew, also
-    // where the step was left half drawn.
-    void FormActivate() override;
-
 protected:
     void FormCreate() override;
     void PunkteFestlegen() override;
