@@ -359,11 +359,7 @@ void TFormKonstruktion4::schreibeKehrsatz()
 
 void TFormKonstruktion4::pauseBeschriften()
 {
-    const bool d = Deutsch;
-    if (PauseFlag())
-        BitBtnStop->setText(d ? QStringLiteral("&weiter") : QStringLiteral("continue"));
-    else
-        BitBtnStop->setText(d ? QStringLiteral("&unterbrechen") : QStringLiteral("&pause"));
+    PauseKnopfBeschriften(BitBtnStop);
 }
 
 void TFormKonstruktion4::pauseZuruecksetzen()

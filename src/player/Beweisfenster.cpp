@@ -175,12 +175,7 @@ void TBeweisFenster::WeiterFokussieren()
 
 void TBeweisFenster::PauseBeschriften()
 {
-    // The pause button says what a click does: continue while paused, pause otherwise.
-    const bool d = Deutsch;
-    if (PauseFlag())
-        BitBtnStop->setText(d ? QStringLiteral("&weiter") : QStringLiteral("continue"));
-    else
-        BitBtnStop->setText(d ? QStringLiteral("&unterbrechen") : QStringLiteral("&pause"));
+    PauseKnopfBeschriften(BitBtnStop);
 }
 
 void TBeweisFenster::CaptionsDeutschEnglisch()
@@ -316,7 +311,9 @@ void TBeweisFenster::SpracheWaehlen(bool deutsch)
     Deutsch = deutsch;
     NeuerLauf();
     CaptionsDeutschEnglisch();
-    if (SpracheSpieltNach(Schritt)) {
+    // A language switch replays the steps, so that the canvas texts follow (unless the window
+    // writes no language on its canvas).
+    if (!O.SpracheOhneReplay) {
         FigurZuruecksetzen();
         Nachspielen();
     }

@@ -95,8 +95,6 @@ protected:
     virtual bool HatAnfangszustand() const { return false; }
     virtual void Anfangszustand() {}
     virtual void SchrittZeichnen(int n, bool animiert) = 0;
-    // Whether a language switch at this step replays the steps (the canvas texts follow).
-    virtual bool SpracheSpieltNach(int /*schritt*/) const { return !O.SpracheOhneReplay; }
     // Resets the figure before a replay from step 0.
     void FigurZuruecksetzen();
     // After the window's FormCreate: buttons, tempo, and step 0 where the window draws it at creation.

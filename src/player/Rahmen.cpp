@@ -184,3 +184,11 @@ int TRahmen::PanelSatzAnpassen(int start, bool fett, const std::function<bool(in
     PanelSatz->resize(LabelTest->width() + 16, LabelTest->height() + 16);
     return groesse;
 }
+
+QString TRahmen::PauseKnopfText(bool pausiert)
+{
+    const bool d = Deutsch;
+    if (pausiert)
+        return d ? QStringLiteral("&weiter") : QStringLiteral("continue");
+    return d ? QStringLiteral("&unterbrechen") : QStringLiteral("&pause");
+}

@@ -12,6 +12,8 @@
 #include "player/Tafeln.h"
 #include "player/Zeichnen.h"
 
+#include <QAbstractButton>
+
 #include <functional>
 #include <vector>
 
@@ -54,6 +56,9 @@ public:
     bool EigenesAbbrechen = false, EigenesPausiert = false;
     bool &AbbruchFlag() { return EigeneFlags ? EigenesAbbrechen : Abbrechen; }
     bool &PauseFlag() { return EigeneFlags ? EigenesPausiert : Pausiert; }
+    // The pause button says what a click does: continue while paused, pause otherwise.
+    void PauseKnopfBeschriften(QAbstractButton *knopf) { knopf->setText(PauseKnopfText(PauseFlag())); }
+    static QString PauseKnopfText(bool pausiert);
 
     // Animation context
     int Tempo() const override { return 4; }
