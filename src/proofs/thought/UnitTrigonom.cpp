@@ -411,7 +411,7 @@ void TFormTrigonom::SchrittZeichnen(int n, bool animiert)
             ZeichneDreieck(A2, C2, M, FarbeAus(FarbeHellgruen), true, {});
         };
         Anim.Abspielen(anim, animiert);
-        Z.SchreibeBei(A2, M, c, FarbeBeschriftung, 5);
+        Z.SchreibeBei(A2, M, c, FarbeBeschriftung, Lage::ObenLinks);
         ZeichneRechterWinkel(M, C2, A2);
         ZeichneRechterWinkel(A2, C2, B2);
         ZeichneWinkelbogen(C2, A2, M, Alpha);
@@ -456,8 +456,8 @@ void TFormTrigonom::SchrittZeichnen(int n, bool animiert)
         ZeichneWinkelbogen(N, A3, B3, Alpha);
         ZeichneWinkelbogen(A3, B3, N, Beta);
         ZeichneRechterWinkel(B3, N, A3);
-        Z.SchreibeBei(A3, N, b, FarbeBeschriftung, 7);
-        Z.SchreibeBei(B3, N, a, FarbeBeschriftung, 6);
+        Z.SchreibeBei(A3, N, b, FarbeBeschriftung, Lage::UntenLinks);
+        Z.SchreibeBei(B3, N, a, FarbeBeschriftung, Lage::UntenRechts);
         break;
     }
     case 9: {
