@@ -1,7 +1,8 @@
 // Every proof window of the window set plays every step at every tempo, steps back and goes to
 // the beginning on the three screen classes and on a small screen, without leaving a step
 // half drawn: the counter, the buttons and the end picture agree with a replay. Every animated
-// step ends on the picture its replay draws.
+// step ends on the picture its replay draws, also when the steps are played one after the other
+// with animation from 1 to N and back to 0.
 //
 // PYTH_FENSTER=TFormName runs the cases of one window only (CTest has one entry per window);
 // PYTH_FENSTER_LISTE=A,B,... names the windows that have an entry, which listeVollstaendig
@@ -210,6 +211,70 @@ private slots:
                 fehler << QStringLiteral("step %1%2: %3").arg(s).arg(gewartet ? QString() : QStringLiteral(" (no wait)"), d);
         }
         f->hide();
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+    }
+
+    // The steps played one after the other with animation, 1 to N, each on the picture the
+    // animated steps before it left, and then back one by one to 0: every picture is the one a
+    // second window of the class draws by replaying to that step at the same tempo. A step that
+    // draws something only when animated (NurAnimiert) ends the forward comparison: what it
+    // leaves is by design not the replay's.
+    void durchgehendGleichReplay()
+    {
+        const QString klasse = qEnvironmentVariable("PYTH_FENSTER");
+        if (klasse.isEmpty())
+            QSKIP("one window at a time (PYTH_FENSTER)");
+        PythDatenInitialisieren();
+        MetrikenFuerMonitor(1920, 1080);
+        std::unique_ptr<TForm> fenster = Erzeugen(klasse), zweites = Erzeugen(klasse);
+        auto *f = qobject_cast<TBeweisFenster *>(fenster.get());
+        auto *g = qobject_cast<TBeweisFenster *>(zweites.get());
+        QVERIFY(f && g);
+        TVirtuelleUhrAktiv v;
+        f->show();
+        g->show();
+        Ereignisse();
+        const int tempo = 3;
+        // The replay of steps 0..s at the tempo: a language switch replays them without animation;
+        // a window whose switch does not replay is brought there step by step without animation.
+        auto replay = [&](int s) {
+            ZufallSaat(7);
+            BisSchritt(g, s, tempo);
+            if (s > 0) {
+                g->Schritt = s;
+                g->SpracheWaehlen(Deutsch);
+            }
+            return Bild(g);
+        };
+        QStringList fehler;
+        f->TrackBarTempo->setValue(tempo);
+        ZufallSaat(7);
+        f->BitBtnzurueckzurueckClick();
+        bool vergleichen = true;
+        for (int s = 1; s <= f->SchrittZahl && vergleichen; ++s) {
+            ZufallSaat(7);
+            f->BitBtnWeiterClick();
+            QCOMPARE(f->Schritt, s);
+            if (NurAnimiertGrund(klasse, s)) {
+                vergleichen = false;
+                break;
+            }
+            const QString d = AbweichungBeschreiben(Bild(f), replay(s));
+            if (!d.isEmpty())
+                fehler << QStringLiteral("forward, step %1: %2").arg(s).arg(d);
+        }
+        while (f->Schritt < f->SchrittZahl)
+            f->BitBtnWeiterClick();
+        for (int s = f->SchrittZahl - 1; s >= 0; --s) {
+            ZufallSaat(7);
+            f->BitBtn1ZurueckClick();
+            QCOMPARE(f->Schritt, s);
+            const QString d = AbweichungBeschreiben(Bild(f), replay(s));
+            if (!d.isEmpty())
+                fehler << QStringLiteral("back, step %1: %2").arg(s).arg(d);
+        }
+        f->hide();
+        g->hide();
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
