@@ -10,6 +10,7 @@
 // pixel: CTest runs animiertGleichReplay so once more per window at the slowest tempo, where an
 // erase that covers the classic pixels but misses a fine sample leaves a trace.
 #include "beweishilfe.h"
+#include "ausnahmen.h"
 
 #include "app/Fenster.h"
 
@@ -49,40 +50,6 @@ std::unique_ptr<TForm> Erzeugen(const QString &klasse)
             return f;
         }
     return {};
-}
-
-// Steps whose picture depends on the tempo by design, with the reason. Their animated end
-// picture is compared with a replay at the same tempo instead of one at tempo 4.
-struct TTempoAbhaengig {
-    const char *Klasse;
-    int Schritt;
-    const char *Grund;
-};
-const TTempoAbhaengig TempoAbhaengig[] = {
-    {"TFormVedavuz", 1, "the Thales half circle is a polyline with more corners the slower the tempo"},
-};
-
-// Steps that draw something only when animated, with what it is. Their animated end picture
-// differs from the replay by design and is not compared with it.
-const TTempoAbhaengig NurAnimiert[] = {
-    {"TFormZodod", 9, "the quarter-turn marks its centre with a cross and ends on a purple outline; its labels too"},
-    {"TFormZodod", 10, "the labels of the mirrored and turned half"},
-};
-
-const char *NurAnimiertGrund(const QString &klasse, int schritt)
-{
-    for (const TTempoAbhaengig &t : NurAnimiert)
-        if (klasse == QLatin1String(t.Klasse) && schritt == t.Schritt)
-            return t.Grund;
-    return nullptr;
-}
-
-const char *TempoGrund(const QString &klasse, int schritt)
-{
-    for (const TTempoAbhaengig &t : TempoAbhaengig)
-        if (klasse == QLatin1String(t.Klasse) && schritt == t.Schritt)
-            return t.Grund;
-    return nullptr;
 }
 
 } // namespace

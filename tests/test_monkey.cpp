@@ -18,6 +18,7 @@
 // PYTH_AFFE_SPUR=1 prints every event, PYTH_AFFE_BILDER=DIR keeps both pictures of a difference.
 // A failure names the seed, the window and the event.
 #include "beweishilfe.h"
+#include "ausnahmen.h"
 
 #include "app/Fenster.h"
 
@@ -547,10 +548,19 @@ private:
         if (bild == referenz)
             return;
         // A step may draw finer the slower the tempo (a polyline with more corners): then the
-        // picture is the replay at one of the tempos. For every other step these are the same.
-        for (int t = 1; t <= 3; ++t)
+        // picture is the replay at one of the tempos. Such steps are listed (ausnahmen.h); for
+        // every other step the tempos draw the same.
+        bool tempoAbhaengig = false, nurAnimiert = false;
+        for (int k = 0; k <= s; ++k) {
+            tempoAbhaengig = tempoAbhaengig || TempoGrund(Klasse, k);
+            nurAnimiert = nurAnimiert || NurAnimiertGrund(Klasse, k);
+        }
+        for (int t = 1; t <= 3 && tempoAbhaengig; ++t)
             if (bild == replay(s, t))
                 return;
+        // A listed step draws something only when animated; what it left stays until a replay.
+        if (nurAnimiert)
+            return;
         bilderBehalten(bild, referenz);
         // Whether the window's own replay (step back and next at tempo 4) gives the twin's
         // picture: then the twin is right and the idle picture was wrong.
