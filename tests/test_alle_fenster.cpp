@@ -10,6 +10,7 @@
 // pixel: CTest runs animiertGleichReplay so once more per window at the slowest tempo, where an
 // erase that covers the classic pixels but misses a fine sample leaves a trace.
 #include "beweishilfe.h"
+#include "fenstersatz.h"
 #include "ausnahmen.h"
 
 #include "app/Fenster.h"
@@ -17,16 +18,6 @@
 #include <memory>
 
 namespace {
-
-// A proof window stands on the step engine; the start window, the menu, the information window
-// and the explorations do not.
-bool IstBeweisfenster(const TFensterEintrag &e)
-{
-    if (!e.Erzeugen)
-        return false;
-    std::unique_ptr<TForm> f(e.Erzeugen());
-    return qobject_cast<TBeweisFenster *>(f.get()) != nullptr;
-}
 
 // The windows under test: the built proof windows, or only the one PYTH_FENSTER names.
 QStringList FensterUnterTest()
@@ -39,17 +30,6 @@ QStringList FensterUnterTest()
             liste << k;
     }
     return liste;
-}
-
-std::unique_ptr<TForm> Erzeugen(const QString &klasse)
-{
-    for (const TFensterEintrag &e : FensterReihenfolge())
-        if (klasse == QLatin1String(e.Klasse) && e.Erzeugen) {
-            std::unique_ptr<TForm> f(e.Erzeugen());
-            f->Einrichten();
-            return f;
-        }
-    return {};
 }
 
 } // namespace

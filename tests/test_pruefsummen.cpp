@@ -17,6 +17,7 @@
 // does that for every window.
 // PYTH_FENSTER_LISTE=A,B,... names the windows that have a CTest entry (tabelleVollstaendig).
 #include "beweishilfe.h"
+#include "fenstersatz.h"
 #include "metriken.h"
 
 #include "app/Fenster.h"
@@ -36,14 +37,6 @@
 
 namespace {
 
-bool IstBeweisfenster(const TFensterEintrag &e)
-{
-    if (!e.Erzeugen)
-        return false;
-    std::unique_ptr<TForm> f(e.Erzeugen());
-    return qobject_cast<TBeweisFenster *>(f.get()) != nullptr;
-}
-
 // Every built proof window of the window set.
 QStringList AlleBeweisfenster()
 {
@@ -53,17 +46,6 @@ QStringList AlleBeweisfenster()
             liste << QString::fromLatin1(e.Klasse);
     liste.sort();
     return liste;
-}
-
-std::unique_ptr<TForm> Erzeugen(const QString &klasse)
-{
-    for (const TFensterEintrag &e : FensterReihenfolge())
-        if (klasse == QLatin1String(e.Klasse) && e.Erzeugen) {
-            std::unique_ptr<TForm> f(e.Erzeugen());
-            f->Einrichten();
-            return f;
-        }
-    return {};
 }
 
 const QList<QSize> Bildschirme = {{1024, 768}, {1920, 1080}};

@@ -4,6 +4,7 @@
 // fixture checks the order of the free parts (right, below, left, above, a gap), the frame's rule
 // step by step, the height of text panels and the click that hides a panel over the drawing.
 #include "beweishilfe.h"
+#include "fenstersatz.h"
 #include "metriken.h"
 
 #include "app/Fenster.h"
@@ -16,25 +17,6 @@
 #include <memory>
 
 namespace {
-
-bool IstBeweisfenster(const TFensterEintrag &e)
-{
-    if (!e.Erzeugen)
-        return false;
-    std::unique_ptr<TForm> f(e.Erzeugen());
-    return qobject_cast<TBeweisFenster *>(f.get()) != nullptr;
-}
-
-std::unique_ptr<TForm> Erzeugen(const QString &klasse)
-{
-    for (const TFensterEintrag &e : FensterReihenfolge())
-        if (klasse == QLatin1String(e.Klasse) && e.Erzeugen) {
-            std::unique_ptr<TForm> f(e.Erzeugen());
-            f->Einrichten();
-            return f;
-        }
-    return {};
-}
 
 // The pixels of the canvas that differ from the background, in logical coordinates (a logical
 // pixel counts where any of its image pixels does), and the rectangles of other panels; read
