@@ -161,7 +161,7 @@ void TZeichner::ZeichneRechterWinkel(QPoint P1, QPoint S, QPoint P2, TColor farb
     C.Font.Farbe = farbe;
     C.Font.Groesse = radius;
     C.Font.Fett = true;
-    const QSize s = C.TextExtent(Satz.WinkelZeichen);
+    const QSize s = C.TextExtent(Satz.WinkelZeichenMass.isEmpty() ? Satz.WinkelZeichen : Satz.WinkelZeichenMass);
     C.TextOut(D.x() + 1 - s.width() / 2, D.y() - 2 - s.height() / 2, Satz.WinkelZeichen);
     C.Brush.Stil = TPinselStil::Solid;
     C.Font.Fett = false;

@@ -60,6 +60,9 @@ struct TZeichenSatz {
     int WinkelRadius = 28;
     TColor WinkelFarbe = 0;
     QString WinkelZeichen = QString(QChar(0xB7)); // "·" or "•"
+    // The sign whose extent places the dot (empty: WinkelZeichen's own); a window that draws
+    // "•" where "·" would stand names "·" here.
+    QString WinkelZeichenMass = {};
 };
 
 class TCanvas;

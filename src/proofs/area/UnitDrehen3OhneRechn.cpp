@@ -27,6 +27,9 @@ TZeichenSatz zeichenSatz()
     s.WinkelStift = StiftDick;
     s.WinkelRadius = RadiusWinkelKlein;
     s.WinkelFarbe = clSchwarz;
+    // The bullet, placed where the middle dot of the same size would stand.
+    s.WinkelZeichen = QString(QChar(0x2022));
+    s.WinkelZeichenMass = QString(QChar(0xB7));
     return s;
 }
 
@@ -166,29 +169,10 @@ void TFormDrehen3OhneRechn::QuadratText(QPoint P, QPoint Q, const QString &text,
     c.Font.Fett = false;
 }
 
-// The right-angle mark: an arc of radius 28 and the bullet, placed where the middle dot of the
-// same size would stand.
+// The right-angle mark: an arc and the bullet (the drawing set's right angle).
 void TFormDrehen3OhneRechn::Winkel(QPoint P1, QPoint S, QPoint P2)
 {
-    const int r = Z.Satz.WinkelRadius;
-    TCanvas &c = Leinwand();
-    c.Pen.Stil = TStiftStil::Solid;
-    c.Pen.Farbe = clSchwarz;
-    c.Pen.Breite = Z.Satz.WinkelStift;
-    c.Arc(S.x() - r, S.y() - r, S.x() + r, S.y() + r, P1.x(), P1.y(), P2.x(), P2.y());
-    double w1 = ::Winkel(S, P1), w2 = ::Winkel(S, P2);
-    if (w2 < w1)
-        w2 += 2 * M_PI;
-    const double m = (w1 + w2) / 2;
-    const QPoint M(S.x() + Runden(std::cos(m) * r * 0.7), S.y() - Runden(std::sin(m) * r * 0.7));
-    c.Brush.Stil = TPinselStil::Leer;
-    c.Font.Farbe = clSchwarz;
-    c.Font.Groesse = r;
-    c.Font.Fett = true;
-    const QSize s = c.TextExtent(QString(QChar(0xB7)));
-    c.TextOut(M.x() + 1 - s.width() / 2, M.y() - 2 - s.height() / 2, QString(QChar(0x2022)));
-    c.Brush.Stil = TPinselStil::Solid;
-    c.Font.Fett = false;
+    Z.ZeichneRechterWinkel(P1, S, P2, clSchwarz);
 }
 
 void TFormDrehen3OhneRechn::KopieQuadrat(const std::vector<QPoint> &P, bool loeschen)
