@@ -1024,13 +1024,8 @@ void TFormDreieckVariieren::ZustandHerstellen(const QVariant &zustand)
     }
     if (z.isEmpty())
         return;
-    // After the activation that showing the window queued, which shows the title text again; at
-    // once when it has run.
-    if (AktivierungAusstehend()) {
-        QMetaObject::invokeMethod(this, [this, z] { herstellen(z); }, Qt::QueuedConnection);
-        return;
-    }
-    herstellen(z);
+    // After the activation that showing the window queued, which shows the title text again.
+    NachAktivierung([this, z] { herstellen(z); });
 }
 
 void TFormDreieckVariieren::herstellen(const QVariantMap &z)

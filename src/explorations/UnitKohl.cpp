@@ -654,13 +654,8 @@ void TFormKohl::ZustandHerstellen(const QVariant &zustand)
     const QVariantMap z = ZustandsWerte(zustand.toString());
     if (z.isEmpty())
         return;
-    // After the activation that showing the window queued, which restarts the tree; at once when
-    // it has run.
-    if (AktivierungAusstehend()) {
-        QMetaObject::invokeMethod(this, [this, z] { herstellen(z); }, Qt::QueuedConnection);
-        return;
-    }
-    herstellen(z);
+    // After the activation that showing the window queued, which restarts the tree.
+    NachAktivierung([this, z] { herstellen(z); });
 }
 
 void TFormKohl::herstellen(const QVariantMap &z)

@@ -798,6 +798,14 @@ void TForm::keyPressEvent(QKeyEvent *e)
     QWidget::keyPressEvent(e);
 }
 
+void TForm::NachAktivierung(const std::function<void()> &aufgabe)
+{
+    if (aktivierungAusstehend)
+        QMetaObject::invokeMethod(this, aufgabe, Qt::QueuedConnection);
+    else
+        aufgabe();
+}
+
 bool TForm::focusNextPrevChild(bool vor)
 {
     const bool ergebnis = QWidget::focusNextPrevChild(vor);

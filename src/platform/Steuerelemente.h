@@ -275,6 +275,9 @@ public:
     virtual void FormClose() {}
     // Shown, but the activation that showing queued has not run yet.
     bool AktivierungAusstehend() const { return aktivierungAusstehend; }
+    // Runs the task at once, or right after the activation where that is still to run (a state
+    // restored on a window just shown must not be undone by its activation).
+    void NachAktivierung(const std::function<void()> &aufgabe);
     // What a window needs to come back to where it was when it is built anew (for another size):
     // read from the old window, given to the new one right after it was shown.
     virtual QVariant Zustand() const { return {}; }
