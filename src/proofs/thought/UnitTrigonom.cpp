@@ -327,7 +327,7 @@ void TFormTrigonom::Texte10(bool sichtbar)
     const int L = Zeilenhoehe, g = SchriftNormal;
     TGleichung(16, Y10)
         .Text(DeEn(QStringLiteral("Trigonometrie 2 (Eine nette Eigenschaft des Sinus):"),
-                   QStringLiteral("Trigonometry 2 (A nice property of the sinus); ")))
+                   QStringLiteral("Trigonometry 2 (A nice property of the sine); ")))
         .Schreiben(k, sichtbar);
     TGleichung z(16, Y10 + L);
     z.Text(QStringLiteral("sin(2·"));
@@ -356,7 +356,7 @@ void TFormTrigonom::SchrittZeichnen(int n, bool animiert)
         TGleichung(16, L).Text(DeEn(QStringLiteral("Trigonometrie 1"), QStringLiteral("Trigonometry 1"))).Schreiben(k);
         TGleichung(16, 2 * L)
             .Text(DeEn(QStringLiteral("Für die Fläche eines beliebigen Dreiecks gilt:"),
-                       QStringLiteral("The area of any triangle can calculated by:")))
+                       QStringLiteral("The area of any triangle can be calculated by:")))
             .Schreiben(k);
         const QString vorn = QStringLiteral("A  =  ");
         const int breite = TGleichung(0, 0).Text(vorn + FlaechenformelText(false, b, c, a)).Messen(k).Breite();
