@@ -1,5 +1,5 @@
 // Helpers of the proof window tests: playing a window to a step, pictures and pixels of its
-// drawing surface, and the comparison of the pictures of animated play, replay and step back.
+// drawing surface, and where two pictures differ.
 #pragma once
 
 #include "testhilfe.h"
@@ -8,10 +8,35 @@
 
 #include <QImage>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <vector>
 
 // From the beginning to step n without animation, then the tempo for what follows.
+// A small window with one step, on which a test tries a routine of the player: step 0 clears the
+// canvas, step 1 draws what the test sets.
+class TEinSchrittFenster : public TBeweisFenster {
+public:
+    TEinSchrittFenster() : TBeweisFenster(1) {}
+    std::function<void(bool)> Schritt1;
+
+protected:
+    QString Titel() const override { return QStringLiteral("Test"); }
+    void SchrittZeichnen(int n, bool animiert) override
+    {
+        if (n == 0)
+            Z.Leeren(FarbeAus(FarbeHintergrund));
+        else if (Schritt1)
+            Schritt1(animiert);
+    }
+};
+
+// The corners of the square of side s with its top left corner at p, clockwise on the screen.
+inline std::vector<QPoint> QuadratBei(QPoint p, int s)
+{
+    return {p, p + QPoint(s, 0), p + QPoint(s, s), p + QPoint(0, s)};
+}
+
 inline void BisSchritt(TBeweisFenster &f, int n, int tempo = 4)
 {
     f.TrackBarTempo->setValue(4);
@@ -104,42 +129,6 @@ inline TColor FadeEnde(const TFarbe &a, const TFarbe &b)
     TFarbe s;
     FarbeSchritt(a, b, s);
     return FarbeStufe(a, s, 32);
-}
-
-// The pictures of all steps played forward without animation.
-inline std::vector<QImage> Referenz(TBeweisFenster &f)
-{
-    std::vector<QImage> bilder;
-    BisSchritt(f, 0);
-    bilder.push_back(Bild(f));
-    for (int i = 1; i <= f.SchrittZahl; ++i) {
-        f.BitBtnWeiterClick();
-        bilder.push_back(Bild(f));
-    }
-    return bilder;
-}
-
-// Plays every step at the tempo under the virtual clock and compares each end picture with
-// the reference; then goes back step by step and compares again. Reports the first difference.
-inline QString AlleSchritteVergleichen(TBeweisFenster &f, const std::vector<QImage> &referenz, int tempo)
-{
-    TVirtuelleUhrAktiv v;
-    BisSchritt(f, 0, tempo);
-    for (int i = 1; i <= f.SchrittZahl; ++i) {
-        f.BitBtnWeiterClick();
-        if (f.Schritt != i)
-            return QStringLiteral("tempo %1: at step %2 after next").arg(tempo).arg(f.Schritt);
-        if (const int d = Abweichung(Bild(f), referenz[i]))
-            return QStringLiteral("tempo %1, step %2 played: %3 pixels differ").arg(tempo).arg(i).arg(d);
-    }
-    for (int i = f.SchrittZahl - 1; i >= 0; --i) {
-        f.BitBtn1ZurueckClick();
-        if (f.Schritt != i)
-            return QStringLiteral("tempo %1: at step %2 after back").arg(tempo).arg(f.Schritt);
-        if (const int d = Abweichung(Bild(f), referenz[i]))
-            return QStringLiteral("tempo %1, back to step %2: %3 pixels differ").arg(tempo).arg(i).arg(d);
-    }
-    return {};
 }
 
 // Where two pictures differ: the number of pixels, their bounding box and the first pixel

@@ -22,7 +22,7 @@ int doppelteFlaeche(const std::vector<QPoint> &P)
 
 class TestAbulDavi : public QObject {
     Q_OBJECT
-    TFormAbulDavi *f = nullptr;
+    TTestFenster<TFormAbulDavi> f;
 
     TColor pixel(QPoint p) { return PixelBei(f, p); }
     static int farbe(const TFarbe &t) { return int(FarbeAus(t)); }
@@ -30,13 +30,9 @@ class TestAbulDavi : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren(); // the default metrics: SpalteLinks 818, drawing surface 802 x 684
-        f = new TFormAbulDavi();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(); // the default metrics: SpalteLinks 818, drawing surface 802 x 684
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void init()
     {
         Abbrechen = false;

@@ -34,26 +34,19 @@ QString folge(const std::vector<int> &w)
 
 class TestAehnlichkeit : public QObject {
     Q_OBJECT
-    TFormZizevedi2 *z = nullptr;
-    TFormRavoze2 *r = nullptr;
+    TTestFenster<TFormZizevedi2> z;
+    TTestFenster<TFormRavoze2> r;
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
-        MetrikenFuerMonitor(1043, 780); // drawing surface 802 x 684
-        z = new TFormZizevedi2();
-        z->Einrichten();
-        r = new TFormRavoze2();
-        r->Einrichten();
-        z->show();
-        r->show();
-        Ereignisse();
+        z.Aufstellen(1043, 780); // drawing surface 802 x 684
+        r.Dazustellen();
     }
     void cleanupTestCase()
     {
-        delete z;
-        delete r;
+        z.Abbauen();
+        r.Abbauen();
     }
     void cleanup() { Deutsch = true; }
 

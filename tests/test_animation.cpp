@@ -1,10 +1,13 @@
 // The animation toolkit on a bare canvas under the virtual clock: the order and count of the
 // sub-steps of an animation value, play or jump, abort and outdated runs, the sweep of a radius
-// in XOR, cells filled in random order, points in polar form, loops until stopped and guarded
+// in XOR, arcs and segments drawn piece by piece, the clipped eased offset, points turned about
+// a centre, cells filled in random order, points in polar form, loops until stopped and guarded
 // recursions.
 #include "testhilfe.h"
 
 #include "player/Animation.h"
+#include "player/Bogen.h"
+#include "player/Drehzentrum.h"
 
 #include <cmath>
 #include <set>
@@ -27,8 +30,9 @@ struct TBuehne {
     TKontext k;
     TCanvas c;
     TAnimator anim{k};
-    TBuehne()
+    explicit TBuehne(int feinheit = 1)
     {
+        c.SetzeFeinheit(feinheit);
         c.SetzeGroesse(200, 200);
         c.Brush.Farbe = FarbeAus(FarbeHintergrund);
         c.Pen.Farbe = FarbeAus(FarbeHintergrund);
@@ -590,6 +594,284 @@ private slots:
         QVERIFY(b.anim.Rekursiv([&](TRekursion &r) { kette(r, 10); }, false));
         QCOMPARE(gezeichnet, 10);
         QVERIFY(v.uhr.Wartezeiten.empty());
+    }
+
+    // The covered part of a way: rounded halves to even, never beyond the end in either direction.
+    void versatzBegrenzt_data()
+    {
+        QTest::addColumn<double>("anteil");
+        QTest::addColumn<int>("weg");
+        QTest::addColumn<int>("versatz");
+        QTest::newRow("half of 5: 2.5 to the even 2") << 0.5 << 5 << 2;
+        QTest::newRow("half of -5") << 0.5 << -5 << -2;
+        QTest::newRow("half of 7: 3.5 to the even 4") << 0.5 << 7 << 4;
+        QTest::newRow("0.7 of 3") << 0.7 << 3 << 2;
+        QTest::newRow("past the end forward") << 1.2 << 7 << 7;
+        QTest::newRow("past the end backward") << 1.2 << -7 << -7;
+        QTest::newRow("rounding past the end") << 0.99 << 1 << 1;
+        QTest::newRow("no way") << 0.6 << 0 << 0;
+    }
+    void versatzBegrenzt()
+    {
+        QFETCH(double, anteil);
+        QFETCH(int, weg);
+        QFETCH(int, versatz);
+        QCOMPARE(VersatzBegrenzt(anteil, weg), versatz);
+        QCOMPARE(VersatzBegrenzt(anteil, QPoint(weg, -weg)), QPoint(versatz, -versatz));
+        QCOMPARE(WinkelBegrenzt(anteil, weg * 0.1), anteil >= 1 ? weg * 0.1 : anteil * weg * 0.1);
+    }
+
+    // A quarter arc of radius 60 about (100, 100) in 12 pieces, animated and without animation,
+    // at fineness 1 and 2: during each wait the XOR radius shows from the arc's end to the centre
+    // and the arc is drawn up to that end; afterwards no radius is left, the picture is the one
+    // the jump to the end draws, and the pen stands at the arc's end in copy mode.
+    void kreisbogen_data()
+    {
+        QTest::addColumn<int>("feinheit");
+        QTest::addColumn<bool>("winkelForm");
+        QTest::newRow("fineness 1, from a start point") << 1 << false;
+        QTest::newRow("fineness 2, from a start point") << 2 << false;
+        QTest::newRow("fineness 1, by start angle and radius") << 1 << true;
+        QTest::newRow("fineness 2, by start angle and radius") << 2 << true;
+    }
+    void kreisbogen()
+    {
+        QFETCH(int, feinheit);
+        QFETCH(bool, winkelForm);
+        TKreisbogen b;
+        b.Zentrum = QPoint(100, 100);
+        if (winkelForm) {
+            b.Radius = 60;
+            b.StartWinkel = M_PI; // from the left, clockwise over the top
+            b.Winkel = -M_PI / 2;
+        } else {
+            b.Anfang = QPoint(40, 100);
+            b.Winkel = -M_PI / 2;
+        }
+        b.Schritte = 12;
+        b.Farbe = clBlau;       // the radius
+        b.Breite = 1;
+        b.BogenFarbe = clRot;  // the arc
+        b.BogenBreite = 3;
+        QCOMPARE(b.PunktBei(0, 12), QPoint(40, 100));
+        QCOMPARE(b.PunktBei(12, 12), QPoint(100, 40));
+        // The corner at sub-step 6 of 12 lies at 45 degrees: (100 - 42, 100 - 42).
+        QCOMPARE(b.PunktBei(6, 12), QPoint(58, 58));
+
+        TBuehne ziel(feinheit);
+        KreisbogenZeichnen(ziel.anim, b, false);
+        QVERIFY(ziel.c.Pen.Modus == TStiftModus::Kopie);
+        QCOMPARE(ziel.c.PenPos, QPoint(100, 40));
+        // The arc passes through its corners; the inside of the circle stays empty.
+        for (int i : {0, 3, 6, 9})
+            QCOMPARE(Hex(ziel.Pixel(b.PunktBei(i, 12))), Hex(clRot));
+        QCOMPARE(Hex(ziel.Pixel(QPoint(80, 80))), Hex(FarbeAus(FarbeHintergrund)));
+        QCOMPARE(Hex(ziel.Pixel(QPoint(99, 99))), Hex(FarbeAus(FarbeHintergrund)));
+
+        TBuehne b2(feinheit);
+        TVirtuelleUhrAktiv v;
+        b2.k.tempo = 2;
+        QStringList fehler;
+        v.uhr.BeiWarten = [&](int i) {
+            const QPoint ende = b.PunktBei(i + 1, 12);
+            // The radius: its middle shows in the radius colour (blue on the background).
+            const QPoint mitte = (ende + b.Zentrum) / 2;
+            if (b2.Pixel(mitte) != clBlau)
+                fehler << QStringLiteral("wait %1: middle of the radius %2").arg(i).arg(Hex(b2.Pixel(mitte)));
+            // The arc is drawn up to the end, and not beyond it (the next corner is still empty).
+            if (b2.Pixel(b.PunktBei(i, 12)) != clRot)
+                fehler << QStringLiteral("wait %1: corner %1 not drawn").arg(i);
+            if (i + 2 <= 11 && b2.Pixel(b.PunktBei(i + 2, 12)) != FarbeAus(FarbeHintergrund))
+                fehler << QStringLiteral("wait %1: corner %2 drawn early").arg(i).arg(i + 2);
+        };
+        const TAblauf e = KreisbogenZeichnen(b2.anim, b, true);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        QCOMPARE(e.Gezeichnet, 12);
+        QCOMPARE(v.uhr.Wartezeiten, std::vector<int>(12, Warten40.Millisekunden(2)));
+        QCOMPARE(b2.c.Bild(), ziel.c.Bild());
+        QVERIFY(b2.c.Pen.Modus == TStiftModus::Kopie);
+        QCOMPARE(b2.c.PenPos, QPoint(100, 40));
+    }
+
+    // The abort flag ends the arc after the sub-step it was set in: the arc stops there, its
+    // radius is removed.
+    void kreisbogenAbbruch()
+    {
+        TBuehne b;
+        TVirtuelleUhrAktiv v;
+        TKreisbogen k;
+        k.Zentrum = QPoint(100, 100);
+        k.Anfang = QPoint(160, 100);
+        k.Winkel = M_PI;
+        k.Schritte = 10;
+        k.Farbe = clBlau;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 3)
+                b.k.abbruch = true;
+        };
+        const TAblauf e = KreisbogenZeichnen(b.anim, k, true);
+        QVERIFY(e.Abgebrochen);
+        QCOMPARE(e.Gezeichnet, 4);
+        QCOMPARE(Hex(b.Pixel(k.PunktBei(3, 10))), Hex(clSilber));
+        QCOMPARE(Hex(b.Pixel(k.PunktBei(8, 10))), Hex(FarbeAus(FarbeHintergrund)));
+        QCOMPARE(Hex(b.Pixel((k.PunktBei(4, 10) + k.Zentrum) / 2)), Hex(FarbeAus(FarbeHintergrund)));
+    }
+
+    // Two segments that grow together from a common start (a tangent growing both ways) and a
+    // slanted one: in each wait each has reached its eased end and no further; the end picture
+    // is the one the jump to the end draws, at fineness 1 and 2.
+    void streckenWachsen_data()
+    {
+        QTest::addColumn<int>("feinheit");
+        QTest::addColumn<bool>("glatt");
+        QTest::newRow("fineness 1, eased") << 1 << true;
+        QTest::newRow("fineness 2, eased") << 2 << true;
+        QTest::newRow("fineness 1, linear") << 1 << false;
+        QTest::newRow("fineness 2, linear") << 2 << false;
+    }
+    void streckenWachsen()
+    {
+        QFETCH(int, feinheit);
+        QFETCH(bool, glatt);
+        TWachsendeStrecken s;
+        s.Strecken = {{{100, 50}, {20, 50}}, {{100, 50}, {180, 50}}, {{30, 180}, {170, 100}}};
+        s.Schritte = 8;
+        s.Verlauf = glatt ? TVerlauf(Glaettung) : TVerlauf(Linear);
+        s.Farbe = clRot;
+        s.Warten = Warten80;
+        QCOMPARE(s.EndeBei(0, 4, 8), QPoint(60, 50)); // half way, eased or not
+        QCOMPARE(s.EndeBei(2, 8, 8), QPoint(170, 100));
+        QCOMPARE(s.EndeBei(2, 0, 8), QPoint(30, 180));
+
+        TBuehne ziel(feinheit);
+        StreckenWachsen(ziel.anim, s, false);
+        QCOMPARE(Hex(ziel.Pixel(QPoint(21, 50))), Hex(clRot));
+        QCOMPARE(Hex(ziel.Pixel(QPoint(178, 50))), Hex(clRot));
+        QCOMPARE(Hex(ziel.Pixel(QPoint(100, 140))), Hex(clRot)); // on the slanted one
+        QCOMPARE(Hex(ziel.Pixel(QPoint(100, 60))), Hex(FarbeAus(FarbeHintergrund)));
+
+        TBuehne b(feinheit);
+        TVirtuelleUhrAktiv v;
+        b.k.tempo = 1;
+        QStringList fehler;
+        v.uhr.BeiWarten = [&](int i) {
+            const int n = i + 1; // sub-steps drawn
+            for (size_t k = 0; k < 2; ++k) {
+                const QPoint ende = s.EndeBei(k, n, 8);
+                const QPoint richtung = s.Strecken[k].Nach.x() < 100 ? QPoint(-1, 0) : QPoint(1, 0);
+                if (n < 8 && b.Pixel(ende - richtung) != clRot)
+                    fehler << QStringLiteral("wait %1: segment %2 short of %3").arg(i).arg(k).arg(ende.x());
+                if (n < 8 && b.Pixel(ende + 3 * richtung) != FarbeAus(FarbeHintergrund))
+                    fehler << QStringLiteral("wait %1: segment %2 beyond %3").arg(i).arg(k).arg(ende.x());
+            }
+        };
+        const TAblauf e = StreckenWachsen(b.anim, s, true);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        QCOMPARE(e.Gezeichnet, 8);
+        QCOMPARE(v.uhr.Wartezeiten, std::vector<int>(8, Warten80.Millisekunden(1)));
+        QCOMPARE(b.c.Bild(), ziel.c.Bild());
+        QCOMPARE(b.c.PenPos, QPoint(170, 100));
+    }
+
+    // An easing that overshoots never carries a segment past its end.
+    void streckenUeberschwingen()
+    {
+        TWachsendeStrecken s;
+        s.Strecken = {{{10, 10}, {50, 30}}};
+        s.Schritte = 10;
+        s.Verlauf = [](double x) { return 1.5 * x; };
+        for (int i = 0; i <= 10; ++i) {
+            const QPoint p = s.EndeBei(0, i, 10);
+            QVERIFY2(p.x() >= 10 && p.x() <= 50 && p.y() >= 10 && p.y() <= 30, qPrintable(QString::number(i)));
+        }
+        QCOMPARE(s.EndeBei(0, 7, 10), QPoint(50, 30));
+    }
+
+    // A point turned about a centre, counter-clockwise on the screen, with one rounding.
+    void punktGedreht_data()
+    {
+        QTest::addColumn<QPoint>("P");
+        QTest::addColumn<QPointF>("Z");
+        QTest::addColumn<double>("phi");
+        QTest::addColumn<QPoint>("ergebnis");
+        QTest::newRow("quarter: right goes up") << QPoint(110, 50) << QPointF(50, 50) << M_PI / 2 << QPoint(50, -10);
+        QTest::newRow("quarter back: right goes down") << QPoint(110, 50) << QPointF(50, 50) << -M_PI / 2 << QPoint(50, 110);
+        QTest::newRow("three quarters equal a quarter back") << QPoint(110, 70) << QPointF(50, 50) << 3 * M_PI / 2
+                                                             << QPoint(30, 110);
+        QTest::newRow("half turn") << QPoint(110, 70) << QPointF(50, 50) << M_PI << QPoint(-10, 30);
+        QTest::newRow("full turn") << QPoint(110, 70) << QPointF(50, 50) << 2 * M_PI << QPoint(110, 70);
+        // About a centre on half pixels, halves round to the even neighbour.
+        QTest::newRow("half centre, three quarters") << QPoint(1001, 0) << QPointF(0.5, 0) << 3 * M_PI / 2
+                                                     << QPoint(0, 1000);
+        QTest::newRow("half centre, quarter") << QPoint(4, 1) << QPointF(1.5, 0) << M_PI / 2 << QPoint(2, -2);
+        // (30, 40) turned clockwise by the angle whose cosine is 0.6 and whose sine is 0.8.
+        QTest::newRow("any angle") << QPoint(30, 40) << QPointF(0, 0) << -std::atan2(4.0, 3.0) << QPoint(-14, 48);
+    }
+    void punktGedreht()
+    {
+        QFETCH(QPoint, P);
+        QFETCH(QPointF, Z);
+        QFETCH(double, phi);
+        QFETCH(QPoint, ergebnis);
+        QCOMPARE(PunktGedreht(P, Z, phi), ergebnis);
+        QCOMPARE(PunkteGedreht({P, P}, Z, phi), (std::vector<QPoint>{ergebnis, ergebnis}));
+    }
+
+    // A triangle turned by three quarters about its corner while that corner moves: the end
+    // places are the turned points exactly, animated at every tempo and without animation, and
+    // the pictures agree; the sub-steps and their waits are the given ones.
+    void drehenUm_data()
+    {
+        QTest::addColumn<int>("feinheit");
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<QPoint>("weg");
+        QTest::newRow("three quarters, fineness 1") << 1 << 3 * M_PI / 2 << QPoint();
+        QTest::newRow("three quarters, fineness 2") << 2 << 3 * M_PI / 2 << QPoint();
+        QTest::newRow("quarter back while the centre moves up") << 1 << -M_PI / 2 << QPoint(0, -30);
+        QTest::newRow("quarter while the centre moves, fineness 2") << 2 << M_PI / 2 << QPoint(-20, -25);
+    }
+    void drehenUm()
+    {
+        QFETCH(int, feinheit);
+        QFETCH(double, alpha);
+        QFETCH(QPoint, weg);
+        const QPoint Z(100, 100);
+        const std::vector<QPoint> dreieck{Z, {160, 100}, {100, 60}};
+        std::vector<QPoint> ziel;
+        for (const QPoint &p : dreieck) {
+            // The exact turn of whole vectors by quarter turns.
+            const QPoint d = p - Z;
+            const int q = int(std::lround(alpha / (M_PI / 2)) % 4 + 4) % 4;
+            QPoint r = d;
+            for (int i = 0; i < q; ++i)
+                r = QPoint(r.y(), -r.x());
+            ziel.push_back(Z + r + weg);
+        }
+        TBuehne ohne(feinheit);
+        std::vector<TStueck> st{{dreieck, FarbeAus(FarbeGruen), clSchwarz, 3}};
+        DrehenUm(ohne.anim, st, Z, alpha, 5, false, {}, Warten40, weg);
+        QCOMPARE(st[0].P, ziel);
+        for (int tempo = 1; tempo <= 3; ++tempo) {
+            TBuehne b(feinheit);
+            b.k.tempo = tempo;
+            TVirtuelleUhrAktiv v;
+            std::vector<TStueck> s{{dreieck, FarbeAus(FarbeGruen), clSchwarz, 3}};
+            QStringList fehler;
+            v.uhr.BeiWarten = [&](int i) {
+                // The turning corner stays on its way from Z to Z + weg.
+                const QPoint ecke = s[0].P[0];
+                const QPoint e = Z + weg;
+                const QRect bahn(QPoint(qMin(Z.x(), e.x()), qMin(Z.y(), e.y())), QPoint(qMax(Z.x(), e.x()), qMax(Z.y(), e.y())));
+                if (!bahn.contains(ecke))
+                    fehler << QStringLiteral("wait %1: corner at %2, %3").arg(i).arg(ecke.x()).arg(ecke.y());
+            };
+            DrehenUm(b.anim, s, Z, alpha, 9, true, {}, Warten40, weg);
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+            QCOMPARE(s[0].P, ziel);
+            QCOMPARE(v.uhr.Wartezeiten, std::vector<int>(9, Warten40.Millisekunden(tempo)));
+            QCOMPARE(b.c.Bild(), ohne.c.Bild());
+            QCOMPARE(Hex(b.Pixel((ziel[0] * 2 + ziel[1] + ziel[2]) / 4)), Hex(FarbeAus(FarbeGruen)));
+        }
     }
 };
 

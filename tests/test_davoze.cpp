@@ -9,20 +9,15 @@
 
 class TestDavoze : public QObject {
     Q_OBJECT
-    TFormDavoze *f = nullptr;
+    TTestFenster<TFormDavoze> f;
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
         // The line pitch once every window of the program exists.
-        MetrikenNachDemStart(1024, 768);
-        f = new TFormDavoze();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1024, 768, MetrikenNachDemStart);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void cleanup()
     {
         if (!Deutsch)

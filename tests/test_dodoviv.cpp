@@ -11,7 +11,7 @@
 
 class TestDodoviv : public QObject {
     Q_OBJECT
-    TFormDodoviv *f = nullptr;
+    TTestFenster<TFormDodoviv> f;
 
     TColor pixel(QPoint p) { return PixelBei(f, p); }
     static int farbe(const TFarbe &t) { return FarbeAus(t); }
@@ -19,13 +19,9 @@ class TestDodoviv : public QObject {
 private slots:
     void initTestCase()
     {
-        MetrikenFuerMonitor(1920, 1080);
-        f = new TFormDodoviv();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void cleanup() { Deutsch = true; }
 
     void layout_data()
@@ -114,7 +110,7 @@ private slots:
         QTest::addColumn<int>("schritt");
         QTest::addColumn<QPoint>("punkt");
         QTest::addColumn<int>("farbe");
-        auto *g = f;
+        auto *g = f.get();
         const int rot = farbe(FarbeRot), gruen = farbe(FarbeGruen), blau = farbe(FarbeBlau);
         const int hellblau = farbe(FarbeHellblau), hellrot = farbe(FarbeHellrot), dreieck = farbe(FarbeDreieck);
         const int bg = farbe(FarbeHintergrund);

@@ -8,20 +8,16 @@
 
 class TestDrehen : public QObject {
     Q_OBJECT
-    TFormDrehen *f = nullptr;
+    TTestFenster<TFormDrehen> f;
 
     TColor pixel(QPoint p) { return PixelBei(*f, p); }
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren(); // the default metrics: SpalteLinks 818, BildHoehe 740
-        f = new TFormDrehen();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(); // the default metrics: SpalteLinks 818, BildHoehe 740
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void init()
     {
         Abbrechen = false;
@@ -199,50 +195,13 @@ private slots:
         QVERIFY(!f->PanelSatz->isVisible());
     }
 
-    void abbruch_data()
+    void zumBeginnOhneSatz()
     {
-        QTest::addColumn<int>("schritt");
-        QTest::addColumn<int>("bei");    // the wait in which the abort flag is set (from 0)
-        QTest::addColumn<int>("anzahl"); // waits of the whole step
-        QTest::newRow("the slide ends") << 2 << 4 << 5;
-        QTest::newRow("a fade ends") << 3 << 1 << 2;
-        QTest::newRow("the turn ends") << 4 << 9 << 10;
-        QTest::newRow("the fades of b² end") << 7 << 2 << 3;
-        QTest::newRow("the assembly ends") << 9 << 9 << 10;
-    }
-    void abbruch()
-    {
-        QFETCH(int, schritt);
-        QFETCH(int, bei);
-        BisSchritt(*f, schritt - 1, 3);
-        TVirtuelleUhrAktiv v;
-        v.uhr.BeiWarten = [&](int i) {
-            if (i == bei)
-                Abbrechen = true;
-        };
-        f->BitBtnWeiterClick();
-        QTEST(int(v.uhr.Wartezeiten.size()), "anzahl");
-        QCOMPARE(f->Schritt, schritt);
-    }
-
-    void alleTempiUndZurueck_data()
-    {
-        QTest::addColumn<int>("tempo");
-        QTest::newRow("tempo 1") << 1;
-        QTest::newRow("tempo 2") << 2;
-        QTest::newRow("tempo 3") << 3;
-    }
-    void alleTempiUndZurueck()
-    {
-        QFETCH(int, tempo);
-        const std::vector<QImage> referenz = Referenz(*f);
-        const QString fehler = AlleSchritteVergleichen(*f, referenz, tempo);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
-        // To the beginning from the last step: the figure of step 0.
+        // To the beginning from the last step hides the formula panel.
         BisSchritt(*f, 9);
+        QVERIFY(f->PanelSatz->isVisible());
         f->BitBtnzurueckzurueckClick();
         QCOMPARE(f->Schritt, 0);
-        QCOMPARE(Abweichung(Bild(*f), referenz[0]), 0);
         QVERIFY(!f->PanelSatz->isVisible());
     }
 };

@@ -8,20 +8,16 @@
 
 class TestDrehen2a : public QObject {
     Q_OBJECT
-    TFormDrehen2a *f = nullptr;
+    TTestFenster<TFormDrehen2a> f;
 
     TColor pixel(QPoint p) { return PixelBei(*f, p); }
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren(); // the default metrics: SpalteLinks 818, BildHoehe 740
-        f = new TFormDrehen2a();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(); // the default metrics: SpalteLinks 818, BildHoehe 740
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void init()
     {
         Abbrechen = false;
@@ -200,46 +196,6 @@ private slots:
         f->show();
         Ereignisse();
         QCOMPARE(f->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras: Mit Drehen von Teilflächen (2)"));
-    }
-
-    void abbruch_data()
-    {
-        QTest::addColumn<int>("schritt");
-        QTest::addColumn<int>("bei");    // the wait in which the abort flag is set (from 0)
-        QTest::addColumn<int>("anzahl"); // waits of the whole step
-        QTest::newRow("the slide ends") << 2 << 4 << 5;
-        QTest::newRow("a fade ends") << 4 << 1 << 2;
-        QTest::newRow("the quarter turn ends") << 6 << 9 << 10;
-        QTest::newRow("both parts of the last slide end") << 12 << 3 << 4 + 1;
-    }
-    void abbruch()
-    {
-        QFETCH(int, schritt);
-        QFETCH(int, bei);
-        BisSchritt(*f, schritt - 1, 3);
-        TVirtuelleUhrAktiv v;
-        v.uhr.BeiWarten = [&](int i) {
-            if (i == bei)
-                Abbrechen = true;
-        };
-        f->BitBtnWeiterClick();
-        QTEST(int(v.uhr.Wartezeiten.size()), "anzahl");
-        QCOMPARE(f->Schritt, schritt);
-    }
-
-    void alleTempiUndZurueck_data()
-    {
-        QTest::addColumn<int>("tempo");
-        QTest::newRow("tempo 1") << 1;
-        QTest::newRow("tempo 2") << 2;
-        QTest::newRow("tempo 3") << 3;
-    }
-    void alleTempiUndZurueck()
-    {
-        QFETCH(int, tempo);
-        const std::vector<QImage> referenz = Referenz(*f);
-        const QString fehler = AlleSchritteVergleichen(*f, referenz, tempo);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 };
 

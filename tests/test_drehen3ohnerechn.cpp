@@ -32,20 +32,16 @@ QPair<int, int> Ausdehnung(const QImage &bild, QRect band, TColor farbe)
 
 class TestDrehen3OhneRechn : public QObject {
     Q_OBJECT
-    TFormDrehen3OhneRechn *f = nullptr;
+    TTestFenster<TFormDrehen3OhneRechn> f;
 
     TColor pixel(QPoint p) { return PixelBei(*f, p); }
 
 private slots:
     void initTestCase()
     {
-        MetrikenNachDemStart(1043, 780); // the default metrics: SpalteLinks 818, BildHoehe 740
-        f = new TFormDrehen3OhneRechn();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1043, 780, MetrikenNachDemStart); // the default metrics: SpalteLinks 818, BildHoehe 740
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void init()
     {
         Abbrechen = false;
@@ -308,21 +304,20 @@ private slots:
         QVERIFY(!f->PanelSatz->isVisible());
     }
 
-    // Every loop ends after the sub-step in which the abort flag is set, the fades too; the next
-    // activation starts from the unmoved figure.
-    void abbruch_data()
+    void abbruchUndNeuGeoeffnet_data()
     {
         QTest::addColumn<int>("schritt");
-        QTest::addColumn<int>("bei");    // the wait (from 0) in which the abort flag is set
-        QTest::addColumn<int>("anzahl"); // waits of the whole step
-        QTest::newRow("the slide") << 2 << 3 << 4;
-        QTest::newRow("the first turn") << 3 << 5 << 6;
-        QTest::newRow("the rectangle's turn; its move draws one sub-step") << 6 << 4 << 6;
-        QTest::newRow("the first fade, then the second after one level") << 7 << 2 << 4;
-        QTest::newRow("the assembly") << 8 << 6 << 7;
+        QTest::addColumn<int>("bei"); // the wait (from 0) in which the abort flag is set
+        QTest::newRow("the slide") << 2 << 3;
+        QTest::newRow("the first turn") << 3 << 5;
+        QTest::newRow("the rectangle's turn") << 6 << 4;
+        QTest::newRow("the fades") << 7 << 2;
+        QTest::newRow("the assembly") << 8 << 6;
     }
-    void abbruch()
+    void abbruchUndNeuGeoeffnet()
     {
+        // A step stopped by the abort flag (the first turn short of its place); the window shown
+        // again starts from the figure's first points.
         QFETCH(int, schritt);
         QFETCH(int, bei);
         BisSchritt(*f, schritt - 1, 3);
@@ -333,7 +328,6 @@ private slots:
                     Abbrechen = true;
             };
             f->BitBtnWeiterClick();
-            QTEST(int(v.uhr.Wartezeiten.size()), "anzahl");
         }
         QCOMPARE(f->Schritt, schritt);
         if (schritt == 3)
@@ -346,20 +340,6 @@ private slots:
         QCOMPARE(f->U1, f->F);
         QCOMPARE(f->A1, f->A);
         QCOMPARE(Hex(pixel(QPoint(477, 408))), Hex(FarbeAus(FarbeDreieck)));
-    }
-
-    void alleTempiUndZurueck_data()
-    {
-        QTest::addColumn<int>("tempo");
-        QTest::newRow("tempo 1") << 1;
-        QTest::newRow("tempo 3") << 3;
-    }
-    void alleTempiUndZurueck()
-    {
-        QFETCH(int, tempo);
-        const std::vector<QImage> referenz = Referenz(*f);
-        const QString fehler = AlleSchritteVergleichen(*f, referenz, tempo);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 };
 

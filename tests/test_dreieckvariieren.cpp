@@ -13,16 +13,7 @@ namespace {
 
 using TFenster = TFormDreieckVariieren;
 
-// A window shown on the current metrics.
-struct TFixture {
-    TFenster f;
-    TFixture()
-    {
-        f.Einrichten();
-        f.show();
-        Ereignisse();
-    }
-};
+using TFixture = TGezeigtesFenster<TFenster>;
 
 QPoint Runde(QPointF p)
 {

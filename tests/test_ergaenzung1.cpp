@@ -22,7 +22,7 @@ TColor halbHellblau()
 
 class TestErgaenzung1 : public QObject {
     Q_OBJECT
-    TFormErgaenzung1Echt *f = nullptr;
+    TTestFenster<TFormErgaenzung1Echt> f;
 
     void bisSchritt(int n, int tempo = 4)
     {
@@ -37,14 +37,9 @@ class TestErgaenzung1 : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
-        MetrikenFuerMonitor(1920, 1080);
-        f = new TFormErgaenzung1Echt();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
 
     void massstab()
     {

@@ -16,7 +16,7 @@ QPoint schwerpunkt(QPoint a, QPoint b, QPoint c)
 
 class TestErgaenzung1Var : public QObject {
     Q_OBJECT
-    TFormErgaenzung1 *f = nullptr;
+    TTestFenster<TFormErgaenzung1> f;
 
     void bisSchritt(int n, int tempo = 4)
     {
@@ -31,14 +31,9 @@ class TestErgaenzung1Var : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
-        MetrikenFuerMonitor(1920, 1080);
-        f = new TFormErgaenzung1();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
 
     void layout_data()
     {

@@ -10,7 +10,7 @@
 
 class TestErgaenzung2 : public QObject {
     Q_OBJECT
-    TFormErgaenzung2 *f = nullptr;
+    TTestFenster<TFormErgaenzung2> f;
 
     void bisSchritt(int n, int tempo = 4)
     {
@@ -30,14 +30,9 @@ class TestErgaenzung2 : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
-        MetrikenFuerMonitor(1920, 1080);
-        f = new TFormErgaenzung2();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
 
     void layout_data()
     {

@@ -9,7 +9,7 @@
 
 class TestErgaenzung3 : public QObject {
     Q_OBJECT
-    TFormErgaenzung3 *f = nullptr;
+    TTestFenster<TFormErgaenzung3> f;
 
     TColor pixel(QPoint p) { return PixelBei(f, p); }
     static TColor farbe(const TFarbe &t) { return FarbeAus(t); }
@@ -17,14 +17,9 @@ class TestErgaenzung3 : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
-        MetrikenFuerMonitor(1920, 1080);
-        f = new TFormErgaenzung3();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
 
     // The numbers of the figure on the monitors of its edge cases (the default metrics are
     // those of a 1043 x 780 monitor).
@@ -166,7 +161,7 @@ private slots:
         QTest::addColumn<QString>("stueck");
         QTest::addColumn<QPoint>("punkt");
         QTest::addColumn<int>("farbe");
-        auto *g = f;
+        auto *g = f.get();
         const int rot = farbe(FarbeRot), gruen = farbe(FarbeGruen), blau = farbe(FarbeBlau);
         const int dreieck = farbe(FarbeDreieck), hellrot = farbe(FarbeHellrot), bg = farbe(FarbeHintergrund);
         auto zeile = [](int s, const char *name, QPoint p, int c) {

@@ -16,15 +16,7 @@ namespace {
 using TFenster = TFormExperiment;
 using namespace Wasser;
 
-struct TFixture {
-    TFenster f;
-    TFixture()
-    {
-        f.Einrichten();
-        f.show();
-        Ereignisse();
-    }
-};
+using TFixture = TGezeigtesFenster<TFenster>;
 
 // The figure as the experiment describes it, in units of the scale with A at the origin.
 const QPointF Teil[EckenZahl] = {{0, 0}, {5, 0}, {3.2, 2.4}, {5, -5}, {0, -5}, {-2.4, 3.2}, {0.8, 5.6}, {7.4, 1.8}, {5.6, 4.2}};

@@ -10,27 +10,7 @@
 
 namespace {
 
-// One step per routine; the test sets what the step does before it is drawn.
-class TFlaechenFenster : public TBeweisFenster {
-public:
-    TFlaechenFenster() : TBeweisFenster(1) {}
-    std::function<void(bool)> Schritt1;
-
-protected:
-    QString Titel() const override { return QStringLiteral("Test"); }
-    void SchrittZeichnen(int n, bool animiert) override
-    {
-        if (n == 0)
-            Z.Leeren(FarbeAus(FarbeHintergrund));
-        else if (Schritt1)
-            Schritt1(animiert);
-    }
-};
-
-std::vector<QPoint> quadrat(QPoint p, int s)
-{
-    return {p, p + QPoint(s, 0), p + QPoint(s, s), p + QPoint(0, s)};
-}
+using TFlaechenFenster = TEinSchrittFenster;
 
 } // namespace
 
@@ -81,7 +61,7 @@ private slots:
         QFETCH(bool, geglaettet);
         QFETCH(int, schritte);
         QFETCH(int, ersterVersatz);
-        const auto Q1 = quadrat({100, 100}, 40), Q2 = quadrat({300, 100}, 40);
+        const auto Q1 = QuadratBei({100, 100}, 40), Q2 = QuadratBei({300, 100}, 40);
         TVirtuelleUhrAktiv v;
         int ersteKante = -1;
         v.uhr.BeiWarten = [&](int i) {
@@ -111,7 +91,7 @@ private slots:
     void begegnungLoeschenUndSzene()
     {
         // With the final erase the copies vanish and the scene is drawn once more over their place.
-        const auto Q1 = quadrat({100, 300}, 40), Q2 = quadrat({100, 500}, 40);
+        const auto Q1 = QuadratBei({100, 300}, 40), Q2 = QuadratBei({100, 500}, 40);
         int szenen = 0;
         TVirtuelleUhrAktiv v;
         spielen(v, 2, [&](bool animiert) {
@@ -120,7 +100,7 @@ private slots:
             o.Farbe = clGruen;
             o.Szene = [&] {
                 ++szenen;
-                f->Z.Polygon(quadrat({180, 390}, 20), FarbeAus(FarbeBlau));
+                f->Z.Polygon(QuadratBei({180, 390}, 20), FarbeAus(FarbeBlau));
             };
             AnimBegegnung(*f, Q1, Q2, animiert, o);
         });
@@ -141,7 +121,7 @@ private slots:
 
     void begegnungEndetBeimAbbruch()
     {
-        const auto Q1 = quadrat({100, 100}, 40), Q2 = quadrat({300, 100}, 40);
+        const auto Q1 = QuadratBei({100, 100}, 40), Q2 = QuadratBei({300, 100}, 40);
         TVirtuelleUhrAktiv v;
         v.uhr.BeiWarten = [&](int i) {
             if (i == 3)
@@ -156,7 +136,7 @@ private slots:
     void begegnungLiestDasTempoBeiJedemWarten()
     {
         // The sub-step count comes from the tempo at the start; each wait uses the tempo of its moment.
-        const auto Q1 = quadrat({100, 100}, 40), Q2 = quadrat({300, 100}, 40);
+        const auto Q1 = QuadratBei({100, 100}, 40), Q2 = QuadratBei({300, 100}, 40);
         TVirtuelleUhrAktiv v;
         v.uhr.BeiWarten = [&](int i) {
             if (i == 5)
@@ -185,7 +165,7 @@ private slots:
         QFETCH(int, tempo);
         QFETCH(bool, abbruchTesten);
         const bool abbrechen = QByteArray(QTest::currentDataTag()).startsWith("abort");
-        const auto P1 = quadrat({100, 100}, 60), P2 = quadrat({200, 100}, 60);
+        const auto P1 = QuadratBei({100, 100}, 60), P2 = QuadratBei({200, 100}, 60);
         TVirtuelleUhrAktiv v;
         int linieImmerOben = 0;
         v.uhr.BeiWarten = [&](int i) {
@@ -216,8 +196,8 @@ private slots:
         // One picture in the last level, the outline black; the label routine writes on the fill.
         TVirtuelleUhrAktiv v;
         spielen(v, 4, [&](bool animiert) {
-            FlaecheUmfaerben(*f, quadrat({100, 100}, 60), FarbeHintergrund, FarbeBlau, animiert);
-            ZeichneFlaeche(f->Z, quadrat({300, 100}, 80), FarbeAus(FarbeRot), clSchwarz, QStringLiteral("c²"), clWeiss);
+            FlaecheUmfaerben(*f, QuadratBei({100, 100}, 60), FarbeHintergrund, FarbeBlau, animiert);
+            ZeichneFlaeche(f->Z, QuadratBei({300, 100}, 80), FarbeAus(FarbeRot), clSchwarz, QStringLiteral("c²"), clWeiss);
         });
         QVERIFY(v.uhr.Wartezeiten.empty());
         TFarbe s;
@@ -246,7 +226,7 @@ private slots:
         // Two pieces with their own vectors, one counter; they end exactly at start + vector.
         QFETCH(int, tempo);
         QFETCH(int, warten);
-        std::vector<TStueck> st{{quadrat({100, 100}, 40), FarbeAus(FarbeGruen)}, {quadrat({100, 300}, 40), FarbeAus(FarbeBlau)}};
+        std::vector<TStueck> st{{QuadratBei({100, 100}, 40), FarbeAus(FarbeGruen)}, {QuadratBei({100, 300}, 40), FarbeAus(FarbeBlau)}};
         int feste = 0;
         TVirtuelleUhrAktiv v;
         spielen(v, tempo, [&](bool animiert) {
@@ -267,7 +247,7 @@ private slots:
 
     void zusammensetzenEndetBeimAbbruch()
     {
-        std::vector<TStueck> st{{quadrat({100, 100}, 40), FarbeAus(FarbeGruen)}};
+        std::vector<TStueck> st{{QuadratBei({100, 100}, 40), FarbeAus(FarbeGruen)}};
         TVirtuelleUhrAktiv v;
         v.uhr.BeiWarten = [&](int i) {
             if (i == 4)

@@ -50,6 +50,41 @@ int breite(TCanvas &c, const QString &text, int groesse, bool fett = false, cons
     return c.TextWidth(text);
 }
 
+// One piece of a line written by hand with the canvas alone: the text in the face, size and
+// offset below the line's top, transparent or on a box.
+struct THandStueck {
+    QString Text;
+    bool Symbol = false;
+    int Groesse = 0;
+    int Dy = 0;
+    TColor Kasten = -1;
+};
+
+// Writes the pieces one after the other from (x, y) in black; returns the pen's x at the end.
+int vonHand(TCanvas &c, int x, int y, const std::vector<THandStueck> &stuecke)
+{
+    for (const THandStueck &s : stuecke) {
+        c.Font.Name = s.Symbol ? QStringLiteral("Symbol") : QStringLiteral("Comic Sans MS");
+        c.Font.Groesse = s.Groesse;
+        c.Font.Fett = false;
+        c.Font.Farbe = 0;
+        c.Brush.Stil = s.Kasten >= 0 ? TPinselStil::Solid : TPinselStil::Leer;
+        c.Brush.Farbe = qMax(0, s.Kasten);
+        c.TextOut(x, y + s.Dy, s.Text);
+        x += c.TextWidth(s.Text);
+    }
+    return x;
+}
+
+// The same canvas with nothing on it.
+bool leerWie(const TCanvas &c)
+{
+    TCanvas l;
+    l.SetzeFeinheit(c.Feinheit());
+    leeren(l, c.Breite(), c.Hoehe());
+    return c.Bild() == l.Bild();
+}
+
 } // namespace
 
 class TestGleichung : public QObject {
@@ -399,6 +434,139 @@ private slots:
         // Erased on a background box.
         SchreibePunkt(c, P, QStringLiteral("D"), TLage(lage), clBlau, false, TPunktStil::MitLuecke2());
         QCOMPARE(tinte(c), QRect());
+    }
+
+    void namenUndFlaechen_data()
+    {
+        QTest::addColumn<int>("fall");
+        QTest::addColumn<int>("feinheit");
+        const char *faelle[] = {"triangle, sign raised, name lowered", "quadrilateral, large sign", "area on a box",
+                                "area of a triangle", "area, index at three quarters"};
+        for (int fall = 0; fall < 5; ++fall)
+            for (int k : {1, 2})
+                QTest::newRow(qPrintable(QStringLiteral("%1, fineness %2").arg(faelle[fall]).arg(k))) << fall << k;
+    }
+    void namenUndFlaechen()
+    {
+        // A sign with a name and the area symbol, started at the canvas pen, look exactly like
+        // their parts written by hand at the sizes and heights they stand for; the pen comes back
+        // to the line; the extent holds all ink; written again invisibly nothing is left.
+        QFETCH(int, fall);
+        QFETCH(int, feinheit);
+        const int x = 30, y = 80, s = 20;
+        const TColor blau = FarbeAus(FarbeHellblau);
+        TGleichung g;
+        g.Groesse(s).Text(QStringLiteral("x"));
+        std::vector<THandStueck> hand{{QStringLiteral("x"), false, s, 0}};
+        switch (fall) {
+        case 0:
+            g.Dreieck(QStringLiteral("ABC"), NameTiefgestellt);
+            hand.push_back({QStringLiteral("D"), true, s + 4, -4});
+            hand.push_back({QStringLiteral("ABC"), false, s - 4, 8});
+            break;
+        case 1:
+            g.Viereck(QStringLiteral("ACBD"), NameGrossesZeichen);
+            hand.push_back({ZeichenViereck, true, s + 12, -14});
+            hand.push_back({QStringLiteral("ACBD"), false, s, 0});
+            break;
+        case 2:
+            g.Kasten(blau).Flaeche(QStringLiteral("1a")).OhneKasten();
+            hand.push_back({QStringLiteral("A"), false, s, 0, blau});
+            hand.push_back({QStringLiteral("1a"), false, s - 4, 8, blau});
+            break;
+        case 3:
+            g.Flaeche(QStringLiteral("ABC"), FlaecheDreieck);
+            hand.push_back({QStringLiteral("A"), false, s + 4, -4});
+            hand.push_back({QStringLiteral("D"), true, s - 1, 10});
+            hand.push_back({QStringLiteral("ABC"), false, s - 4, 12});
+            break;
+        case 4:
+            g.Flaeche(QStringLiteral("D"), FlaecheAnteilig);
+            hand.push_back({QStringLiteral("A"), false, s, 0});
+            hand.push_back({QStringLiteral("D"), false, 15, 13});
+            break;
+        }
+        g.Text(QStringLiteral(" = y"));
+        hand.push_back({QStringLiteral(" = y"), false, s, 0});
+
+        TCanvas c, h;
+        for (TCanvas *k : {&c, &h}) {
+            k->SetzeFeinheit(feinheit);
+            leeren(*k);
+        }
+        c.PenPos = QPoint(x, y);
+        const TGleichungsErgebnis m = g.Messen(c);
+        const TGleichungsErgebnis e = g.Schreiben(c);
+        const int ende = vonHand(h, x, y, hand);
+        QVERIFY2(c.Bild() == h.Bild(), "differs from the pieces written by hand");
+        QCOMPARE(e.Ende, QPoint(ende, y));
+        QCOMPARE(c.PenPos, e.Ende);
+        QCOMPARE(m.Ende, e.Ende);
+        QCOMPARE(m.Umriss, e.Umriss);
+        const QRect t = tinte(c);
+        QVERIFY(!t.isEmpty());
+        QVERIFY2(e.Umriss.contains(t), qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside the extent").arg(t.x()).arg(t.y()).arg(t.width()).arg(t.height())));
+        if (fall == 2) // the box's corner, where no letter reaches
+            QCOMPARE(Hex(c.Pixel(x + breite(c, QStringLiteral("x"), s), y)), Hex(blau));
+        c.PenPos = QPoint(x, y);
+        g.Schreiben(c, false);
+        QVERIFY(leerWie(c));
+    }
+
+    void flaechenKastenFarbe()
+    {
+        QCOMPARE(Hex(FlaechenKastenFarbe(QStringLiteral("1d"))), Hex(FarbeAus(FarbeHellblau)));
+        QCOMPARE(Hex(FlaechenKastenFarbe(QStringLiteral("2a"))), Hex(FarbeAus(FarbeHellrot)));
+        QCOMPARE(Hex(FlaechenKastenFarbe(QStringLiteral("3"))), Hex(FarbeAus(FarbeHellgruen)));
+        QCOMPARE(Hex(FlaechenKastenFarbe(QStringLiteral("4b"))), Hex(FarbeAus(FarbeBlassgruen)));
+        QCOMPARE(Hex(FlaechenKastenFarbe(QStringLiteral("5a"))), Hex(FarbeAus(FarbeHellorange)));
+        QCOMPARE(Hex(FlaechenKastenFarbe(QStringLiteral("D"))), Hex(FarbeAus(FarbeHintergrund)));
+        QCOMPARE(Hex(FlaechenKastenFarbe(QString())), Hex(FarbeAus(FarbeHintergrund)));
+    }
+
+    void bruchMitAbstaenden_data()
+    {
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<int>("feinheit");
+        for (int g : {16, 22})
+            for (int k : {1, 2})
+                QTest::newRow(qPrintable(QStringLiteral("%1 pt, fineness %2").arg(g).arg(k))) << g << k;
+    }
+    void bruchMitAbstaenden()
+    {
+        // The fraction with its bar at half the numerator's height, the numerator ending 2 pixels
+        // above the bar and the denominator beginning 2 pixels below it, no gap after it.
+        QFETCH(int, groesse);
+        QFETCH(int, feinheit);
+        const TBruchStil stil{.Groesse = groesse, .Rand = 4, .Nachlauf = 0, .Stift = 2, .BalkenInMitte = true,
+                              .ZaehlerAbstand = 2, .NennerAbstand = 2};
+        const QString z = QStringLiteral("2·A"), n = QStringLiteral("a+b+c");
+        const int x = 40, y = 100;
+        TCanvas c, h;
+        for (TCanvas *k : {&c, &h}) {
+            k->SetzeFeinheit(feinheit);
+            leeren(*k);
+        }
+        const TGleichungsErgebnis e = TGleichung(x, y).Groesse(groesse).Bruch(z, n, stil).Schreiben(c);
+
+        h.Font.Groesse = groesse;
+        const QSize sz = h.TextExtent(z), sn = h.TextExtent(n);
+        const int halb = qMax(sz.width(), sn.width()) / 2 + 4, balken = y + sz.height() / 2;
+        h.Pen.Breite = 2;
+        h.Pen.Farbe = 0;
+        h.MoveTo(x, balken);
+        h.LineTo(x + 2 * halb, balken);
+        h.Brush.Stil = TPinselStil::Leer;
+        h.Font.Farbe = 0;
+        h.TextOut(x + halb - sz.width() / 2, balken - 2 - sz.height(), z);
+        h.TextOut(x + halb - sn.width() / 2, balken + 2, n);
+        QVERIFY2(c.Bild() == h.Bild(), "differs from the fraction drawn by hand");
+        QCOMPARE(e.Ende, QPoint(x + 2 * halb, y));
+        QCOMPARE(Hex(c.Pixel(x + halb, balken)), Hex(0));
+        const QRect t = tinte(c);
+        QVERIFY2(e.Umriss.contains(t), qPrintable(QStringLiteral("ink %1,%2 %3x%4, extent %5,%6 %7x%8").arg(t.x()).arg(t.y()).arg(t.width()).arg(t.height()).arg(e.Umriss.x()).arg(e.Umriss.y()).arg(e.Umriss.width()).arg(e.Umriss.height())));
+        TGleichung(x, y).Groesse(groesse).Bruch(z, n, stil).Schreiben(c, false);
+        QVERIFY(leerWie(c));
     }
 
     void labelLoeschen()

@@ -17,15 +17,7 @@ namespace {
 
 using TFenster = TFormKohl;
 
-struct TFixture {
-    TFenster f;
-    TFixture()
-    {
-        f.Einrichten();
-        f.show();
-        Ereignisse();
-    }
-};
+using TFixture = TGezeigtesFenster<TFenster>;
 
 // The enabled states of the controls, in the order of the table below.
 QString Schalter(TFenster &f)

@@ -15,15 +15,7 @@ namespace {
 using TFenster = TFormKonstruktion4;
 using namespace Instrument;
 
-struct TFixture {
-    TFenster f;
-    TFixture()
-    {
-        f.Einrichten();
-        f.show();
-        Ereignisse();
-    }
-};
+using TFixture = TGezeigtesFenster<TFenster>;
 
 // Chooses a method and variant as a tool names them (step 0, the choice still open).
 void Waehlen(TFenster &f, int methode, int variante = 1)

@@ -12,7 +12,7 @@
 
 class TestMalSeiten : public QObject {
     Q_OBJECT
-    TFormMalSeiten *f = nullptr;
+    TTestFenster<TFormMalSeiten> f;
 
     TColor pixel(QPoint p) { return PixelBei(f, p); }
     static int farbe(const TFarbe &t) { return int(FarbeAus(t)); }
@@ -37,14 +37,9 @@ class TestMalSeiten : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
-        MetrikenNachDemStart(1920, 1080);
-        f = new TFormMalSeiten();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080, MetrikenNachDemStart);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void cleanup() { Deutsch = true; }
 
     // The numbers of the default metrics (a 1043 x 780 monitor) and of the screen classes.

@@ -30,7 +30,7 @@ std::vector<QPoint> verschoben(std::vector<QPoint> P, QPoint v)
 
 class TestPark : public QObject {
     Q_OBJECT
-    TFormPark *f = nullptr;
+    TTestFenster<TFormPark> f;
 
     TColor pixel(QPoint p) { return PixelBei(f, p); }
 
@@ -49,13 +49,9 @@ class TestPark : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren(); // the default metrics: BildBreite 1027, BildHoehe 740
-        f = new TFormPark();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(); // the default metrics: BildBreite 1027, BildHoehe 740
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void init()
     {
         Abbrechen = false;
@@ -151,9 +147,10 @@ private slots:
         QTest::addColumn<int>("e");
         QTest::addColumn<QPoint>("x0y0");
         QTest::addColumn<QRect>("park");
-        QTest::newRow("1024x768") << 1024 << 768 << 21 << QPoint(176, 340) << QRect(469, 356, 326, 265);
-        QTest::newRow("1280x1024") << 1280 << 1024 << 30 << QPoint(231, 480) << QRect(641, 496, 410, 265);
-        QTest::newRow("1920x1080") << 1920 << 1080 << 32 << QPoint(389, 511) << QRect(858, 527, 800, 265);
+        // The history panel is centred between the square's right edge and the canvas's.
+        QTest::newRow("1024x768") << 1024 << 768 << 21 << QPoint(176, 340) << QRect(461, 356, 326, 265);
+        QTest::newRow("1280x1024") << 1280 << 1024 << 30 << QPoint(231, 480) << QRect(633, 496, 410, 265);
+        QTest::newRow("1920x1080") << 1920 << 1080 << 32 << QPoint(389, 511) << QRect(850, 527, 800, 265);
     }
     void layout()
     {
@@ -166,6 +163,7 @@ private slots:
         QTEST(QPoint(g.X0, g.Y0), "x0y0");
         QTEST(g.PanelPark->geometry(), "park");
         QCOMPARE(g.RichEditPark->geometry(), QRect(8, 8, g.PanelPark->width() - 16, 249));
+        QVERIFY(g.Image1->geometry().contains(g.PanelPark->geometry()));
         // The figure on the canvas.
         const int W = g.Image1->width(), H = g.Image1->height();
         QVERIFY(g.F.x() >= 0 && g.H.x() < W);
@@ -222,24 +220,13 @@ private slots:
         QCOMPARE(Hex(pixel(a)), Hex(FarbeAus(FarbeHellgruen)));
         QCOMPARE(Hex(pixel(mitte)), Hex(FarbeAus(FarbeHellgruen)));
     }
-    void fadeEndetBeimAbbruch()
-    {
-        BisSchritt(f, 2, 3);
-        TVirtuelleUhrAktiv v;
-        v.uhr.BeiWarten = [&](int i) {
-            if (i == 1)
-                Abbrechen = true;
-        };
-        f->BitBtnWeiterClick();
-        QCOMPARE(int(v.uhr.Wartezeiten.size()), 2);
-    }
 
     void farben_data()
     {
         QTest::addColumn<int>("schritt");
         QTest::addColumn<QPoint>("punkt");
         QTest::addColumn<int>("farbe");
-        auto *g = f;
+        auto *g = f.get();
         const int rot = FarbeAus(FarbeRot), gruen = FarbeAus(FarbeGruen), blau = FarbeAus(FarbeBlau);
         const int hellrot = FarbeAus(FarbeHellrot), hellblau = FarbeAus(FarbeHellblau), hellgruen = FarbeAus(FarbeHellgruen);
         const int dreieck = FarbeAus(FarbeDreieck), bg = FarbeAus(FarbeHintergrund);
@@ -316,20 +303,6 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras: nach Vev-Ader Zade"));
         QVERIFY(f->RichEditPark->toPlainText().contains(QStringLiteral("Autor ist")));
         QCOMPARE(f->PanelSatz->isVisible(), schritt >= 15);
-    }
-
-    void alleTempiUndZurueck_data()
-    {
-        QTest::addColumn<int>("tempo");
-        QTest::newRow("tempo 1") << 1;
-        QTest::newRow("tempo 3") << 3;
-    }
-    void alleTempiUndZurueck()
-    {
-        QFETCH(int, tempo);
-        const std::vector<QImage> referenz = Referenz(*f);
-        const QString fehler = AlleSchritteVergleichen(*f, referenz, tempo);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 };
 

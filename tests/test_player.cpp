@@ -12,9 +12,9 @@
 namespace {
 
 // Five steps, one per loop kind, on a fixed figure.
-class TTestFenster : public TBeweisFenster {
+class TSpielFenster : public TBeweisFenster {
 public:
-    explicit TTestFenster(const TEngineOptionen &o = {}) : TBeweisFenster(7, o) {}
+    explicit TSpielFenster(const TEngineOptionen &o = {}) : TBeweisFenster(7, o) {}
     void FormCreate() override
     {
         PanelBeiSchritt(PanelSatz, [](int s) { return s >= 5; });
@@ -29,9 +29,12 @@ public:
     bool drehungBeiNull = false;
     int scherDx = 40;
     std::vector<int> gezeichnet;
+    // The steps in which the pause button can be used (unset: all).
+    std::function<bool(int)> pauseIn;
 
 protected:
     QString Titel() const override { return Deutsch ? QStringLiteral("Test") : QStringLiteral("Test en"); }
+    bool PauseInSchritt(int n) const override { return pauseIn ? pauseIn(n) : true; }
     bool HatAnfangszustand() const override { return mitAnfangszustand; }
     void Anfangszustand() override { ++anfangszustaende; }
     void PunkteFestlegen() override
@@ -87,7 +90,7 @@ protected:
 class TestPlayer : public QObject {
     Q_OBJECT
 
-    static void zeigen(TTestFenster &f)
+    static void zeigen(TSpielFenster &f)
     {
         f.show();
         Ereignisse();
@@ -102,7 +105,7 @@ private slots:
 
     void layout1024x768()
     {
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         QCOMPARE(f.BitBtnBeenden->geometry(), QRect(799, 575, 177, 105));
         QCOMPARE(f.PanelSimulation->geometry(), QRect(799, 75, 177, 425));
@@ -115,21 +118,21 @@ private slots:
     {
         // So low that even at top 8 the gap stays below 72: the loop stops, the flags hide.
         MetrikenFuerMonitor(1024, 600);
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         QVERIFY(f.PanelSimulation->y() <= 8);
         QVERIFY(f.BitBtnBeenden->y() - (f.PanelSimulation->y() + 425) <= 70);
         QVERIFY(f.PanelSprache->isHidden());
         TEngineOptionen o;
         o.Rahmen.Hochschieben = false;
-        TTestFenster g(o);
+        TSpielFenster g(o);
         g.Einrichten();
         QCOMPARE(g.PanelSimulation->y(), (g.BitBtnBeenden->y() - 425) / 2);
     }
 
     void formelSchriftSchrumpft()
     {
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.PanelSatzAnpassen(100000);
         QCOMPARE(f.PanelSatz->font().pixelSize(), qRound(80 * 96.0 / 72));
@@ -162,7 +165,7 @@ private slots:
     void ablauf()
     {
         QFETCH(QString, klicks);
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -188,7 +191,7 @@ private slots:
 
     void zurueckBeiNullSetztNurAbbrechen()
     {
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         zeigen(f);
         f.gezeichnet.clear();
@@ -201,7 +204,7 @@ private slots:
 
     void zurueckSpieltOhneAnimationNach()
     {
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -241,7 +244,7 @@ private slots:
         QFETCH(int, schritt);
         QFETCH(int, tempo);
         QFETCH(int, warten);
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -264,7 +267,7 @@ private slots:
 
     void kurzeScherungEinSchritt()
     {
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.scherDx = 2; // shorter than the tempo in pixels
         f.TrackBarTempo->setValue(4);
@@ -277,9 +280,106 @@ private slots:
         QCOMPARE(int(v.uhr.Wartezeiten.size()), 1);
     }
 
+    // The formula panel fitted into a box: the largest size from the start down in steps of 2
+    // whose caption is at most as wide and as high as the box, never below the readable minimum.
+    void formelInKasten_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<bool>("boden");
+        QTest::newRow("room enough: the start size") << 100000 << 100000 << false;
+        QTest::newRow("narrow") << 180 << 100000 << false;
+        QTest::newRow("low") << 100000 << 30 << false;
+        QTest::newRow("narrow and low") << 200 << 26 << false;
+        QTest::newRow("too small for any size") << 5 << 5 << true;
+        QTest::newRow("too low for any size") << 100000 << 3 << true;
+    }
+    void formelInKasten()
+    {
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QFETCH(bool, boden);
+        TSpielFenster f;
+        f.Einrichten();
+        const int start = 40;
+        const int g = f.PanelSatzAnpassen(start, false, breite, hoehe);
+        QCOMPARE(f.PanelSatz->font().pixelSize(), qRound(g * 96.0 / 72));
+        QCOMPARE(f.PanelSatz->size(), f.LabelTest->size() + QSize(16, 16));
+        QVERIFY(g <= start && (start - g) % 2 == 0);
+        if (boden) {
+            QCOMPARE(g, TBeweisFenster::MinSatzSchrift);
+            return;
+        }
+        QVERIFY2(f.LabelTest->width() <= breite && f.LabelTest->height() <= hoehe,
+                 qPrintable(QStringLiteral("%1 x %2 at %3").arg(f.LabelTest->width()).arg(f.LabelTest->height()).arg(g)));
+        if (breite == 100000 && hoehe == 100000)
+            QCOMPARE(g, start);
+        if (g < start) {
+            // The next size up would not fit.
+            f.PanelSatzAnpassen(g + 2, false, [](int) { return false; });
+            QVERIFY(f.LabelTest->width() > breite || f.LabelTest->height() > hoehe);
+        }
+    }
+
+    // A window that lets the pause button work in one step only (here the turn of step 2): in
+    // every wait of the fade before it and of the shift after it the button is off, and neither
+    // a click nor the P key pauses; in the turn it is on and pauses and continues.
+    void pauseNurInEinemSchritt()
+    {
+        TSpielFenster f;
+        f.pauseIn = [](int n) { return n == 2; };
+        f.Einrichten();
+        f.TrackBarTempo->setValue(4);
+        zeigen(f);
+        f.TrackBarTempo->setValue(3);
+        TVirtuelleUhrAktiv v;
+        QStringList fehler;
+        auto nichtPausierbar = [&](int schritt) {
+            v.uhr.BeiWarten = [&, schritt](int i) {
+                if (f.BitBtnStop->isEnabled())
+                    fehler << QStringLiteral("step %1, wait %2: pause on").arg(schritt).arg(i);
+                if (i == 1) {
+                    QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
+                    QTest::keyClick(&f, Qt::Key_P);
+                    if (Pausiert)
+                        fehler << QStringLiteral("step %1: paused").arg(schritt);
+                }
+            };
+        };
+        nichtPausierbar(1);
+        f.BitBtnWeiterClick();
+        QVERIFY(!v.uhr.Wartezeiten.empty());
+        QCOMPARE(v.uhr.Halte, 0);
+
+        int waehrend = 0;
+        v.uhr.Leeren();
+        v.uhr.BeiWarten = [&](int i) {
+            waehrend += f.BitBtnStop->isEnabled();
+            if (i == 3)
+                QTest::mouseClick(f.BitBtnStop, Qt::LeftButton); // holds inside this wait
+        };
+        v.uhr.BeiHalten = [&](int, int) {
+            QVERIFY(Pausiert);
+            QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
+        };
+        f.BitBtnWeiterClick();
+        QCOMPARE(waehrend, int(v.uhr.Wartezeiten.size()));
+        QCOMPARE(v.uhr.Halte, 1);
+        QVERIFY(!Pausiert);
+        QVERIFY(!f.BitBtnStop->isEnabled());
+
+        v.uhr.Leeren();
+        nichtPausierbar(3);
+        f.BitBtnWeiterClick();
+        QVERIFY(!v.uhr.Wartezeiten.empty());
+        QCOMPARE(v.uhr.Halte, 1);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        QCOMPARE(f.Schritt, 3);
+    }
+
     void drehungEndetAufDemZiel()
     {
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -296,7 +396,7 @@ private slots:
 
     void pauseHaeltDieAnimationAn()
     {
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -350,7 +450,7 @@ private slots:
     {
         // On the real clock a pause sleeps in the event dispatcher: while paused for 300 ms it
         // wakes only for the one message that continues it (a 20-ms poll would wake 15 times).
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -386,7 +486,7 @@ private slots:
 
     void pausiertVerlassenUndWiederOeffnen()
     {
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -421,7 +521,7 @@ private slots:
     {
         // Hidden and shown again while a fade (which ignores the abort flag) still waits:
         // the old fade must not paint over the new step 0.
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -443,7 +543,7 @@ private slots:
 
     void schliessenWaehrendDrehung()
     {
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -463,7 +563,7 @@ private slots:
     {
         TEngineOptionen o;
         o.EigeneFlags = true;
-        TTestFenster f(o);
+        TSpielFenster f(o);
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -491,13 +591,13 @@ private slots:
     void abbruchBeimBeginnStopptSchrittNull()
     {
         // A window whose step 0 turns a piece: after "to the beginning" the abort flag is set.
-        class TDrehNull : public TTestFenster {
+        class TDrehNull : public TSpielFenster {
         public:
-            using TTestFenster::TTestFenster;
+            using TSpielFenster::TSpielFenster;
             void SchrittZeichnen(int n, bool animiert) override
             {
                 if (n != 0)
-                    return TTestFenster::SchrittZeichnen(n, animiert);
+                    return TSpielFenster::SchrittZeichnen(n, animiert);
                 std::vector<TStueck> st = {{{A, B, C}, FarbeAus(FarbeGruen)}};
                 Anim.Drehen(st, A, M_PI / 2, animiert);
             }
@@ -521,7 +621,7 @@ private slots:
         TEngineOptionen o;
         o.Rahmen.Sprache = false;
         o.OhnePause = true;
-        TTestFenster f(o);
+        TSpielFenster f(o);
         f.Einrichten();
         QVERIFY(!f.PanelSprache && !f.ImageDeutsch);
         zeigen(f);
@@ -534,7 +634,7 @@ private slots:
     {
         TEngineOptionen o;
         o.TempoVerzoegerung = true;
-        TTestFenster f(o);
+        TSpielFenster f(o);
         f.Einrichten();
         f.TrackBarTempo->setValue(1);
         QCOMPARE(f.Verzoegerung, 45);
@@ -549,7 +649,7 @@ private slots:
 
     void flaggenGrauWaehrendDesZeichnens()
     {
-        TTestFenster f;
+        TSpielFenster f;
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -577,7 +677,7 @@ private slots:
     {
         TEngineOptionen o;
         o.Aktivierung = TAktivierung::NurTexte;
-        TTestFenster f(o);
+        TSpielFenster f(o);
         f.Einrichten();
         f.TrackBarTempo->setValue(4);
         zeigen(f);
@@ -649,7 +749,7 @@ private slots:
             }
             PythDatenInitialisieren();
             MetrikenFuerMonitor(1024, 768);
-            TTestFenster f(o);
+            TSpielFenster f(o);
             f.mitAnfangszustand = variante == "AnfangszustandVorTest" || variante == "OhnePunkte";
             f.drehungBeiNull = variante == "ZeichneLoeschtAbbruch" || variante == "Schritt0Animiert";
             f.Einrichten();

@@ -11,15 +11,7 @@ namespace {
 
 using TFenster = TFormPythTripel;
 
-struct TFixture {
-    TFenster f;
-    TFixture()
-    {
-        f.Einrichten();
-        f.show();
-        Ereignisse();
-    }
-};
+using TFixture = TGezeigtesFenster<TFenster>;
 
 bool Dunkel(TColor c)
 {

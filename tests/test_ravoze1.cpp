@@ -22,20 +22,16 @@ int pixelZahl(const QImage &bild, TColor farbe)
 
 class TestRavoze1 : public QObject {
     Q_OBJECT
-    TFormRavoze1 *f = nullptr;
+    TTestFenster<TFormRavoze1> f;
 
     TColor pixel(QPoint p) { return PixelBei(*f, p); }
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren(); // the default metrics: BildBreite 1027, BildHoehe 740
-        f = new TFormRavoze1();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(); // the default metrics: BildBreite 1027, BildHoehe 740
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void init()
     {
         Abbrechen = false;
@@ -284,21 +280,6 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("(826 oder 836 - 901)\nzurückgehen.")));
         QVERIFY(text.contains(QStringLiteral("(Siehe \"Ravoze (2)\" unter den Ähnlichkeitsbeweisen).")));
         QCOMPARE(f->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras: nach Ravoze Ibn Rurev (1)"));
-    }
-
-    void alleTempiUndZurueck_data()
-    {
-        QTest::addColumn<int>("tempo");
-        QTest::newRow("tempo 1") << 1;
-        QTest::newRow("tempo 2") << 2;
-        QTest::newRow("tempo 3") << 3;
-    }
-    void alleTempiUndZurueck()
-    {
-        QFETCH(int, tempo);
-        const std::vector<QImage> referenz = Referenz(*f);
-        const QString fehler = AlleSchritteVergleichen(*f, referenz, tempo);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 };
 

@@ -28,26 +28,19 @@ int pfeilBreite(TBeweisFenster *f)
 
 class TestRechnung : public QObject {
     Q_OBJECT
-    TFormZirivaro2 *q = nullptr;
-    TFormZivovove *t = nullptr;
+    TTestFenster<TFormZirivaro2> q;
+    TTestFenster<TFormZivovove> t;
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
-        MetrikenFuerMonitor(1043, 780); // drawing surface 802 x 684
-        q = new TFormZirivaro2();
-        q->Einrichten();
-        t = new TFormZivovove();
-        t->Einrichten();
-        q->show();
-        t->show();
-        Ereignisse();
+        q.Aufstellen(1043, 780); // drawing surface 802 x 684
+        t.Dazustellen();
     }
     void cleanupTestCase()
     {
-        delete q;
-        delete t;
+        q.Abbauen();
+        t.Abbauen();
     }
     void cleanup() { Deutsch = true; }
 

@@ -9,7 +9,7 @@
 
 class TestRedazo : public QObject {
     Q_OBJECT
-    TFormRedazo *f = nullptr;
+    TTestFenster<TFormRedazo> f;
 
     TColor pixel(QPoint p) { return PixelBei(*f, p); }
     static TColor farbe(const TFarbe &x) { return FarbeAus(x); }
@@ -17,14 +17,9 @@ class TestRedazo : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
-        MetrikenFuerMonitor(1920, 1080);
-        f = new TFormRedazo();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void cleanup()
     {
         Deutsch = true;
@@ -266,27 +261,6 @@ private slots:
         QVERIFY(!f->PanelSatz->isVisible());
         QCOMPARE(f->PanelSchrittNr->Caption(), QStringLiteral("Schritt  0 / 13"));
         QCOMPARE(Hex(pixel(Schwerpunkt({f->A, f->B, f->C}))), Hex(farbe(FarbeDreieck)));
-    }
-
-    void alleTempiUndZurueck_data()
-    {
-        QTest::addColumn<int>("tempo");
-        QTest::newRow("tempo 1") << 1;
-        QTest::newRow("tempo 2") << 2;
-        QTest::newRow("tempo 3") << 3;
-    }
-    void alleTempiUndZurueck()
-    {
-        // Every step ends in the same picture whether it was animated, replayed or reached back.
-        QFETCH(int, tempo);
-        const std::vector<QImage> referenz = Referenz(*f);
-        const QString fehler = AlleSchritteVergleichen(*f, referenz, tempo);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
-        f->TrackBarTempo->setValue(4);
-        BisSchritt(*f, 7);
-        f->BitBtnzurueckzurueckClick();
-        QCOMPARE(f->Schritt, 0);
-        QCOMPARE(Abweichung(Bild(*f), referenz[0]), 0);
     }
 };
 

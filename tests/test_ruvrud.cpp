@@ -57,7 +57,7 @@ double AbstandZurGeraden(QPointF P, QPointF S, QPointF T)
 
 class TestRuvRud : public QObject {
     Q_OBJECT
-    std::unique_ptr<TFormRuvRud> f;
+    TTestFenster<TFormRuvRud> f;
 
     TColor pixel(QPoint p) { return PixelBei(*f, p); }
     QPoint g(int i, int j) const { return f->G[i][j]; }
@@ -65,13 +65,9 @@ class TestRuvRud : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren(); // the default metrics: drawing area 802 x 684
-        f = std::make_unique<TFormRuvRud>();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(); // the default metrics: drawing area 802 x 684
     }
-    void cleanupTestCase() { f.reset(); }
+    void cleanupTestCase() { f.Abbauen(); }
     void init()
     {
         Abbrechen = false;
@@ -227,6 +223,12 @@ private slots:
             QVERIFY(p->isVisible());
             const QRect r = p->geometry().translated(-ursprung);
             QVERIFY2(leinwand.contains(r), qPrintable(QStringLiteral("panel at %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+            // On the smallest monitor the history panel keeps its readable size and finds no free
+            // part: it lies over the texts, in front, until a click hides it.
+            if (p == w.PanelRuvRud && monitor == QSize(1000, 700)) {
+                QVERIFY(r.width() >= 360);
+                continue;
+            }
             QVERIFY2(!r.intersects(block7), qPrintable(QStringLiteral("panel at %1,%2 %3x%4 over block 7")
                                                            .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
             // It may stand in the free square, but it hides nothing of the square of side a + b.

@@ -1,8 +1,9 @@
 // Panels never hide the working. At the last step of every proof window of the window set, on a
 // projector (1024 x 768) and a laptop (1920 x 1080), in both languages, no panel covers a pixel the
-// run drew where the canvas has room for it, and no text panel is taller than its text. A small
-// fixture checks the order of the free parts (right, below, left, above, a gap), the frame's rule
-// step by step, the height of text panels and the click that hides a panel over the drawing.
+// run drew where the canvas has room for it, no text panel is taller than its text, and no history
+// panel is smaller than readable. A small fixture checks the order of the free parts (right,
+// below, left, above, a gap), the frame's rule step by step, the height of text panels, the
+// readable size of history panels and the click that hides a panel over the drawing.
 #include "beweishilfe.h"
 #include "fenstersatz.h"
 #include "metriken.h"
@@ -10,6 +11,8 @@
 #include "app/Fenster.h"
 #include "player/Geschichte.h"
 #include "player/Tafeln.h"
+#include "player/TextTafel.h"
+#include "proofs/thought/UnitVedavuz.h"
 
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -100,6 +103,10 @@ QStringList Verstoesse(TRahmen *f)
         const bool text = TTafeln::IstTextPanel(p);
         if (text && p->height() > TTafeln::TextHoehe(p) + 1)
             fehler << QStringLiteral("%1 is %2 high, its text needs %3").arg(name).arg(p->height()).arg(TTafeln::TextHoehe(p));
+        if (TTafeln::IstGeschichte(p) &&
+            (p->width() < qMin(LesbareTafel::Breite, f->Image1->width()) || p->height() < TTafeln::MindestHoehe(p)))
+            fehler << QStringLiteral("%1 is %2x%3, less than readable (%4 high)")
+                          .arg(name).arg(p->width()).arg(p->height()).arg(TTafeln::MindestHoehe(p));
         TMaske m(f->Leinwand());
         const int gedeckt = m.Anzahl(p->geometry().translated(-ursprung));
         if (gedeckt == 0)
@@ -109,8 +116,9 @@ QStringList Verstoesse(TRahmen *f)
             if (w && w != p && w != f->Image1 && w->isVisible())
                 m.Sperren(w->geometry().translated(-ursprung));
         }
-        const QSize noetig = text ? QSize(TTafeln::MindestBreite(p, f->Tafeln->Wunsch(p).width()), TTafeln::MindestHoehe(p))
-                                  : p->size();
+        // A text panel at its least width is as high as it is of use at that width.
+        const int schmal = TTafeln::MindestBreite(p, f->Tafeln->Wunsch(p).width());
+        const QSize noetig = text ? QSize(schmal, TTafeln::MindestHoehe(p, schmal)) : p->size();
         if (m.Platz(noetig))
             fehler << QStringLiteral("%1 at %2,%3 %4x%5 covers %6 drawn pixels though %7x%8 are free")
                           .arg(name).arg(p->x()).arg(p->y()).arg(p->width()).arg(p->height()).arg(gedeckt)
@@ -121,11 +129,12 @@ QStringList Verstoesse(TRahmen *f)
     return fehler;
 }
 
-// The cases the teachers reported: there the working must be wholly visible.
+// The cases the teachers reported: there the working must be wholly visible. (At 1024 x 768 the
+// history of TFormVedavuz keeps its readable size and lies over the working: vedavuzLesbar.)
 bool MussFrei(const QString &klasse, int breite)
 {
     if (breite == 1024)
-        return klasse == QLatin1String("TFormVedavuz") || klasse == QLatin1String("TFormTrigonom");
+        return klasse == QLatin1String("TFormTrigonom");
     return klasse == QLatin1String("TFormZidudor") || klasse == QLatin1String("TFormZivovove") ||
            klasse == QLatin1String("TFormZirivaro1") || klasse == QLatin1String("TFormZirivaro2");
 }
@@ -169,9 +178,9 @@ protected:
 class TestTafeln : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TTafelFenster> fenster()
+    std::unique_ptr<TTafelFenster> fenster(int breite = 1280, int hoehe = 1024)
     {
-        MetrikenFuerMonitor(1280, 1024);
+        MetrikenFuerMonitor(breite, hoehe);
         auto f = std::make_unique<TTafelFenster>();
         f->Einrichten();
         f->show();
@@ -183,6 +192,7 @@ private slots:
     void cleanup()
     {
         Deutsch = true;
+        TBild::SetzeFeinheit(0);
     }
 
     void letzterSchritt_data()
@@ -455,10 +465,9 @@ private slots:
     {
         auto f = fenster();
         const QPoint o = f->Image1->pos();
-        auto *panel = new TPanel(f.get());
-        auto *text = new TRichEdit(panel);
-        panel->setGeometry(o.x() + 20, o.y() + 20, 600, 400);
-        text->setGeometry(8, 8, 584, 384);
+        auto *panel = new TTextTafel(f.get(), TTextTafel::TArt::Bemerkung);
+        TRichEdit *text = panel->RichEdit;
+        f->TafelSetzen(panel, QRect(20, 20, 600, 400));
         TGeschichtsText t(text);
         t.Beginnen();
         t.Text(QStringLiteral("Ein kurzer Text."));
@@ -521,7 +530,228 @@ private slots:
             g->Text(QStringLiteral("Noch ein Absatz der Geschichte."));
         QVERIFY(g->TextHoehe() > 225);
         QVERIFY(g->TextHoehe(400) > g->TextHoehe());
-        QVERIFY(g->MindestHoehe() < 225);
+        // Its least height still shows the portrait's frame at full height; one pixel less does not.
+        g->Platzieren(0, 0, 777, g->MindestHoehe());
+        QCOMPARE(g->Panel2->height(), g->Aufteilung.Rahmen.height());
+        g->Platzieren(0, 0, 777, g->MindestHoehe() - 1);
+        QVERIFY(g->Panel2->height() < g->Aufteilung.Rahmen.height());
+    }
+
+    // The rule knows text panels by their type, not by how their inside is laid out.
+    void artErkannt()
+    {
+        auto f = fenster();
+        auto *geschichte = new TTextTafel(f.get());
+        auto *bemerkung = new TTextTafel(f.get(), TTextTafel::TArt::Bemerkung);
+        auto *portrait = new TGeschichtsPanel(f.get(), QStringLiteral(":/bilder/portrait_redazo.jpg"), QStringLiteral("Redazo"));
+        auto *vonHand = new TPanel(f.get()); // a rich text box at the same inset, built by hand
+        vonHand->setGeometry(0, 0, 400, 200);
+        (new TRichEdit(vonHand))->setGeometry(8, 8, 384, 184);
+        geschichte->RichEdit->setGeometry(30, 2, 100, 50); // an inside moved off the inset
+        QVERIFY(TTafeln::IstTextPanel(geschichte) && TTafeln::IstGeschichte(geschichte));
+        QVERIFY(TTafeln::IstTextPanel(bemerkung) && !TTafeln::IstGeschichte(bemerkung));
+        QVERIFY(TTafeln::IstTextPanel(portrait) && TTafeln::IstGeschichte(portrait));
+        QVERIFY(!TTafeln::IstTextPanel(vonHand) && !TTafeln::IstGeschichte(vonHand));
+        QCOMPARE(TTafeln::TextHoehe(vonHand), 200);
+        QCOMPARE(TTafeln::MindestBreite(vonHand, 400), 400);
+    }
+
+    // The text panel on its own: the text box at the inset wherever the panel is put (also while
+    // hidden), the height of its text, and the least height of each kind: eight lines for a
+    // history panel, three for a remark, or the text's height where it is shorter.
+    void textTafel()
+    {
+        auto f = fenster();
+        auto *t = new TTextTafel(f.get());
+        auto *b = new TTextTafel(f.get(), TTextTafel::TArt::Bemerkung);
+        f->TafelSetzen(t, QRect(10, 20, 500, 300));
+        f->Tafeln->Aufnehmen();
+        QCOMPARE(f->TafelImBild(t), QRect(10, 20, 500, 300));
+        QCOMPARE(t->RichEdit->geometry(), QRect(8, 8, 484, 284));
+
+        const QFontMetrics m(SchriftPunkte(SchriftNormal));
+        t->Beginnen();
+        t->Text(QStringLiteral("Kurz."));
+        t->Beenden();
+        const int kurz = t->TextHoehe();
+        QVERIFY2(kurz < 3 * m.lineSpacing() + 16 + 16, qPrintable(QString::number(kurz)));
+        QCOMPARE(t->MindestHoehe(), kurz);
+        for (TTextTafel *p : {t, b}) {
+            p->Beginnen();
+            for (int i = 0; i < 30; ++i)
+                p->Text(QStringLiteral("Eine Zeile der Geschichte, Nummer %1.").arg(i));
+            p->Beenden();
+        }
+        QVERIFY(t->TextHoehe(500) > 30 * m.lineSpacing());
+        QVERIFY(t->TextHoehe(200) > t->TextHoehe(500));
+        // Eight and three lines of running text, with the box's margins and the inset.
+        const int acht = t->MindestHoehe(), drei = b->MindestHoehe();
+        QCOMPARE(acht - drei, 5 * m.lineSpacing());
+        QVERIFY(drei >= 3 * m.lineSpacing() + 16 && drei < 4 * m.lineSpacing() + 16);
+        QCOMPARE(t->MindestBreite(), LesbareTafel::Breite);
+        QVERIFY(b->MindestBreite() < LesbareTafel::Breite);
+        // A remark never becomes wider than the window wants it; a history panel does.
+        QCOMPARE(TTafeln::MindestBreite(b, 200), 200);
+        QCOMPARE(TTafeln::MindestBreite(t, 200), LesbareTafel::Breite);
+
+        // A limit on the height never takes a history panel below its readable height.
+        t->Platzieren(0, 0, 500, 600, 100);
+        QCOMPARE(t->height(), acht);
+        QCOMPARE(t->RichEdit->geometry(), QRect(8, 8, 484, acht - 16));
+        b->Platzieren(0, 0, 500, 600, 100);
+        QCOMPARE(b->height(), 100);
+    }
+
+    // On a projector (1024 x 768), at fineness 1 and 2: a history panel the window wants
+    // narrower than readable, with a portrait or with text alone. Where a free part takes it at
+    // its readable size it goes there, at least 360 wide and as high as its portrait (eight lines
+    // without one); where none does, it lies at the window's place over the drawing, in front of
+    // the formula panel, at that size, and a click hides it until the step shows it again.
+    void lesbareGroesse_data()
+    {
+        QTest::addColumn<int>("feinheit");
+        QTest::addColumn<bool>("portrait");
+        QTest::addColumn<int>("frei"); // rows left free at the bottom of the canvas
+        for (int k : {1, 2})
+            for (bool p : {true, false})
+                for (int frei : {300, 120}) {
+                    const QString name = QStringLiteral("fineness %1, %2, %3 rows free")
+                                             .arg(k).arg(p ? QLatin1String("portrait") : QLatin1String("text alone")).arg(frei);
+                    QTest::newRow(qPrintable(name)) << k << p << frei;
+                }
+    }
+    void lesbareGroesse()
+    {
+        QFETCH(int, feinheit);
+        QFETCH(bool, portrait);
+        QFETCH(int, frei);
+        TBild::SetzeFeinheit(feinheit);
+        auto f = fenster(1024, 768);
+        const int W = f->Leinwand().Breite(), H = f->Leinwand().Hoehe();
+        QCOMPARE(f->Leinwand().Bild().width(), W * feinheit);
+        TPanel *panel;
+        if (portrait) {
+            auto *g = new TGeschichtsPanel(f.get(), QStringLiteral(":/bilder/portrait_redazo.jpg"), QStringLiteral("Redazo"));
+            panel = g;
+        } else {
+            panel = new TTextTafel(f.get());
+        }
+        const QRect wunsch(40, 40, 300, 200);
+        f->TafelSetzen(panel, wunsch);
+        auto *text = panel->findChild<TRichEdit *>();
+        TGeschichtsText t(text);
+        t.Beginnen();
+        for (int i = 0; i < 12; ++i)
+            t.Text(QStringLiteral("Ein Satz der Geschichte, der ihre Zeilen füllt, Nummer %1.").arg(i));
+        t.Beenden();
+        f->PanelBeiSchritt(panel, [](int s) { return s >= 1; });
+        f->Tafeln->Aufnehmen();
+        // The formula panel, shown after it, in a gap of the drawing where the history panel's
+        // place is; the fixture's other panel in the lower right corner.
+        const QRect satz(60, 60, 200, 60);
+        f->TafelSetzen(f->PanelSatz, satz);
+        f->PanelBeiSchritt(f->PanelSatz, [](int s) { return s >= 1; });
+        f->TafelSetzen(f->Tafel, W - f->Tafel->width(), H - f->Tafel->height());
+        f->Zeichnen = [&](int n) {
+            if (n < 1)
+                return;
+            const QRect oben(0, 0, W, H - frei);
+            f->Block(QRect(0, 0, W, satz.top()));
+            f->Block(QRect(0, satz.top(), satz.left(), satz.height()));
+            f->Block(QRect(satz.right() + 1, satz.top(), W - satz.right() - 1, satz.height()));
+            f->Block(QRect(0, satz.bottom() + 1, W, oben.bottom() - satz.bottom()));
+        };
+        TVirtuelleUhrAktiv v;
+        BisSchritt(f.get(), 1);
+        QVERIFY(panel->isVisible() && f->PanelSatz->isVisible());
+
+        const QRect r = f->TafelImBild(panel);
+        const int hoch = TTafeln::MindestHoehe(panel, r.width());
+        QVERIFY2(r.width() >= LesbareTafel::Breite, qPrintable(QString::number(r.width())));
+        QVERIFY2(r.height() >= hoch, qPrintable(QStringLiteral("%1 < %2").arg(r.height()).arg(hoch)));
+        if (portrait) {
+            auto *g = static_cast<TGeschichtsPanel *>(panel);
+            QCOMPARE(g->Panel2->height(), g->Aufteilung.Rahmen.height());
+            QVERIFY(g->Panel3->isVisible());
+        } else {
+            QVERIFY(hoch >= qMin(TTafeln::TextHoehe(panel, r.width()), 8 * QFontMetrics(SchriftPunkte(SchriftNormal)).lineSpacing()));
+        }
+        if (hoch + TTafeln::Abstand <= frei) {
+            QVERIFY2(!f->Tafeln->UeberZeichnung(panel), qPrintable(QStringLiteral("%1,%2").arg(r.x()).arg(r.y())));
+            QVERIFY(r.top() >= H - frei);
+            QTest::mouseClick(panel, Qt::LeftButton);
+            QVERIFY2(panel->isVisible(), "a panel beside the drawing stays");
+            return;
+        }
+        QCOMPARE(r.topLeft(), wunsch.topLeft());
+        QVERIFY(f->Tafeln->UeberZeichnung(panel));
+        // In front of the formula panel where the two overlap.
+        const QRect beide = panel->geometry() & f->PanelSatz->geometry();
+        QVERIFY(!beide.isEmpty());
+        QWidget *oben = f->childAt(beide.center());
+        QVERIFY(oben == panel || panel->isAncestorOf(oben));
+        QTest::mouseClick(panel, Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(f->PanelSatz->isVisible());
+        QCOMPARE(f->Schritt, 1);
+        f->BitBtn1ZurueckClick();
+        f->BitBtnWeiterClick();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(f->TafelImBild(panel), r);
+    }
+
+    // The history of the last step of TFormVedavuz on a projector and a laptop, in both
+    // languages: readable (at least 360 wide, the whole text without scrolling); on the laptop
+    // beside the working, on the projector at the window's place over it, in front of the
+    // formula panel, until a click hides it.
+    void vedavuzLesbar_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<bool>("deutsch");
+        for (const QSize m : {QSize(1024, 768), QSize(1920, 1080)})
+            for (const bool d : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(m.width()).arg(m.height()).arg(d ? QLatin1String("de") : QLatin1String("en"))))
+                    << m.width() << m.height() << d;
+    }
+    void vedavuzLesbar()
+    {
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QFETCH(bool, deutsch);
+        PythDatenInitialisieren();
+        MetrikenNachDemStart(breite, hoehe);
+        Deutsch = deutsch;
+        TFormVedavuz f;
+        f.Einrichten();
+        TVirtuelleUhrAktiv v;
+        f.show();
+        Ereignisse();
+        BisSchritt(&f, f.SchrittZahl);
+        Ereignisse();
+        TTextTafel *p = f.PanelVedavuz;
+        QVERIFY(p->isVisible());
+        QVERIFY2(p->width() >= LesbareTafel::Breite, qPrintable(QString::number(p->width())));
+        QCOMPARE(p->height(), p->TextHoehe());
+        QCOMPARE(p->RichEdit->verticalScrollBar()->maximum(), 0);
+        if (breite == 1920) {
+            QVERIFY(!f.Tafeln->UeberZeichnung(p));
+            f.hide();
+            return;
+        }
+        const QRect wunsch = f.Tafeln->Wunsch(p);
+        QCOMPARE(p->x(), wunsch.x());
+        QCOMPARE(p->width(), wunsch.width());
+        QCOMPARE(p->geometry().bottom(), wunsch.bottom());
+        QVERIFY(f.Tafeln->UeberZeichnung(p));
+        const QRect beide = p->geometry() & f.PanelSatz->geometry();
+        QVERIFY(!beide.isEmpty());
+        QWidget *oben = f.childAt(beide.center());
+        QVERIFY(oben == p || p->isAncestorOf(oben));
+        QTest::mouseClick(p->RichEdit->viewport(), Qt::LeftButton);
+        QVERIFY(!p->isVisible());
+        QVERIFY(f.PanelSatz->isVisible());
+        f.hide();
     }
 };
 

@@ -8,20 +8,15 @@
 
 class TestTrigonom : public QObject {
     Q_OBJECT
-    TFormTrigonom *f = nullptr;
+    TTestFenster<TFormTrigonom> f;
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
         // The line pitch once every window of the program exists.
-        MetrikenNachDemStart(1024, 768);
-        f = new TFormTrigonom();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1024, 768, MetrikenNachDemStart);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void cleanup()
     {
         if (!Deutsch)
@@ -196,8 +191,9 @@ private slots:
         QTest::addColumn<int>("w");
         QTest::addColumn<int>("h");
         QTest::addColumn<int>("hoehe");
-        QTest::newRow("1024x768: as designed") << 1024 << 768 << 449;
-        QTest::newRow("800x600: limited") << 800 << 600 << 560 - 248 - 16;
+        // 449 as designed, but never below the drawing surface's bottom (8 + BildHoehe - 56).
+        QTest::newRow("1024x768: limited") << 1024 << 768 << 8 + 728 - 56 - 248;
+        QTest::newRow("800x600: limited") << 800 << 600 << 8 + 560 - 56 - 248;
         QTest::newRow("1920x1080") << 1920 << 1080 << 449;
     }
     void bemerkung()
@@ -212,6 +208,7 @@ private slots:
         QCOMPARE(r.topLeft(), QPoint(136, 248));
         QTEST(r.height(), "hoehe");
         QVERIFY(r.bottom() < BildHoehe);
+        QVERIFY(g.Image1->geometry().contains(r));
         QVERIFY(r.right() < SpalteLinks);
         QCOMPARE(g.RichEdit1->geometry(), QRect(8, 8, r.width() - 16, r.height() - 16));
         g.LabelTest->setFont(SchriftPunkte(SchriftNormal));

@@ -11,7 +11,7 @@
 
 class TestUmordnen1 : public QObject {
     Q_OBJECT
-    TFormUmordnen1 *f = nullptr;
+    TTestFenster<TFormUmordnen1> f;
 
     TColor pixel(QPoint p) { return PixelBei(f, p); }
     static int farbe(const TFarbe &t) { return int(FarbeAus(t)); }
@@ -29,14 +29,9 @@ class TestUmordnen1 : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
-        MetrikenFuerMonitor(1920, 1080);
-        f = new TFormUmordnen1();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
 
     // The scale is even on every monitor, also where the height decides and its bound is odd
     // (1680 x 1050: 25, 1440 x 900: 21).

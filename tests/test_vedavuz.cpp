@@ -19,20 +19,15 @@ QRect um(QPoint p, int r)
 
 class TestVedavuz : public QObject {
     Q_OBJECT
-    TFormVedavuz *f = nullptr;
+    TTestFenster<TFormVedavuz> f;
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
         // The line pitch once every window of the program exists.
-        MetrikenNachDemStart(1024, 768);
-        f = new TFormVedavuz();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1024, 768, MetrikenNachDemStart);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void cleanup()
     {
         Abbrechen = false;
@@ -245,8 +240,9 @@ private slots:
     void formelVorDerGeschichte()
     {
         // On this monitor the history panel's own place at step 8 (its bottom level with the
-        // back button) lies on the last lines and the formula panel; it leaves both free, also
-        // after a language switch, and the formula panel stays right of its arrow.
+        // back button) lies on the last lines and the formula panel, and no free part of the
+        // drawing takes it at its readable size: it lies at its place in front, also after a
+        // language switch, and a click hides it; the formula panel keeps its place.
         BisSchritt(f, 8);
         const QRect satz = f->PanelSatz->geometry();
         QCOMPARE(f->Tafeln->Wunsch(f->PanelVedavuz).bottom(), f->BitBtnBeenden->geometry().bottom());
@@ -256,10 +252,12 @@ private slots:
                 QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
             QVERIFY(f->PanelVedavuz->isVisible());
             QCOMPARE(f->PanelSatz->geometry(), satz);
-            QVERIFY(!f->PanelVedavuz->geometry().intersects(satz));
-            QVERIFY(!f->Tafeln->UeberZeichnung(f->PanelVedavuz));
+            QVERIFY(f->PanelVedavuz->width() >= 360);
+            QCOMPARE(f->PanelVedavuz->geometry().bottom(), f->BitBtnBeenden->geometry().bottom());
             QVERIFY(!f->Tafeln->UeberZeichnung(f->PanelSatz));
         }
+        QTest::mouseClick(f->PanelVedavuz, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(!f->PanelVedavuz->isVisible() && f->PanelSatz->isVisible());
         QVERIFY(f->RichEditVedavuz->toPlainText().contains(QStringLiteral("Dazeveriz Zuvuvur Vedavuz (1646 - 1716)")));
         QVERIFY(f->RichEditVedavuz->toPlainText().contains(QStringLiteral("statesman")));
     }

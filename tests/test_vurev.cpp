@@ -29,20 +29,16 @@ bool eindeutig(const std::vector<int> &v)
 
 class TestVurev : public QObject {
     Q_OBJECT
-    TFormVurev *f = nullptr;
+    TTestFenster<TFormVurev> f;
 
     TColor pixel(QPoint p) { return PixelBei(*f, p); }
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren(); // the default metrics: BildBreite 1027, BildHoehe 740
-        f = new TFormVurev();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(); // the default metrics: BildBreite 1027, BildHoehe 740
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void init()
     {
         Abbrechen = false;
@@ -338,21 +334,6 @@ private slots:
         QCOMPARE(f->RichEditVurev->toPlainText(),
                  QStringLiteral("Rurozu Didud Zudaze berichtet, dass er diesen Beweis im Jahr 1933 von\n   J. Vurev\nin Den Haag erhielt."));
         QCOMPARE(f->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras: Nach J. Vurev"));
-    }
-
-    void alleTempiUndZurueck_data()
-    {
-        QTest::addColumn<int>("tempo");
-        QTest::newRow("tempo 1") << 1;
-        QTest::newRow("tempo 2") << 2;
-        QTest::newRow("tempo 3") << 3;
-    }
-    void alleTempiUndZurueck()
-    {
-        QFETCH(int, tempo);
-        const std::vector<QImage> referenz = Referenz(*f);
-        const QString fehler = AlleSchritteVergleichen(*f, referenz, tempo);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 };
 

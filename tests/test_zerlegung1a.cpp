@@ -8,7 +8,7 @@
 
 class TestZerlegung1a : public QObject {
     Q_OBJECT
-    TFormZerlegung1a *f = nullptr;
+    TTestFenster<TFormZerlegung1a> f;
 
     TColor pixel(QPoint p) { return PixelBei(f, p); }
     static int farbe(const TFarbe &t) { return FarbeAus(t); }
@@ -24,13 +24,9 @@ class TestZerlegung1a : public QObject {
 private slots:
     void initTestCase()
     {
-        MetrikenFuerMonitor(1920, 1080);
-        f = new TFormZerlegung1a();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
 
     void layout_data()
     {
@@ -144,7 +140,7 @@ private slots:
         QTest::addColumn<int>("schritt");
         QTest::addColumn<QPoint>("punkt");
         QTest::addColumn<int>("farbe");
-        auto *g = f;
+        auto *g = f.get();
         const int rot = farbe(FarbeRot), gruen = farbe(FarbeGruen), blau = farbe(FarbeBlau);
         const int dreieck = farbe(FarbeDreieck), hellrot = farbe(FarbeHellrot), hellgruen = farbe(FarbeHellgruen);
         const int bg = farbe(FarbeHintergrund);

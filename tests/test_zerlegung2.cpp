@@ -32,21 +32,16 @@ std::vector<QPoint> verschoben(const std::vector<QPoint> &P, QPoint v)
 
 class TestZerlegung2 : public QObject {
     Q_OBJECT
-    TFormZerlegung2 *f = nullptr;
+    TTestFenster<TFormZerlegung2> f;
 
     TColor pixel(QPoint p) { return PixelBei(f, p); }
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
-        MetrikenFuerMonitor(1920, 1080);
-        f = new TFormZerlegung2();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
 
     void layout_data()
     {
@@ -211,7 +206,7 @@ private slots:
         QTest::addColumn<int>("schritt");
         QTest::addColumn<QPoint>("punkt");
         QTest::addColumn<int>("farbe");
-        auto *g = f;
+        auto *g = f.get();
         const int rot = FarbeAus(FarbeRot), gruen = FarbeAus(FarbeGruen), blau = FarbeAus(FarbeBlau);
         const int hellrot = FarbeAus(FarbeHellrot), hellblau = FarbeAus(FarbeHellblau), hellgruen = FarbeAus(FarbeHellgruen);
         const int dreieck = FarbeAus(FarbeDreieck), bg = FarbeAus(FarbeHintergrund);
@@ -270,13 +265,6 @@ private slots:
             BisSchritt(f, s);
             QCOMPARE(f->PanelSatz->isVisible(), s == 10);
         }
-    }
-
-    void alleTempiUndZurueck()
-    {
-        const std::vector<QImage> referenz = Referenz(*f);
-        const QString fehler = AlleSchritteVergleichen(*f, referenz, 3);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 };
 

@@ -10,7 +10,7 @@
 
 class TestZerlegung3 : public QObject {
     Q_OBJECT
-    TFormZerlegung3 *f = nullptr;
+    TTestFenster<TFormZerlegung3> f;
 
     TColor pixel(QPoint p) { return PixelBei(f, p); }
     static int farbe(const TFarbe &t) { return FarbeAus(t); }
@@ -18,13 +18,9 @@ class TestZerlegung3 : public QObject {
 private slots:
     void initTestCase()
     {
-        MetrikenFuerMonitor(1920, 1080);
-        f = new TFormZerlegung3();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
 
     void layout_data()
     {
@@ -190,7 +186,7 @@ private slots:
         QTest::addColumn<int>("schritt");
         QTest::addColumn<QPoint>("punkt");
         QTest::addColumn<int>("farbe");
-        auto *g = f;
+        auto *g = f.get();
         const int rot = farbe(FarbeRot), gruen = farbe(FarbeGruen), blau = farbe(FarbeBlau);
         const int hellblau = farbe(FarbeHellblau), dreieck = farbe(FarbeDreieck);
         auto zeile = [](int s, const char *name, QPoint p, int c) {

@@ -26,7 +26,7 @@ int doppelteFlaeche(const std::vector<QPoint> &P)
 
 class TestZeziduv : public QObject {
     Q_OBJECT
-    TFormZeziduv *f = nullptr;
+    TTestFenster<TFormZeziduv> f;
 
     TColor pixel(QPoint p) { return PixelBei(f, p); }
     static int farbe(const TFarbe &t) { return int(FarbeAus(t)); }
@@ -34,13 +34,9 @@ class TestZeziduv : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren(); // the default metrics: SpalteLinks 818, drawing surface 802 x 684
-        f = new TFormZeziduv();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(); // the default metrics: SpalteLinks 818, drawing surface 802 x 684
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void init()
     {
         Abbrechen = false;
@@ -197,7 +193,7 @@ private slots:
         QTest::addColumn<int>("schritt");
         QTest::addColumn<QPoint>("punkt");
         QTest::addColumn<int>("farbe");
-        const auto *g = f;
+        const auto *g = f.get();
         const int rot = farbe(FarbeRot), gruen = farbe(FarbeGruen), blau = farbe(FarbeBlau), gelb = farbe(FarbeDreieck);
         const int hellblau = farbe(FarbeHellblau), bg = farbe(FarbeHintergrund);
         auto zeile = [](int s, const char *name, QPoint p, int c) {

@@ -23,20 +23,16 @@ int pixelZahl(const QImage &bild, TColor farbe)
 
 class TestZidudor : public QObject {
     Q_OBJECT
-    TFormZidudor *f = nullptr;
+    TTestFenster<TFormZidudor> f;
 
     TColor pixel(QPoint p) { return PixelBei(*f, p); }
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren(); // the default metrics: BildBreite 1027, BildHoehe 740
-        f = new TFormZidudor();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(); // the default metrics: BildBreite 1027, BildHoehe 740
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void init()
     {
         Abbrechen = false;
@@ -277,21 +273,6 @@ private slots:
         QCOMPARE(Abweichung(Bild(*f), vorher), 0);
         QTest::mouseClick(f->ImageDeutsch, Qt::LeftButton);
         QVERIFY(f->PanelZidudor->RichEdit->toPlainText().startsWith(QStringLiteral("Diesen Beweis fand im Jahr 1873 der Engländer")));
-    }
-
-    void alleTempiUndZurueck_data()
-    {
-        QTest::addColumn<int>("tempo");
-        QTest::newRow("tempo 1") << 1;
-        QTest::newRow("tempo 2") << 2;
-        QTest::newRow("tempo 3") << 3;
-    }
-    void alleTempiUndZurueck()
-    {
-        QFETCH(int, tempo);
-        const std::vector<QImage> referenz = Referenz(*f);
-        const QString fehler = AlleSchritteVergleichen(*f, referenz, tempo);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 };
 

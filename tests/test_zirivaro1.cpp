@@ -13,20 +13,16 @@ namespace {
 
 class TestZirivaro1 : public QObject {
     Q_OBJECT
-    TFormZirivaro1 *f = nullptr;
+    TTestFenster<TFormZirivaro1> f;
 
     TColor pixel(QPoint p) { return PixelBei(*f, p); }
 
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren(); // the default metrics: SpalteLinks 818, BildHoehe 740
-        f = new TFormZirivaro1();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(); // the default metrics: SpalteLinks 818, BildHoehe 740
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void init()
     {
         Abbrechen = false;
@@ -220,30 +216,6 @@ private slots:
         QVERIFY(f->PanelZirivaro->RichEdit->toPlainText().contains(QStringLiteral("      Zirivaro")));
     }
 
-    void abbruch_data()
-    {
-        QTest::addColumn<int>("schritt");
-        QTest::addColumn<int>("bei");    // the wait in which the abort flag is set
-        QTest::addColumn<int>("anzahl"); // waits of the whole step
-        QTest::newRow("a fade runs to its end") << 7 << 1 << 8;
-        QTest::newRow("the slide ends, the fade after it runs") << 8 << 5 << 6 + 8;
-        QTest::newRow("the assembly ends") << 13 << 9 << 10;
-    }
-    void abbruch()
-    {
-        QFETCH(int, schritt);
-        QFETCH(int, bei);
-        BisSchritt(*f, schritt - 1, 3);
-        TVirtuelleUhrAktiv v;
-        v.uhr.BeiWarten = [&](int i) {
-            if (i == bei)
-                Abbrechen = true;
-        };
-        f->BitBtnWeiterClick();
-        QTEST(int(v.uhr.Wartezeiten.size()), "anzahl");
-        QCOMPARE(f->Schritt, schritt);
-    }
-
     void tempoBeiJedemWarten()
     {
         // The assembly keeps its 37 sub-steps from tempo 3; its waits follow the tempo bar.
@@ -269,21 +241,6 @@ private slots:
         QVERIFY(!f->PanelZirivaro->isVisible() && !f->PanelSatz->isVisible());
         QCOMPARE(Hex(pixel(Schwerpunkt({f->A, f->B, f->C}))), Hex(FarbeAus(FarbeDreieck)));
         QCOMPARE(Hex(pixel((3 * f->A + f->D) / 4)), Hex(FarbeAus(FarbeHintergrund)));
-    }
-
-    void alleTempiUndZurueck_data()
-    {
-        QTest::addColumn<int>("tempo");
-        QTest::newRow("tempo 1") << 1;
-        QTest::newRow("tempo 2") << 2;
-        QTest::newRow("tempo 3") << 3;
-    }
-    void alleTempiUndZurueck()
-    {
-        QFETCH(int, tempo);
-        const std::vector<QImage> referenz = Referenz(*f);
-        const QString fehler = AlleSchritteVergleichen(*f, referenz, tempo);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 };
 

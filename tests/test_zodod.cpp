@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(std::optional<QPoint>)
 
 class TestZodod : public QObject {
     Q_OBJECT
-    TFormZodod *f = nullptr;
+    TTestFenster<TFormZodod> f;
 
     TColor pixel(QPoint p) { return PixelBei(f, p); }
     static int farbe(const TFarbe &t) { return int(FarbeAus(t)); }
@@ -25,14 +25,9 @@ class TestZodod : public QObject {
 private slots:
     void initTestCase()
     {
-        PythDatenInitialisieren();
-        MetrikenFuerMonitor(1920, 1080);
-        f = new TFormZodod();
-        f->Einrichten();
-        f->show();
-        Ereignisse();
+        f.Aufstellen(1920, 1080);
     }
-    void cleanupTestCase() { delete f; }
+    void cleanupTestCase() { f.Abbauen(); }
     void cleanup() { Deutsch = true; }
 
     // ------------------------------------------------------------ shared pieces
@@ -241,7 +236,7 @@ private slots:
         QTest::addColumn<QPoint>("punkt");
         QTest::addColumn<int>("farbe");
         f->Anfangszustand(false);
-        const auto *g = f;
+        const auto *g = f.get();
         const int rot = farbe(FarbeRot), gruen = farbe(FarbeGruen), blau = farbe(FarbeBlau), gelb = farbe(FarbeDreieck);
         const int hellblau = farbe(FarbeHellblau), hellgruen = farbe(FarbeHellgruen), hellrot = farbe(FarbeHellrot);
         const int bg = farbe(FarbeHintergrund);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <memory>
 
 // Writes an offscreen configuration with one monitor of the given size and selects it.
 // Must run before the QApplication is constructed.
@@ -73,3 +74,52 @@ inline QColor GlyphFarbe(const TBitBtn *k)
 {
     return k->Glyph().isNull() ? QColor() : k->Glyph().toImage().pixelColor(4, 4);
 }
+
+// A window of class T built for a test: created and set up as the program does it on the metrics
+// set before, shown, with its events run. The fixture of a test that builds a fresh window per case.
+template <class T>
+struct TGezeigtesFenster {
+    T f;
+    TGezeigtesFenster()
+    {
+        f.Einrichten();
+        f.show();
+        Ereignisse();
+    }
+};
+
+// The window a test program keeps from initTestCase to cleanupTestCase. Aufstellen initialises the
+// shared data, sets the metrics of the monitor (none: the default metrics) by the given routine and,
+// when feinheit > 0, the drawing fineness of every canvas; then the window is created, set up,
+// shown, and its events run. It reads as a pointer to the window.
+template <class T>
+class TTestFenster {
+public:
+    void Aufstellen(int breite = 0, int hoehe = 0, void (*metriken)(int, int) = MetrikenFuerMonitor, int feinheit = 0)
+    {
+        PythDatenInitialisieren();
+        if (breite > 0 && hoehe > 0)
+            metriken(breite, hoehe);
+        if (feinheit > 0)
+            TBild::SetzeFeinheit(feinheit);
+        Dazustellen();
+    }
+    // A further window beside one set up before: on the same data and metrics, created, set up
+    // and shown.
+    void Dazustellen()
+    {
+        fenster = std::make_unique<T>();
+        fenster->Einrichten();
+        fenster->show();
+        Ereignisse();
+    }
+    void Abbauen() { fenster.reset(); }
+
+    T *get() const { return fenster.get(); }
+    T *operator->() const { return fenster.get(); }
+    T &operator*() const { return *fenster; }
+    operator T *() const { return fenster.get(); }
+
+private:
+    std::unique_ptr<T> fenster;
+};

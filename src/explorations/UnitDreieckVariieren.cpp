@@ -200,7 +200,7 @@ void TFormDreieckVariieren::FormCreate()
     PanelSatzAnpassen(80, false, [this, bildBreite](int breite) {
         return breite + 16 > bildBreite / 3 || LabelTest->height() + 16 > BildHoehe / 10;
     });
-    PanelSatz->move((X - PanelSatz->width()) / 2, BildHoehe - PanelSatz->height() - 32);
+    TafelSetzen(PanelSatz, (X - PanelSatz->width()) / 2 - BildRand, BildHoehe - PanelSatz->height() - 32 - BildRand);
     PanelSatz->show();
     Image1->setGeometry(8, 8, bildBreite, PanelSatz->y() - 16);
 
@@ -209,7 +209,7 @@ void TFormDreieckVariieren::FormCreate()
     PanelTitel->SetzeFarbe(FarbeAus(FarbePanel));
     PanelTitel->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
     const int tb = qMin(BildBreite - 241 - 64, 900), th = 18 * SchriftNormal;
-    PanelTitel->setGeometry(18, 32, tb, th);
+    TafelSetzen(PanelTitel, QRect(18 - BildRand, 32 - BildRand, tb, th));
     RichEditTitel = new TRichEdit(PanelTitel);
     RichEditTitel->setGeometry(8, 8, tb - 16, th - 48);
     RichEditTitel->setReadOnly(true);
@@ -224,7 +224,7 @@ void TFormDreieckVariieren::FormCreate()
     PanelHilfe->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
     const int hb = qMin(BildBreite - 241 - 48, 1040);
     const int hh = qMin(PanelSatz->y() - 48, 800);
-    PanelHilfe->setGeometry((X - hb) / 2, 32, hb, hh);
+    TafelSetzen(PanelHilfe, QRect((X - hb) / 2 - BildRand, 32 - BildRand, hb, hh));
     ImageHilfe = new TBild(PanelHilfe);
     ImageHilfe->setGeometry(8, 8, hb - 16, hh - 48);
     BitBtnHilfeLoeschen = new TBitBtn(PanelHilfe);

@@ -358,6 +358,27 @@ void TFormKohl::FormCreate()
         fein.push_back(QPoint(Runden(p.x() * SeiteC * Fein), -Runden(p.y() * SeiteC * Fein)));
     Basis = TPolarPunkte(QPoint(0, 0), fein);
 
+    // Which controls are on in which state; the generations go on while there are some left
+    // (and, all at once, up to the chosen depth) and back while there is one to take back.
+    const TZustaende frei{KnopfGenerationen, KnopfNeu, KnopfRekursiv, KnopfNeuRekursiv};
+    const TZustaende generationsweise{KnopfGenerationen, KnopfNeu};
+    knoepfe = TZustandsTabelle{{BitBtnSelbstAufruf, {KnopfNeu, KnopfNeuRekursiv}},
+                               {BitBtnGenerationsweise, generationsweise},
+                               {BitBtn1Generation, generationsweise},
+                               {BitBtn1Zurueck, generationsweise},
+                               {BitBtnAnfangszustand, {KnopfGenerationen, KnopfRekursiv}},
+                               {RadioGroupFarbe, frei},
+                               {TrackBarZGenerationen->Slider, frei},
+                               {TrackBarZGenerationen->UpDown, frei},
+                               {TrackBarZGenerationen->Beschriftung, frei},
+                               {BitBtnUnterbrechen, {KnopfWaechst}},
+                               {BitBtnStop, {KnopfWaechst}}};
+    knoepfe.Bedingung(BitBtnGenerationsweise, [this] {
+        return NaechsteGeneration <= MaxGeneration && TrackBarZGenerationen->Position() >= NaechsteGeneration;
+    });
+    knoepfe.Bedingung(BitBtn1Generation, [this] { return NaechsteGeneration <= MaxGeneration; });
+    knoepfe.Bedingung(BitBtn1Zurueck, [this] { return NaechsteGeneration > 1; });
+
     RadioGroupFarbe->SetzeItemIndex(2);
     CaptionsDeutschEnglisch();
     Neustart();
@@ -463,21 +484,17 @@ void TFormKohl::statusSchreiben(int k)
                                   + QString::number(k));
 }
 
+int TFormKohl::knopfZustand() const
+{
+    if (Waechst)
+        return KnopfWaechst;
+    return (GeradeNeu ? KnopfNeu : KnopfGenerationen) + (RekursivGewachsen ? KnopfRekursiv : 0);
+}
+
 void TFormKohl::ButtonsSchalten()
 {
     QWidget *vorher = QApplication::focusWidget();
-    const bool frei = !Waechst;
-    const int tiefe = TrackBarZGenerationen->Position();
-    const bool generationsweise = frei && !RekursivGewachsen;
-    BitBtnSelbstAufruf->setEnabled(frei && GeradeNeu);
-    BitBtnGenerationsweise->setEnabled(generationsweise && NaechsteGeneration <= MaxGeneration && tiefe >= NaechsteGeneration);
-    BitBtn1Generation->setEnabled(generationsweise && NaechsteGeneration <= MaxGeneration);
-    BitBtn1Zurueck->setEnabled(generationsweise && NaechsteGeneration > 1);
-    BitBtnAnfangszustand->setEnabled(frei && !GeradeNeu);
-    RadioGroupFarbe->setEnabled(frei);
-    TrackBarZGenerationen->SetzeAktiv(frei);
-    BitBtnUnterbrechen->setEnabled(Waechst);
-    BitBtnStop->setEnabled(Waechst);
+    knoepfe.Anwenden(knopfZustand());
     fokusHalten(vorher);
 }
 

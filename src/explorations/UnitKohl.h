@@ -127,6 +127,11 @@ protected:
 private:
     // Places the column's controls, classic or tight; returns the bottom of the colour panel.
     int spalteAnordnen(bool eng);
+    // The states of the controls: a growth runs, or the window is free with a tree that is new
+    // (nothing grown since the beginning) or not, grown recursively or not.
+    enum { KnopfGenerationen, KnopfNeu, KnopfRekursiv, KnopfNeuRekursiv, KnopfWaechst };
+    int knopfZustand() const;
+    TZustandsTabelle knoepfe;
     // Keeps the keyboard in the window when switching controls off took the focus (see there).
     void fokusHalten(QWidget *vorher);
     QPointer<QWidget> fokusZurueck;

@@ -71,7 +71,7 @@ QString TFormKonstruktion4::Titel() const
 int TFormKonstruktion4::Oben() const
 {
     // Beneath the title panel at its low height.
-    return PanelTitel->y() + 105 - Image1->y() + 8;
+    return TafelImBild(PanelTitel).y() + 105 + 8;
 }
 
 // ---- scales ---------------------------------------------------------------------------------
@@ -192,7 +192,7 @@ void TFormKonstruktion4::FormCreate()
     PanelTitel = new TPanel(this);
     PanelTitel->SetzeFarbe(FarbeAus(FarbePanel));
     PanelTitel->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    PanelTitel->setGeometry(16, 16, tb, 289);
+    TafelSetzen(PanelTitel, QRect(16 - BildRand, 16 - BildRand, tb, 289));
     PanelTitel1 = new TPanel(PanelTitel);
     PanelTitel1->setGeometry(8, 8, tb - 16, 41);
     PanelTitel1->SetzeBevel(TBevel::Keine, TBevel::Keine, 0);
@@ -219,7 +219,7 @@ void TFormKonstruktion4::FormCreate()
     PanelKehrsatz = new TPanel(this);
     PanelKehrsatz->SetzeFarbe(FarbeAus(FarbePanel));
     PanelKehrsatz->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    PanelKehrsatz->setGeometry(qMax(16, (BildBreite - 177 - kb - 48) / 2), ko, kb, kh);
+    TafelSetzen(PanelKehrsatz, QRect(qMax(16, (BildBreite - 177 - kb - 48) / 2) - BildRand, ko - BildRand, kb, kh));
     RichEditKehrsatz = new TRichEdit(PanelKehrsatz);
     RichEditKehrsatz->setGeometry(8, 8, kb - 16, kh - 56);
     RichEditKehrsatz->setReadOnly(true);
@@ -292,7 +292,7 @@ void TFormKonstruktion4::TexteSchreiben()
     BitBtnGanzZurueck->setText(d ? QStringLiteral("zum &Beginn") : QStringLiteral("to the &beginning"));
     BitBtnAbbrechen->setText(d ? QStringLiteral("abbrechen") : QStringLiteral("cancel"));
     BitBtnKehrssatzLoeschen->setText(d ? QStringLiteral("löschen") : QStringLiteral("clear"));
-    pauseBeschriften();
+    PauseKnopfBeschriften(BitBtnStop);
     TrackBarTempo->SetzeBeschriftung(d ? QStringLiteral("langsam    schnell") : QStringLiteral("slowly       fast"));
     Benennen(PanelSimulation2, d ? QStringLiteral("Animation: Tempo und Pause") : QStringLiteral("Animation: speed and pause"));
     Benennen(TrackBarTempo->Slider, d ? QStringLiteral("Tempo der Animation") : QStringLiteral("Speed of the animation"));
@@ -357,15 +357,10 @@ void TFormKonstruktion4::schreibeKehrsatz()
     r->NachOben();
 }
 
-void TFormKonstruktion4::pauseBeschriften()
-{
-    PauseKnopfBeschriften(BitBtnStop);
-}
-
 void TFormKonstruktion4::pauseZuruecksetzen()
 {
     PauseFlag() = false;
-    pauseBeschriften();
+    PauseKnopfBeschriften(BitBtnStop);
 }
 
 void TFormKonstruktion4::bildLoeschen()
@@ -567,12 +562,7 @@ void TFormKonstruktion4::BitBtnKehrssatzLoeschenClick()
 
 void TFormKonstruktion4::BitBtnStopClick()
 {
-    bool &pause = PauseFlag();
-    pause = !pause;
-    pauseBeschriften();
-    // Runs inside the wait of the running animation, which stays suspended until released.
-    if (pause)
-        PauseHalten();
+    PauseUmschalten(BitBtnStop);
 }
 
 void TFormKonstruktion4::TrackBarTempoChange()

@@ -120,7 +120,6 @@ private:
     void auswaehlen(int index, int variante);
     void auswahlZeigen(bool zeigen);
     void pauseZuruecksetzen();
-    void pauseBeschriften();
     void bildLoeschen();
     void nachspielen();
     void schreibeKehrsatz();

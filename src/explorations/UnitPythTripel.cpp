@@ -62,7 +62,7 @@ void TFormPythTripel::FormCreate()
 {
     Image1->setGeometry(8, 72, BildBreite - 177 - 48, BildHoehe - 96);
     PanelTitel = new TPanel(this);
-    PanelTitel->setGeometry(152, 16, 505, 49);
+    PanelTitel->setGeometry(152, 16, 505, 49); // above the drawing surface, not over it
     PanelTitel->setFont(SchriftPixel(21, true));
     PanelTitel->SetzeFarbe(FarbeAus(FarbePanel));
     PanelTitel->SetzeBevel(TBevel::Keine, TBevel::Erhoben, 1);

@@ -5,6 +5,23 @@
 
 #include <cmath>
 
+int VersatzBegrenzt(double anteil, int weg)
+{
+    const int v = Runden(anteil * weg);
+    return std::abs(v) > std::abs(weg) ? weg : v;
+}
+
+QPoint VersatzBegrenzt(double anteil, QPoint weg)
+{
+    return QPoint(VersatzBegrenzt(anteil, weg.x()), VersatzBegrenzt(anteil, weg.y()));
+}
+
+double WinkelBegrenzt(double anteil, double winkel)
+{
+    const double w = anteil * winkel;
+    return std::abs(w) >= std::abs(winkel) ? winkel : w;
+}
+
 int TAnimator::SchritteStrecke(double laenge, int tempo, double faktor)
 {
     return qMax(1, Runden(std::abs(laenge) * faktor / qMax(1, tempo)));
@@ -120,6 +137,10 @@ std::vector<QPoint> TPolarPunkte::Punkte(double beta, double faktor, QPoint vers
 
 QPoint TRadiusSchwenk::Punkt(double anteil) const
 {
+    if (Radius > 0) {
+        const double phi = StartWinkel + anteil * Winkel;
+        return QPoint(Zentrum.x() + Runden(Radius * std::cos(phi)), Zentrum.y() - Runden(Radius * std::sin(phi)));
+    }
     // The start vector turned (y up), so that a start on an axis stays exact.
     const double beta = anteil * Winkel;
     const double dx = Anfang.x() - Zentrum.x(), dy = Zentrum.y() - Anfang.y();
@@ -352,14 +373,10 @@ void TAnimator::Verschieben(std::vector<TStueck> &stuecke, int dx, int dy, bool 
     for (const TStueck &s : stuecke)
         start.push_back(s.P);
     Bewegen(stuecke, n, animiert, o, o.Warten.value_or(Warten120), [&](std::vector<TStueck> &st, double anteil) {
-        int cx = Runden(anteil * dx), cy = Runden(anteil * dy);
-        if (std::abs(cx) > std::abs(dx))
-            cx = dx;
-        if (std::abs(cy) > std::abs(dy))
-            cy = dy;
+        const QPoint v = VersatzBegrenzt(anteil, QPoint(dx, dy));
         for (size_t j = 0; j < st.size(); ++j)
             for (size_t k = 0; k < st[j].P.size(); ++k)
-                st[j].P[k] = start[j][k] + QPoint(cx, cy);
+                st[j].P[k] = start[j][k] + v;
     });
 }
 
@@ -373,14 +390,10 @@ void TAnimator::Scheren(std::vector<TStueck> &stuecke, const std::vector<int> &e
                                                                       o.Faktor.value_or(0.5));
     const std::vector<QPoint> start = stuecke[0].P;
     Bewegen(stuecke, n, animiert, o, o.Warten.value_or(Warten120), [&](std::vector<TStueck> &st, double anteil) {
-        int ox = Runden(anteil * dx), oy = Runden(anteil * dy);
-        if (std::abs(ox) > std::abs(dx))
-            ox = dx;
-        if (std::abs(oy) > std::abs(dy))
-            oy = dy;
+        const QPoint v = VersatzBegrenzt(anteil, QPoint(dx, dy));
         for (int e : ecken)
             if (e >= 0 && e < int(start.size()))
-                st[0].P[e] = start[e] + QPoint(ox, oy);
+                st[0].P[e] = start[e] + v;
     });
 }
 
@@ -393,9 +406,7 @@ void TAnimator::Drehen(std::vector<TStueck> &stuecke, QPoint Z, double alpha, bo
     for (const TStueck &s : stuecke)
         polar.emplace_back(Z, s.P, true);
     Bewegen(stuecke, n, animiert, o, o.Warten.value_or(Warten40), [&](std::vector<TStueck> &st, double anteil) {
-        double beta = alpha * anteil;
-        if (std::abs(beta) >= std::abs(alpha))
-            beta = alpha;
+        const double beta = WinkelBegrenzt(anteil, alpha);
         for (size_t j = 0; j < st.size(); ++j)
             st[j].P = polar[j].Punkte(beta);
     });

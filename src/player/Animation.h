@@ -56,6 +56,13 @@ private:
 using TVerlauf = std::function<double(double)>;
 inline double Linear(double x) { return x; }
 
+// The part of a way that an eased fraction has covered: anteil * weg rounded to whole pixels
+// (halves to the even neighbour), and never beyond the way's end, whatever the easing gives.
+int VersatzBegrenzt(double anteil, int weg);
+QPoint VersatzBegrenzt(double anteil, QPoint weg);
+// The same for an angle (not rounded): anteil * winkel, never beyond winkel.
+double WinkelBegrenzt(double anteil, double winkel);
+
 // Sub-step I of N, with the eased fraction (exactly 1 at the last sub-step).
 struct TTeilschritt {
     int I = 1;
@@ -106,6 +113,9 @@ public:
 
 // A radius swept through an angle: the line from Zentrum to the point that starts at Anfang
 // and turns by Winkel radians (counter-clockwise on the screen when positive) about Zentrum.
+// With a Radius above 0 the end is given by its angle instead: the point at the angle
+// StartWinkel + fraction * Winkel (y axis up) and the distance Radius from Zentrum, each
+// coordinate rounded on its own; Anfang is then not read.
 // The line is drawn with the XOR pen and removed by drawing it once more, so it passes over
 // the figure without harming it. Spur draws what the sweep leaves behind up to the sub-step.
 struct TRadiusSchwenk {
@@ -119,7 +129,9 @@ struct TRadiusSchwenk {
     int Breite = 1;
     std::function<void(const TTeilschritt &)> Spur;
     bool AbbruchTesten = true;
-    // The end of the radius at a fraction of the angle, and at sub-step i of n (0: Anfang).
+    double Radius = 0;
+    double StartWinkel = 0;
+    // The end of the radius at a fraction of the angle, and at sub-step i of n (0: the start).
     QPoint Punkt(double anteil) const;
     QPoint PunktBei(int i, int n) const;
 };

@@ -160,7 +160,7 @@ void TBeweisFenster::ButtonsBeimZeichnen(bool zeichnet)
     BitBtnWeiter->setEnabled(!zeichnet);
     BitBtn1Zurueck->setEnabled(!zeichnet);
     BitBtnzurueckzurueck->setEnabled(!zeichnet);
-    BitBtnStop->setEnabled(zeichnet);
+    BitBtnStop->setEnabled(zeichnet && PauseInSchritt(ZeichnenderSchritt));
     FlaggenSperren(zeichnet);
     if (!zeichnet)
         WeiterFokussieren();
@@ -199,6 +199,7 @@ void TBeweisFenster::Zeichne(int n, bool animiert)
         AbbruchFlag() = false;
     if (O.ImmerOhneAnimation)
         animiert = false;
+    ZeichnenderSchritt = n;
     ButtonsBeimZeichnen(true);
     const int lauf = LaufNr();
     if (n == 0)
@@ -206,6 +207,7 @@ void TBeweisFenster::Zeichne(int n, bool animiert)
     if (n >= 0 && n <= SchrittZahl && Ausfuehren([&] { SchrittZeichnen(n, animiert); }))
         GezeichneterSchritt = n;
     if (lauf == LaufNr()) {
+        ZeichnenderSchritt = -1;
         ButtonsBeimZeichnen(false);
         panelsAnwenden();
         // A step may have written new captions on the window's panels.
@@ -288,12 +290,7 @@ void TBeweisFenster::BitBtnzurueckzurueckClick()
 
 void TBeweisFenster::BitBtnStopClick()
 {
-    bool &pause = PauseFlag();
-    pause = !pause;
-    PauseBeschriften();
-    // Runs inside the wait of the running animation, which stays suspended until released.
-    if (pause)
-        PauseHalten();
+    PauseUmschalten(BitBtnStop);
 }
 
 void TBeweisFenster::TrackBarTempoChange()

@@ -58,6 +58,8 @@ public:
     const TEngineOptionen O;
     // The last step whose drawing finished in the current run (-1 while none).
     int GezeichneterSchritt = -1;
+    // The step being drawn (-1 while none).
+    int ZeichnenderSchritt = -1;
 
     // Engine
     void ZeigeButtons();
@@ -95,6 +97,9 @@ protected:
     virtual bool HatAnfangszustand() const { return false; }
     virtual void Anfangszustand() {}
     virtual void SchrittZeichnen(int n, bool animiert) = 0;
+    // Whether the pause button can be used while step n is drawn (a window whose other steps
+    // have nothing to hold says no for them).
+    virtual bool PauseInSchritt(int) const { return true; }
     // Resets the figure before a replay from step 0.
     void FigurZuruecksetzen();
     // After the window's FormCreate: buttons, tempo, and step 0 where the window draws it at creation.

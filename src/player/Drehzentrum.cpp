@@ -41,3 +41,61 @@ void DrehenAufZiel(TAnimator &anim, std::vector<TStueck> &stuecke, QPoint Z, dou
         }
     });
 }
+
+namespace {
+
+// cos and sin of phi, exact for multiples of a quarter turn.
+void kosinusSinus(double phi, double &c, double &s)
+{
+    const double viertel = phi / (M_PI / 2);
+    const double k = std::nearbyint(viertel);
+    if (std::abs(viertel - k) < 1e-12) {
+        const int q = int(std::fmod(std::fmod(k, 4.0) + 4.0, 4.0));
+        static constexpr double cq[4] = {1, 0, -1, 0}, sq[4] = {0, 1, 0, -1};
+        c = cq[q];
+        s = sq[q];
+        return;
+    }
+    c = std::cos(phi);
+    s = std::sin(phi);
+}
+
+} // namespace
+
+QPointF PunktGedrehtGenau(QPoint P, QPointF Z, double phi)
+{
+    double c, s;
+    kosinusSinus(phi, c, s);
+    const double dx = P.x() - Z.x(), dy = P.y() - Z.y();
+    return QPointF(Z.x() + dx * c + dy * s, Z.y() - dx * s + dy * c);
+}
+
+QPoint PunktGedreht(QPoint P, QPointF Z, double phi)
+{
+    const QPointF q = PunktGedrehtGenau(P, Z, phi);
+    return QPoint(Runden(q.x()), Runden(q.y()));
+}
+
+std::vector<QPoint> PunkteGedreht(const std::vector<QPoint> &P, QPointF Z, double phi)
+{
+    std::vector<QPoint> q;
+    q.reserve(P.size());
+    for (const QPoint &p : P)
+        q.push_back(PunktGedreht(p, Z, phi));
+    return q;
+}
+
+void DrehenUm(TAnimator &anim, std::vector<TStueck> &stuecke, QPointF Z, double alpha, int n, bool animiert,
+              const TBewegungsOptionen &o, TWarteFormel warten, QPoint weg)
+{
+    std::vector<std::vector<QPoint>> start;
+    for (const TStueck &s : stuecke)
+        start.push_back(s.P);
+    anim.Bewegen(stuecke, qMax(1, n), animiert, o, warten, [&](std::vector<TStueck> &st, double anteil) {
+        const double beta = WinkelBegrenzt(anteil, alpha);
+        const QPoint v = VersatzBegrenzt(anteil, weg);
+        for (size_t j = 0; j < st.size(); ++j)
+            for (size_t k = 0; k < st[j].P.size(); ++k)
+                st[j].P[k] = PunktGedreht(start[j][k], Z, beta) + v;
+    });
+}

@@ -134,14 +134,82 @@ void AnimZusammensetzen(TBeweisFenster &f, std::vector<TStueck> &stuecke, const 
     f.Anim.Bewegen(stuecke, n, animiert, o, o.Warten.value_or(Warten120), [&](std::vector<TStueck> &st, double anteil) {
         for (size_t j = 0; j < st.size(); ++j) {
             const QPoint w = j < wege.size() ? wege[j] : QPoint();
-            int ox = Runden(anteil * w.x()), oy = Runden(anteil * w.y());
-            if (std::abs(ox) > std::abs(w.x()))
-                ox = w.x();
-            if (std::abs(oy) > std::abs(w.y()))
-                oy = w.y();
+            const QPoint v = VersatzBegrenzt(anteil, w);
             for (size_t k = 0; k < st[j].P.size(); ++k)
-                st[j].P[k] = start[j][k] + QPoint(ox, oy);
+                st[j].P[k] = start[j][k] + v;
         }
     });
 }
 
+
+int QuadratBlitze(int tempo)
+{
+    const int z = 2 * (4 - tempo);
+    return z > 1 ? z : 0;
+}
+
+int QuadratBlitzen(TBeweisFenster &f, const TQuadratBlitz &b, bool animiert)
+{
+    const int z = QuadratBlitze(f.Tempo());
+    if (!animiert || z == 0)
+        return 0;
+    auto warten = [&f](int, int) { return 800 - 200 * f.Tempo(); };
+    f.Anim.Blitzen(
+        z, [&] { ZeichneFlaeche(f.Z, b.Quadrat, b.Farbe, clSchwarz, b.Text, clSchwarz, 3, b.Schrift); }, warten,
+        [&] {
+            if (b.Abdecken)
+                b.Abdecken();
+        },
+        warten, true, b.AbbruchTesten);
+    return z;
+}
+
+void ZerlegungDreieck(TZeichner &Z, const TZerlegungsbild &b, bool beschriftet, int radius)
+{
+    if (beschriftet)
+        Z.ZeichneDreieck(b.A, b.B, b.C, 3, FarbeBeschriftung, FarbeAus(FarbeDreieck), clSchwarz, QStringLiteral("c"),
+                         QStringLiteral("b"), QStringLiteral("a"));
+    else
+        Z.Polygon({b.A, b.B, b.C}, FarbeAus(FarbeDreieck), clSchwarz, 3);
+    Z.ZeichneRechterWinkel(b.A, b.C, b.B, clSchwarz, radius);
+}
+
+void ZerlegungStandbildTeile(TZeichner &Z, const TZerlegungsbild &b, int paar)
+{
+    auto viereck = [&](const std::vector<QPoint> &P, const TFarbe &fuell, int breite) {
+        ZeichneFlaeche(Z, P, FarbeAus(fuell), clSchwarz, {}, FarbeText, breite);
+    };
+    ZerlegungDreieck(Z, b, true, 32);
+    viereck({b.A, b.B, b.D, b.E}, FarbeHellblau, 3);
+    viereck({b.A, b.F, b.G, b.C}, FarbeHellblau, 3);
+    ZeichneSchnitte(Z, b.Schnitte);
+    // The pair that moves, then the pairs already shown.
+    viereck(b.Platz[paar], FarbeRot, b.StueckBreite);
+    viereck(b.Stueck[paar], FarbeGruen, b.StueckBreite);
+    for (int k = 0; k < paar; ++k) {
+        viereck(b.Platz[k], FarbeRot, b.StueckBreite);
+        viereck(b.Stueck[k], FarbeGruen, b.StueckBreite);
+    }
+}
+
+void ZerlegungDreiQuadrate(TZeichner &Z, const TZerlegungsbild &b, int radius)
+{
+    ZerlegungDreieck(Z, b, false, radius);
+    ZeichneFlaeche(Z, {b.A, b.B, b.D, b.E}, FarbeAus(FarbeRot), clSchwarz, {}, FarbeText, 3);
+    ZeichneFlaeche(Z, {b.A, b.F, b.G, b.C}, FarbeAus(FarbeGruen), clSchwarz, {}, FarbeText, 3);
+    ZeichneFlaeche(Z, {b.B, b.H, b.K, b.C}, FarbeAus(FarbeBlau), clSchwarz, {}, FarbeText, 3);
+    ZeichneSchnitte(Z, b.Schnitte);
+}
+
+void ZerlegungQuadrateAufhellen(TBeweisFenster &f, const TZerlegungsbild &b, bool animiert)
+{
+    TUmfaerbOptionen o;
+    o.Warten = Warten120;
+    o.Breite = b.StueckBreite;
+    o.Danach = [&f, &b] { ZeichneSchnitte(f.Z, b.Schnitte); };
+    FlaechenUmfaerben(f,
+                      {{{b.A, b.B, b.D, b.E}, FarbeRot, FarbeHellblau, {}},
+                       {{b.A, b.F, b.G, b.C}, FarbeGruen, FarbeHellblau, {}},
+                       {{b.B, b.H, b.K, b.C}, FarbeBlau, FarbeHellblau, {}}},
+                      animiert, o);
+}

@@ -1,13 +1,16 @@
 // Routines the area proofs share: the cut lines of a dissected figure, colour changes of
 // pieces (one or several at once, optionally with the cut lines drawn over them), a labelled
 // polygon, two congruent copies that move towards each other and meet halfway, and several
-// pieces that move together, each by its own vector, onto the triangle.
+// pieces that move together, each by its own vector, onto the triangle; a square that flashes
+// over the pieces it is made of; and the still pictures of the dissections that fill the square
+// on c with the pieces of the square on b around a copy of the square on a.
 #pragma once
 
 #include "player/Animation.h"
 #include "player/Zeichnen.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -92,3 +95,47 @@ QPoint HalberWeg(QPoint P, QPoint Q);
 // early on the abort flag. The pieces keep the places where the loop left them.
 void AnimZusammensetzen(TBeweisFenster &f, std::vector<TStueck> &stuecke, const std::vector<QPoint> &wege, int n,
                         bool animiert, const TBewegungsOptionen &o = {});
+
+// A square that flashes to show which pieces make it up: lit, it is drawn in its colour with a
+// black pen of 3 and its label centred (bold, black); dark, what it covers is drawn again.
+struct TQuadratBlitz {
+    std::vector<QPoint> Quadrat;
+    TColor Farbe = 0;               // its fill (FarbeBlau for the square on a, FarbeGruen on b)
+    QString Text;                   // "a²", "b²"
+    int Schrift = 40;
+    std::function<void()> Abdecken; // draws the covered pieces with their labels again
+    bool AbbruchTesten = true;      // the abort flag ends the flashing
+};
+// The flash count at a tempo: 2 (4 - tempo) when that is more than 1, otherwise none.
+int QuadratBlitze(int tempo);
+// Flashes the square QuadratBlitze(tempo) times when animating: lit, a wait of 800 - 200 tempo ms,
+// dark, the same wait again. Without animation (or without flashes) nothing is drawn, so the
+// picture is the one the pieces already show. Returns the flashes started.
+int QuadratBlitzen(TBeweisFenster &f, const TQuadratBlitz &b, bool animiert);
+
+// The figure of the dissections that fill the square on c with the four pieces of the square on
+// b around a copy of the square on a: the triangle A B C with its right angle at C, the squares
+// A B D E on c, A F G C on b and B H K C on a, the cut lines, the four places in the square on c
+// and the four pieces of the square on b (first corners corresponding), and the pen width of
+// the places and pieces.
+struct TZerlegungsbild {
+    QPoint A, B, C, D, E, F, G, H, K;
+    TSchnitte Schnitte;
+    std::array<std::vector<QPoint>, 4> Platz, Stueck;
+    int StueckBreite = 3;
+};
+
+// The triangle in FarbeDreieck with a black pen of 3, with the side labels "c", "b", "a" if
+// asked, and its black right-angle mark at C of the radius.
+void ZerlegungDreieck(TZeichner &Z, const TZerlegungsbild &b, bool beschriftet, int radius);
+// The still picture under the copies of pair paar (0..3): the labelled triangle (mark radius 32),
+// the squares on c and b light blue, the cut lines, the place (red) and the piece (green) of
+// that pair, then those of the pairs before it.
+void ZerlegungStandbildTeile(TZeichner &Z, const TZerlegungsbild &b, int paar);
+// The squares on c, b and a in red, green and blue over the unlabelled triangle (its mark of the
+// radius), with the cut lines: the still picture under the copies of the square on a (radius
+// 32) and the closing picture (radius 20).
+void ZerlegungDreiQuadrate(TZeichner &Z, const TZerlegungsbild &b, int radius);
+// The three squares turn light blue together (waits 120 - 30 tempo ms), the cut lines drawn over
+// them in every sub-step; the squares' outlines in the pieces' pen width.
+void ZerlegungQuadrateAufhellen(TBeweisFenster &f, const TZerlegungsbild &b, bool animiert);

@@ -1,5 +1,6 @@
 #include "player/Geschichte.h"
 
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -15,6 +16,12 @@ int TextboxHoehe(TRichEdit *r, int box)
     std::unique_ptr<QTextDocument> d(r->document()->clone());
     d->setTextWidth(qMax(1, breite));
     return int(std::ceil(d->size().height())) + 2 * rahmen;
+}
+
+int TextboxZeilenHoehe(TRichEdit *r, int zeilen)
+{
+    const QFontMetrics m(SchriftPunkte(SchriftNormal));
+    return zeilen * m.lineSpacing() + 2 * int(std::ceil(r->document()->documentMargin())) + 2 * r->frameWidth();
 }
 
 // ---------------------------------------------------------------- TGeschichtsText
@@ -104,34 +111,49 @@ void TGeschichtsPanel::Aufteilen(const TGeschichtsAufteilung &a)
     innenAufteilen();
 }
 
-int TGeschichtsPanel::TextHoehe(int breite) const
+int TGeschichtsPanel::bildHoehe() const
 {
     const TGeschichtsAufteilung &a = Aufteilung;
-    if (breite < 0)
-        breite = width();
     // The frame has its full height once the panel leaves FreiUnter below it; with Oben the
     // frame and the name panel must fit above the bottom margin.
     int bild = a.Rahmen.height() + a.FreiUnter;
     if (a.Oben >= 0)
         bild = qMax(bild, a.Oben + a.Rahmen.height() + (a.NameHoehe > 0 ? a.NameAbstand + a.NameHoehe : 0) + 8);
+    return bild;
+}
+
+bool TGeschichtsPanel::HatPortrait() const
+{
+    return Aufteilung.Rahmen.width() > 0 && Aufteilung.Rahmen.height() > 0;
+}
+
+int TGeschichtsPanel::TextHoehe(int breite) const
+{
+    const TGeschichtsAufteilung &a = Aufteilung;
+    if (breite < 0)
+        breite = width();
     // The text box's width beside the portrait (as innenAufteilen lays it out).
-    return qMax(bild, TextboxHoehe(RichEdit, breite - (a.Rand + a.Rahmen.width() + a.Luecke) - 16) + 16);
+    return qMax(bildHoehe(), TextboxHoehe(RichEdit, breite - (a.Rand + a.Rahmen.width() + a.Luecke) - 16) + 16);
 }
 
 int TGeschichtsPanel::MindestBreite() const
 {
     const TGeschichtsAufteilung &a = Aufteilung;
     // Beside the portrait a text box in which a line still holds a few words.
-    return a.Rand + a.Rahmen.width() + a.Luecke + 16 + 240;
+    return qMax(LesbareTafel::Breite, a.Rand + a.Rahmen.width() + a.Luecke + 16 + 240);
 }
 
-int TGeschichtsPanel::MindestHoehe() const
+int TGeschichtsPanel::MindestHoehe(int breite) const
 {
-    const TGeschichtsAufteilung &a = Aufteilung;
-    int bild = a.MinRahmen + a.FreiUnter;
-    if (a.Oben >= 0)
-        bild = qMax(bild, a.Oben + a.MinRahmen + (a.NameHoehe > 0 ? a.NameAbstand + a.NameHoehe : 0) + 8);
-    return bild;
+    if (HatPortrait())
+        return bildHoehe();
+    return qMin(TextHoehe(breite), qMax(bildHoehe(), TextboxZeilenHoehe(RichEdit, LesbareTafel::Zeilen) + 16));
+}
+
+void TGeschichtsPanel::resizeEvent(QResizeEvent *e)
+{
+    TPanel::resizeEvent(e);
+    innenAufteilen();
 }
 
 void TGeschichtsPanel::innenAufteilen()

@@ -61,6 +61,15 @@ struct TGeschichtsAufteilung {
 // The height a rich text box needs to show all of its text at its present width (or at the
 // width breite), frame included.
 int TextboxHoehe(TRichEdit *r, int breite = -1);
+// The height of a rich text box that shows zeilen lines of the running text, frame included.
+int TextboxZeilenHoehe(TRichEdit *r, int zeilen);
+
+// The size below which a history panel is no longer comfortable to read: this wide,
+// and as high as its portrait or, where it has none, this many lines of running text.
+namespace LesbareTafel {
+inline constexpr int Breite = 360;
+inline constexpr int Zeilen = 8;
+} // namespace LesbareTafel
 
 class TGeschichtsPanel : public TPanel {
     Q_OBJECT
@@ -81,11 +90,15 @@ public:
     TGeschichtsAufteilung Aufteilung;
 
     // The height at which the panel shows all of its text and the portrait at its full size (at
-    // its present width or at the width breite), and the least height and width at which the
-    // portrait, its name and some text still fit.
+    // its present width or at the width breite). The least height at which it stays readable: its
+    // portrait and name at their full size, or eight lines where it has no portrait (its text's
+    // height where that is less). The least width: the portrait, its name and a text column in
+    // which a line still holds a few words, and never below LesbareTafel::Breite.
     int TextHoehe(int breite = -1) const;
-    int MindestHoehe() const;
+    int MindestHoehe(int breite = -1) const;
     int MindestBreite() const;
+    // Whether the panel shows a portrait (a frame of some size).
+    bool HatPortrait() const;
 
     // The shared text layout on RichEdit (see TGeschichtsText).
     void Beginnen(int ersteZeile = 8, int links = 0, int rechts = 8);
@@ -101,6 +114,12 @@ public:
     static constexpr TColor TextFarbe = GeschichtsFarbe::Text;
     static constexpr TColor BoxFarbe = GeschichtsFarbe::Box;
 
+protected:
+    // A new size lays out the inside anew (also when the panel rule or the window sets the
+    // geometry directly).
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
     void innenAufteilen();
+    int bildHoehe() const; // the height that shows the portrait and its name at their full size
 };

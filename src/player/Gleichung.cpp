@@ -95,6 +95,48 @@ TGleichung &TGleichung::Bruch(const QString &zaehler, const QString &nenner, con
     return *this;
 }
 
+TGleichung &TGleichung::versetzt(const QString &text, bool symbol, int groesser, int tiefer, bool anteilig)
+{
+    teil(TArt::Versetzt, text, groesser, tiefer);
+    teile.back().Symbol = symbol;
+    teile.back().Anteilig = anteilig;
+    return *this;
+}
+
+TGleichung &TGleichung::Dreieck(const QString &name, const TNamensStil &n)
+{
+    versetzt(ZeichenDreieck, true, n.ZeichenGroesser, -n.ZeichenHoeher);
+    return versetzt(name, false, -n.NameKleiner, n.NameTiefer);
+}
+
+TGleichung &TGleichung::Viereck(const QString &name, const TNamensStil &n)
+{
+    versetzt(ZeichenViereck, true, n.ZeichenGroesser, -n.ZeichenHoeher);
+    return versetzt(name, false, -n.NameKleiner, n.NameTiefer);
+}
+
+TGleichung &TGleichung::Flaeche(const QString &index, const TFlaechenStil &f)
+{
+    versetzt(QStringLiteral("A"), false, f.AGroesser, -f.AHoeher);
+    if (f.Dreieck)
+        versetzt(ZeichenDreieck, true, -f.DreieckKleiner, f.DreieckTiefer);
+    if (f.IndexAnteilig)
+        return versetzt(index, false, 0, 0, true);
+    return versetzt(index, false, -f.IndexKleiner, f.IndexTiefer);
+}
+
+TColor FlaechenKastenFarbe(const QString &index)
+{
+    switch (index.isEmpty() ? QChar().unicode() : index.at(0).unicode()) {
+    case '1': return FarbeAus(FarbeHellblau);
+    case '2': return FarbeAus(FarbeHellrot);
+    case '3': return FarbeAus(FarbeHellgruen);
+    case '4': return FarbeAus(FarbeBlassgruen);
+    case '5': return FarbeAus(FarbeHellorange);
+    default: return FarbeAus(FarbeHintergrund);
+    }
+}
+
 TGleichung &TGleichung::Luecke(int dx)
 {
     return teil(TArt::Luecke, {}, dx);
@@ -143,9 +185,10 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
     e.Links = x;
     e.Rechts = x;
 
+    auto basis = [](const TStil &s) { return s.Groesse > 0 ? s.Groesse : SchriftNormal; };
     auto schrift = [&](const TStil &s, bool symbol, int kleiner) {
         c.Font.Name = symbol ? QStringLiteral("Symbol") : QStringLiteral("Comic Sans MS");
-        c.Font.Groesse = qMax(1, (s.Groesse > 0 ? s.Groesse : SchriftNormal) - kleiner);
+        c.Font.Groesse = qMax(1, basis(s) - kleiner);
         c.Font.Fett = s.Fett;
         c.Font.Kursiv = s.Kursiv;
     };
@@ -164,6 +207,7 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
         }
         c.TextOut(tx, ty, text);
     };
+    auto umfasse = [&](int tx, int ty, QSize s) { e.Umriss |= QRect(QPoint(tx, ty), s); };
 
     for (const TTeil &t : teile) {
         switch (t.Art) {
@@ -189,9 +233,28 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
             else if (t.Art == TArt::Tief)
                 ty += t.Wert2;
             ausgeben(t.Stil, x, ty, t.A);
+            umfasse(x, ty, s);
             x += s.width();
             // An exponent or index leaves the pen on its line.
             stiftY = (t.Art == TArt::Hoch || t.Art == TArt::Tief) ? zeile + t.Stil.Dy : ty;
+            e.Hoehe = qMax(e.Hoehe, s.height());
+            break;
+        }
+        case TArt::Versetzt: {
+            const int b = basis(t.Stil);
+            const int groesse = t.Anteilig ? b * 3 / 4 : b + t.Wert;
+            const int tiefer = t.Anteilig ? b * 2 / 3 : t.Wert2;
+            schrift(t.Stil, t.Symbol, b - groesse);
+            const QSize s = c.TextExtent(t.A);
+            if (endeGesetzt) {
+                x = endeBei - s.width();
+                endeGesetzt = false;
+            }
+            const int ty = zeile + t.Stil.Dy + tiefer;
+            ausgeben(t.Stil, x, ty, t.A);
+            umfasse(x, ty, s);
+            x += s.width();
+            stiftY = zeile + t.Stil.Dy;
             e.Hoehe = qMax(e.Hoehe, s.height());
             break;
         }
@@ -205,23 +268,32 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
                 endeGesetzt = false;
             }
             const int y = zeile + t.Stil.Dy;
+            const int balken = y + (b.BalkenInMitte ? c.TextExtent(t.A).height() / 2 : b.Balken);
             if (zeichnen) {
                 c.Pen.Stil = TStiftStil::Solid;
                 c.Pen.Modus = TStiftModus::Kopie;
                 c.Pen.Breite = b.Stift;
                 c.Pen.Farbe = sichtbar ? t.Stil.Farbe : hintergrund;
-                c.MoveTo(x, y + b.Balken);
-                c.LineTo(x + 2 * halb, y + b.Balken);
+                c.MoveTo(x, balken);
+                c.LineTo(x + 2 * halb, balken);
             }
+            // The bar's pixels: half the pen's width about the line and beyond both ends (round
+            // caps; at a finer resolution a cap reaches the last logical pixel too).
+            const int r = qMax(1, b.Stift) / 2;
+            e.Umriss |= QRect(x - r, balken - r, 2 * halb + 2 * r + 1, 2 * r + 1);
             TStil teilStil = t.Stil;
             teilStil.Groesse = b.Groesse > 0 ? b.Groesse : SchriftGross - 2;
             schrift(teilStil, false, 0);
             const QSize z = c.TextExtent(t.A), n = c.TextExtent(t.B);
             const int h = z.height();
-            ausgeben(teilStil, x + halb - z.width() / 2, y - h / 2, t.A);
-            ausgeben(teilStil, x + halb - n.width() / 2, y + h / 2, t.B);
+            const int zy = b.ZaehlerAbstand >= 0 ? balken - b.ZaehlerAbstand - h : y - h / 2;
+            const int ny = b.NennerAbstand >= 0 ? balken + b.NennerAbstand : y + h / 2;
+            ausgeben(teilStil, x + halb - z.width() / 2, zy, t.A);
+            ausgeben(teilStil, x + halb - n.width() / 2, ny, t.B);
+            umfasse(x + halb - z.width() / 2, zy, z);
+            umfasse(x + halb - n.width() / 2, ny, n);
             e.Rechts = qMax(e.Rechts, x + 2 * halb);
-            e.Hoehe = qMax(e.Hoehe, h / 2 + n.height());
+            e.Hoehe = qMax(e.Hoehe, ny + n.height() - y);
             x += 2 * halb + b.Nachlauf;
             stiftY = y;
             break;

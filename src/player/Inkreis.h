@@ -1,11 +1,14 @@
 // The inscribed circle of a right triangle: its centre I, its radius r and the points where it
-// touches the three sides (Ta on a, Tb on b, Tc on the hypotenuse c), and the circle itself.
+// touches the three sides (Ta on a, Tb on b, Tc on the hypotenuse c), the circle itself, and the
+// figure drawn on it: radii, corner lines, right-angle marks at the touch points and the tangent
+// sections.
 // The incircle proofs lay the triangle with its hypotenuse AB horizontal and the right angle C
 // above it; the radii to the touch points cut it into two pairs of congruent right triangles
 // and a square of side r at C.
 #pragma once
 
 #include "base/UnitPythDaten.h"
+#include "player/Zeichnen.h"
 
 #include <QPoint>
 #include <vector>
@@ -47,3 +50,26 @@ inline void ZeichneInkreis(TCanvas &c, const TInkreis &k, TColor farbe = clSchwa
 {
     ZeichneInkreis(c, k.I, k.r, farbe, breite);
 }
+
+// The figure of the incircle proofs on the triangle A B C (right angle at C) with its incircle k.
+// The labels are the drawer's (font, weight and gaps of its set; groesse > 0 overrides the
+// size); erased (sichtbar false) they are written again in the background colour.
+
+// The radii I-Ta, I-Tb, I-Tc in the pen (colour, width), each labelled "r" in the colour beside
+// its middle (codes ObenRechts, ObenLinks and Links). With sichtbar false only the labels are erased.
+void InkreisRadien(TZeichner &Z, const TInkreis &k, TColor farbe, int breite, bool sichtbar = true, int groesse = 0);
+
+// The lines from the centre to the corners, I-A, I-B, I-C (FarbeBeschriftung, pen 3 by default).
+void InkreisEcklinien(TZeichner &Z, const TInkreis &k, QPoint A, QPoint B, QPoint C, TColor farbe = -1,
+                      int breite = 3);
+
+// The right-angle marks at the touch points, between the side and the radius: at Ta between C
+// and I, at Tb between A and I, at Tc between I and A, each in its colour, of the radius, with
+// the drawer's pen width and mark character; the dot in punktGroesse points (0: the radius).
+void InkreisBeruehrWinkel(TZeichner &Z, const TInkreis &k, QPoint A, QPoint C, int radius, TColor farbeTa,
+                          TColor farbeTb, TColor farbeTc, int punktGroesse = 0);
+
+// The tangent sections: "b-r" at A-Tb and A-Tc, "a-r" at B-Ta and B-Tc, "r" at C-Tb and C-Ta, with
+// the codes ObenLinks on AC, ObenRechts on BC and Unten on AB.
+void InkreisAbschnitte(TZeichner &Z, const TInkreis &k, QPoint A, QPoint B, QPoint C, TColor farbe,
+                       bool sichtbar = true, int groesse = 0);

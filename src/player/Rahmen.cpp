@@ -64,7 +64,7 @@ TRahmen::TRahmen(const TRahmenMasse &masse, bool eigeneFlags, const TZeichenSatz
     }
 
     // Drawing surface
-    Image1->setGeometry(8, 8, links - 16, BildHoehe - Masse.Image1Abzug);
+    Image1->setGeometry(BildRand, BildRand, links - 16, BildHoehe - Masse.Image1Abzug);
     Image1->setCursor(Qt::PointingHandCursor);
     PanelDatum->raise();
 
@@ -183,6 +183,20 @@ int TRahmen::PanelSatzAnpassen(int start, bool fett, const std::function<bool(in
     PanelSatz->setFont(SchriftPunkte(groesse, fett));
     PanelSatz->resize(LabelTest->width() + 16, LabelTest->height() + 16);
     return groesse;
+}
+
+int TRahmen::PanelSatzAnpassen(int start, bool fett, int breite, int hoehe)
+{
+    return PanelSatzAnpassen(start, fett, [this, breite, hoehe](int w) { return w > breite || LabelTest->height() > hoehe; });
+}
+
+void TRahmen::PauseUmschalten(QAbstractButton *knopf)
+{
+    bool &pause = PauseFlag();
+    pause = !pause;
+    PauseKnopfBeschriften(knopf);
+    if (pause)
+        PauseHalten();
 }
 
 QString TRahmen::PauseKnopfText(bool pausiert)

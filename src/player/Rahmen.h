@@ -59,6 +59,9 @@ public:
     // The pause button says what a click does: continue while paused, pause otherwise.
     void PauseKnopfBeschriften(QAbstractButton *knopf) { knopf->setText(PauseKnopfText(PauseFlag())); }
     static QString PauseKnopfText(bool pausiert);
+    // A click on the pause button: the pause flag flips, the button says what the next click
+    // does, and a pause holds the running loop (this runs inside its wait) until it is released.
+    void PauseUmschalten(QAbstractButton *knopf);
 
     // Animation context
     int Tempo() const override { return 4; }
@@ -93,7 +96,19 @@ public:
     // holds, never below MinSatzSchrift; the panel takes that font and the label's size + 16.
     // Returns the size reached.
     int PanelSatzAnpassen(int start, bool fett, const std::function<bool(int)> &zuBreit);
+    // Fits the formula panel's caption into a box: from start points down in steps of 2 while
+    // it is wider than breite or higher than hoehe, never below MinSatzSchrift. Returns the size.
+    int PanelSatzAnpassen(int start, bool fett, int breite, int hoehe);
     static constexpr int MinSatzSchrift = 10;
+
+    // Panels over the drawing surface are placed in canvas coordinates: (0, 0) is the drawing
+    // surface's top left corner, as for every figure point. The surface stands BildRand pixels
+    // from the window's left and top edges, so a place a window works out in window coordinates
+    // is BildRand less in canvas coordinates.
+    static constexpr int BildRand = 8;
+    void TafelSetzen(QWidget *panel, int x, int y) { panel->move(Image1->pos() + QPoint(x, y)); }
+    void TafelSetzen(QWidget *panel, const QRect &imBild) { panel->setGeometry(imBild.translated(Image1->pos())); }
+    QRect TafelImBild(const QWidget *panel) const { return panel->geometry().translated(-Image1->pos()); }
 
     // Convenience for scripts.
     void MoveToP(QPoint p) { Z.MoveToP(p); }

@@ -3,6 +3,7 @@
 #include "base/UnitPythDaten.h"
 #include "platform/Steuerelemente.h"
 #include "player/Geschichte.h"
+#include "player/TextTafel.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -245,66 +246,48 @@ QRect FreierPlatz(const TBelegung &belegt, const QRect &umriss, const TTafelBeda
     return bester.r;
 }
 
-// ---------------------------------------------------------------- the heights of text panels
-
-namespace {
-
-// The rich text box that fills a plain panel 8 pixels from its edges (a remark panel), or null.
-TRichEdit *Bemerkungstext(QWidget *panel)
-{
-    TRichEdit *r = nullptr;
-    for (QObject *o : panel->children()) {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (!w)
-            continue;
-        if (r || !(r = qobject_cast<TRichEdit *>(w)))
-            return nullptr;
-    }
-    if (r && r->geometry() == QRect(8, 8, panel->width() - 16, panel->height() - 16))
-        return r;
-    return nullptr;
-}
-
-// Three lines of the default text and the box's margins: a box lower than this is of no use.
-int DreiZeilen(TRichEdit *r)
-{
-    const QFontMetrics m(SchriftPunkte(SchriftNormal));
-    return 3 * m.lineSpacing() + 2 * int(r->document()->documentMargin()) + 2 * r->frameWidth();
-}
-
-} // namespace
+// ---------------------------------------------------------------- the sizes of text panels
 
 bool TTafeln::IstTextPanel(QWidget *panel)
 {
-    return qobject_cast<TGeschichtsPanel *>(panel) || Bemerkungstext(panel);
+    return qobject_cast<TGeschichtsPanel *>(panel) || qobject_cast<TTextTafel *>(panel);
+}
+
+bool TTafeln::IstGeschichte(QWidget *panel)
+{
+    if (auto *t = qobject_cast<TTextTafel *>(panel))
+        return t->Art == TTextTafel::TArt::Geschichte;
+    return qobject_cast<TGeschichtsPanel *>(panel);
 }
 
 int TTafeln::TextHoehe(QWidget *panel, int breite)
 {
     if (auto *g = qobject_cast<TGeschichtsPanel *>(panel))
         return g->TextHoehe(breite);
-    if (TRichEdit *r = Bemerkungstext(panel))
-        return TextboxHoehe(r, breite < 0 ? -1 : breite - 16) + 16;
+    if (auto *t = qobject_cast<TTextTafel *>(panel))
+        return t->TextHoehe(breite);
     return panel->height();
 }
 
-int TTafeln::MindestHoehe(QWidget *panel)
+int TTafeln::MindestHoehe(QWidget *panel, int breite)
 {
     if (auto *g = qobject_cast<TGeschichtsPanel *>(panel))
-        return qMin(g->TextHoehe(), qMax(g->MindestHoehe(), DreiZeilen(g->RichEdit) + 16));
-    if (TRichEdit *r = Bemerkungstext(panel))
-        return qMin(TextHoehe(panel), DreiZeilen(r) + 16);
+        return g->MindestHoehe(breite);
+    if (auto *t = qobject_cast<TTextTafel *>(panel))
+        return t->MindestHoehe(breite);
     return panel->height();
 }
 
 int TTafeln::MindestBreite(QWidget *panel, int wunschBreite)
 {
-    int b = wunschBreite;
     if (auto *g = qobject_cast<TGeschichtsPanel *>(panel))
-        b = qMax(wunschBreite * 3 / 8, g->MindestBreite());
-    else if (Bemerkungstext(panel))
-        b = qMax(wunschBreite * 3 / 8, 240);
-    return qMin(b, wunschBreite);
+        return qMax(wunschBreite * 3 / 8, g->MindestBreite());
+    if (auto *t = qobject_cast<TTextTafel *>(panel)) {
+        // A remark never becomes wider than the window wants it; a history panel does.
+        const int b = qMax(wunschBreite * 3 / 8, t->MindestBreite());
+        return t->Art == TTextTafel::TArt::Geschichte ? b : qMin(b, wunschBreite);
+    }
+    return wunschBreite;
 }
 
 // ---------------------------------------------------------------- TTafeln
@@ -322,6 +305,11 @@ void TTafeln::Aufnehmen()
             continue;
         if (p->findChild<QAbstractButton *>())
             continue;
+        // A text panel's inside fits the place the window gave it, also while it is hidden.
+        if (auto *g = qobject_cast<TGeschichtsPanel *>(p))
+            g->Aufteilen(g->Aufteilung);
+        else if (auto *t = qobject_cast<TTextTafel *>(p))
+            t->Aufteilen();
         TEintrag e;
         e.Panel = p;
         e.Wunsch = p->geometry();
@@ -437,19 +425,35 @@ void TTafeln::wunschLesen(TEintrag &e) const
 
 QRect TTafeln::amPlatz(const TEintrag &e) const
 {
-    // A text panel takes the height of its text, at most the space from its anchored edge (the
-    // top, or the bottom for a panel that begins in the lower half) to the other edge of the
-    // surface. In surface coordinates.
+    // A text panel is never narrower than it stays readable (within the surface; one that would
+    // then run off the surface's right edge moves left) and takes the height of its text, at most
+    // the space from its anchored edge (the top, or the bottom for a panel that begins in the
+    // lower half) to the other edge of the surface, but never less than its readable height. In
+    // surface coordinates.
     QWidget *p = e.Panel;
-    const QRect wunsch = e.Wunsch.translated(-bild->pos());
+    QRect wunsch = e.Wunsch.translated(-bild->pos());
     if (!IstTextPanel(p))
         return wunsch;
-    const int H = bild->height();
+    const int W = bild->width(), H = bild->height();
+    const int breite = qMin(qMax(wunsch.width(), MindestBreite(p, wunsch.width())), W);
+    if (breite != wunsch.width()) {
+        wunsch.setWidth(breite);
+        if (wunsch.right() >= W)
+            wunsch.moveRight(W - 1);
+        if (wunsch.left() < 0)
+            wunsch.moveLeft(0);
+    }
     const bool unten = wunsch.top() >= H / 2;
     const int raum = unten ? wunsch.bottom() + 1 : H - wunsch.top();
-    const int h = qMax(MindestHoehe(p), qMin(TextHoehe(p, wunsch.width()), raum));
-    return unten ? QRect(wunsch.left(), wunsch.bottom() + 1 - h, wunsch.width(), h)
-                 : QRect(wunsch.left(), wunsch.top(), wunsch.width(), h);
+    const int h = qMax(MindestHoehe(p, breite), qMin(TextHoehe(p, breite), raum));
+    QRect r = unten ? QRect(wunsch.left(), wunsch.bottom() + 1 - h, breite, h) : QRect(wunsch.left(), wunsch.top(), breite, h);
+    // A readable height that the space from the anchored edge does not hold reaches over the
+    // other edge no further than the surface allows.
+    if (r.bottom() >= H)
+        r.moveBottom(H - 1);
+    if (r.top() < 0)
+        r.moveTop(0);
+    return r;
 }
 
 int TTafeln::HoeheAmPlatz(QWidget *panel)
@@ -471,7 +475,6 @@ void TTafeln::platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss)
     const int H = belegt.Hoehe();
     const bool text = IstTextPanel(p);
     const QRect amPlatz = this->amPlatz(e);
-    const int minHoehe = text ? MindestHoehe(p) : 0;
     // The text's height at each width tried, laid out once.
     std::vector<std::pair<int, int>> hoehen;
     auto textHoehe = [&](int breite) {
@@ -483,16 +486,18 @@ void TTafeln::platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss)
     };
 
     QRect ziel = amPlatz;
+    e.Vorn = false;
     if (belegt.Anzahl(amPlatz) > 0) {
         // A text panel may also become narrower (down to MindestBreite) and then taller; the
         // whole text in a wide panel comes first, a scrolling text last.
-        std::vector<int> breiten = {wunsch.width()};
+        const int voll = amPlatz.width();
+        std::vector<int> breiten = {voll};
         if (text) {
             const int schmal = MindestBreite(p, wunsch.width());
             for (int teil : {6, 4})
-                if (wunsch.width() * teil / 8 > schmal)
-                    breiten.push_back(wunsch.width() * teil / 8);
-            if (schmal < wunsch.width())
+                if (voll * teil / 8 > schmal)
+                    breiten.push_back(voll * teil / 8);
+            if (schmal < voll)
                 breiten.push_back(schmal);
         }
         const TBelegung mitAbstand = belegt.Erweitert(Abstand);
@@ -505,7 +510,7 @@ void TTafeln::platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss)
                 TTafelBedarf bedarf;
                 const int h = text ? qMin(textHoehe(breite), H) : amPlatz.height();
                 bedarf.Wunsch = QRect(amPlatz.topLeft(), QSize(breite, h));
-                bedarf.MinHoehe = minHoehe;
+                bedarf.MinHoehe = text ? MindestHoehe(p, breite) : 0;
                 const QRect r = FreierPlatz(*b, umriss, bedarf);
                 if (r.isNull())
                     continue;
@@ -524,6 +529,12 @@ void TTafeln::platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss)
         }
         if (!frei.isNull())
             ziel = frei;
+        else if (IstGeschichte(p)) {
+            // A history panel that lies over the working at its place is in front, so that it
+            // can be read until a click hides it.
+            e.Vorn = true;
+            nachVorn();
+        }
     }
     ziel.translate(ursprung);
     groesseSetzen(p, ziel);
@@ -540,15 +551,33 @@ void TTafeln::groesseSetzen(QWidget *panel, const QRect &r)
         g->Platzieren(r.x(), r.y(), r.width(), r.height());
         return;
     }
-    TRichEdit *bemerkung = Bemerkungstext(panel);
+    if (auto *t = qobject_cast<TTextTafel *>(panel)) {
+        t->Platzieren(r);
+        return;
+    }
     panel->setGeometry(r);
-    if (bemerkung)
-        bemerkung->setGeometry(8, 8, r.width() - 16, r.height() - 16);
+}
+
+void TTafeln::nachVorn()
+{
+    if (imNachVorn)
+        return;
+    imNachVorn = true;
+    for (TEintrag &e : eintraege)
+        if (e.Panel && e.Vorn && e.Panel->isVisible())
+            e.Panel->raise();
+    imNachVorn = false;
 }
 
 bool TTafeln::eventFilter(QObject *o, QEvent *e)
 {
     switch (e->type()) {
+    case QEvent::ZOrderChange:
+        // Another panel raised after the placement (the step engine raises what it shows) stays
+        // behind a history panel that lies over the working.
+        if (eintrag(o))
+            nachVorn();
+        break;
     case QEvent::Show:
     case QEvent::Hide:
         if (TEintrag *t = eintrag(o)) {

@@ -4,9 +4,11 @@
 // fits, looking right of the drawing first, then below, left and above it, and only where no
 // free part is large enough does it keep its place. Panels that hold a rich text take the height
 // of their text up to the space available, may become narrower where only a narrower part is
-// free, and scroll only when the space is too small. A click on a panel that lies over the
-// drawing hides it; the step engine shows it again with the step. A hidden panel is back at the
-// window's place.
+// free, and scroll only when the space is too small. A history panel keeps a readable size all
+// the same (at least LesbareTafel::Breite wide and as high as its portrait, or eight lines);
+// where no free part takes it at that size it lies at the window's place over the working, in
+// front. A click on a panel that lies over the drawing hides it; the step engine shows it again
+// with the step. A hidden panel is back at the window's place.
 #pragma once
 
 #include <QObject>
@@ -87,15 +89,22 @@ public:
     // panel measures this, which does not depend on where the last picture let the panel go.
     int HoeheAmPlatz(QWidget *panel);
 
-    // Whether the panel holds a text that sets its height (a history or remark panel).
+    // Whether the panel holds a text that sets its height: a history panel (TGeschichtsPanel) or
+    // a panel of text alone (TTextTafel).
     static bool IstTextPanel(QWidget *panel);
+    // Whether it is a history panel, which keeps a readable size (a remark panel may shrink).
+    static bool IstGeschichte(QWidget *panel);
     // The height at which a panel shows all of its text at its width or at the width breite
-    // (its own height where it holds none), and the smallest height at which it is still of use
-    // (its own where it holds no text).
+    // (its own height where it holds none), and the smallest height at which it stays of use, at
+    // its width or at the width breite: for a history panel as high as its portrait, or eight
+    // lines where it has none; a remark three lines; or the text's height where that is less
+    // (its own height where it holds no text).
     static int TextHoehe(QWidget *panel, int breite = -1);
-    static int MindestHoehe(QWidget *panel);
+    static int MindestHoehe(QWidget *panel, int breite = -1);
     // The narrowest a text panel that the window wants wunschBreite wide becomes: three eighths
-    // of that, but room for its portrait and some text (its own width where it holds no text).
+    // of that, but never below its least width (for a history panel the readable width and the
+    // room for its portrait and some text; its own width where it holds no text). For a history
+    // panel this may be more than wunschBreite: one the window wants narrower is widened to it.
     static int MindestBreite(QWidget *panel, int wunschBreite);
 
     // The gap kept between a moved panel and the drawing.
@@ -109,13 +118,14 @@ private:
         QPointer<QWidget> Panel;
         QRect Wunsch, Gesetzt;
         bool HatGesetzt = false;
+        bool Vorn = false; // a history panel over the working, kept in front of the others
     };
     QWidget *fenster;
     TBild *bild;
     std::vector<QWidget *> eigene;
     QWidget *vorrang;
     std::vector<TEintrag> eintraege; // in the order in which the panels were last shown
-    bool amWerk = false;
+    bool amWerk = false, imNachVorn = false;
     QPoint druckPunkt;
 
     TEintrag *eintrag(const QObject *o);
@@ -124,6 +134,7 @@ private:
     QWidget *panelVon(QObject *o) const;
     void platzieren(TEintrag &e, TBelegung &belegt, const QRect &umriss);
     void groesseSetzen(QWidget *panel, const QRect &r);
+    void nachVorn();
     bool gezeichnetLesbar() const;
     TBelegung gezeichnet() const;
 };

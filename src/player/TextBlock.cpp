@@ -36,8 +36,9 @@ TTextBlock &TTextBlock::Loeschfarbe(TColor f)
     return *this;
 }
 
-TGleichung &TTextBlock::neu(TGleichung g)
+TGleichung &TTextBlock::neu(TGleichung g, bool weiter)
 {
+    fortsetzung.push_back(weiter);
     if (groesse > 0)
         g.Groesse(groesse);
     g.Fett(fett).Kursiv(kursiv).Farbe(farbe);
@@ -60,7 +61,7 @@ TGleichung &TTextBlock::ZeileBei(int x, int y)
 
 TGleichung &TTextBlock::Weiter()
 {
-    return neu(TGleichung());
+    return neu(TGleichung(), true);
 }
 
 TTextBlock &TTextBlock::Text(const QString &de, const QString &en)
@@ -110,4 +111,29 @@ QRect TTextBlock::Umriss(TCanvas &c) const
         r = r.united(QRect(z.Links, oben, qMax(1, z.Breite()), qMax(1, z.Hoehe)));
     }
     return r;
+}
+
+int TTextBlock::BreitesteZeile(TCanvas &c) const
+{
+    const auto e = lauf(c, false, true);
+    int breite = 0, links = 0;
+    for (size_t i = 0; i < e.size(); ++i) {
+        if (!fortsetzung[i] || i == 0)
+            links = e[i].Links;
+        breite = qMax(breite, e[i].Rechts - links);
+    }
+    return breite;
+}
+
+int SpaltenBreite(TCanvas &c, const std::function<std::vector<TTextBlock>()> &bauen)
+{
+    const bool deutsch = Deutsch;
+    int breite = 0;
+    for (bool sprache : {true, false}) {
+        Deutsch = sprache;
+        for (const TTextBlock &b : bauen())
+            breite = qMax(breite, b.BreitesteZeile(c));
+    }
+    Deutsch = deutsch;
+    return breite;
 }

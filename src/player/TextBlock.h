@@ -14,6 +14,7 @@
 #include "player/Gleichung.h"
 
 #include <QRect>
+#include <functional>
 #include <vector>
 
 class TTextBlock {
@@ -48,6 +49,10 @@ public:
     // The area the block covers, without drawing anything (text heights as measured).
     QRect Umriss(TCanvas &c) const;
 
+    // The width of the block's widest line, without drawing anything (a line with its
+    // continuations counts as one, from its start to the rightmost x of its pieces).
+    int BreitesteZeile(TCanvas &c) const;
+
     int Abstand() const { return zeilenAbstand; }
     int Zeilen() const { return naechste; }
     QPoint Ort() const { return ort; }
@@ -63,7 +68,13 @@ private:
     TColor farbe = 0;
     std::optional<TColor> loeschfarbe;
     std::vector<TGleichung> zeilen;
+    std::vector<bool> fortsetzung; // per line: it continues the line before it
 
-    TGleichung &neu(TGleichung g);
+    TGleichung &neu(TGleichung g, bool weiter = false);
     std::vector<TGleichungsErgebnis> lauf(TCanvas &c, bool zeichnen, bool sichtbar) const;
 };
+
+// The width of a text column: the widest line of the blocks that bauen makes, in German and in
+// English (bauen is called once in each language, which is set back afterwards), so that a
+// column is as wide as its widest line in either language.
+int SpaltenBreite(TCanvas &c, const std::function<std::vector<TTextBlock>()> &bauen);

@@ -87,15 +87,7 @@ TAblauf QuadratWachsenGeglaettet(TAnimator &anim, QPoint P, QPoint Q, QPoint weg
     a.Verlauf = Glaettung;
     a.AbbruchTesten = false;
     a.Zeichnen = [&](const TTeilschritt &t) {
-        QPoint o = weg;
-        if (t.I < t.N) {
-            o = QPoint(Runden(t.Anteil * weg.x()), Runden(t.Anteil * weg.y()));
-            // The eased fraction never passes the end.
-            if (qAbs(o.x()) > qAbs(weg.x()))
-                o.setX(weg.x());
-            if (qAbs(o.y()) > qAbs(weg.y()))
-                o.setY(weg.y());
-        }
+        const QPoint o = t.I < t.N ? VersatzBegrenzt(t.Anteil, weg) : weg;
         viereck(*anim.Canvas, WachsendesViereck(P, Q, o), fuell);
     };
     return spielen(anim, a, animiert, P, Q, weg, fuell);

@@ -25,6 +25,9 @@ inline constexpr TLuecken LueckeLinks4Rechts2{4, 2, 0, 0, 0, 1, 1, 1, 1, 0};
 // Three pixels left and right, one above and two below the anchor; diagonally one.
 inline constexpr TLuecken LueckeSeitlich3Oben1Unten2{3, 3, 1, 2, 0, 1, 1, 1, 1, 0};
 
+// Two pixels left of the anchor and three right of it, the others as LueckeEinfach.
+inline constexpr TLuecken LueckeLinks2Rechts3{2, 3, 0, 0, 0, 1, 1, 1, 1, 0};
+
 // ---------------------------------------------------------------- label lengths (characters)
 
 inline constexpr int LaengeKurz = 2;
@@ -43,9 +46,14 @@ inline constexpr int RadiusWinkelKlein = 28;
 inline constexpr int RadiusWinkel = 32;
 inline constexpr int RadiusWinkelGross = 40;
 
+// ---------------------------------------------------------------- dot sizes of the right-angle mark (points)
+
+inline constexpr int PunktGross40 = 40;
+
 // ---------------------------------------------------------------- mark characters
 
 inline const QString ZeichenMittelpunkt = QString(QChar(0xB7)); // "·", the dot of a right-angle mark
+inline const QString ZeichenBullet = QString(QChar(0x2022));     // "•", the bullet of a right-angle mark
 
 // ---------------------------------------------------------------- the sets
 
@@ -163,4 +171,17 @@ inline const TZeichenSatz SatzAbulDavi{
     .WinkelStift = StiftDuenn,
     .WinkelRadius = RadiusWinkelGross,
     .WinkelFarbe = clSchwarz,
+};
+
+// Ruzadeduderad's dissections with area symbols: bold labels of at most 3 characters, two pixels
+// left and three right of the anchor; triangles with pen 3; a black right-angle mark of radius
+// 28 with pen 2 and a dot of 40 points.
+inline const TZeichenSatz SatzRuzadeduderad{
+    .BeiLaenge = LaengeNormal,
+    .Luecke = LueckeLinks2Rechts3,
+    .DreieckStift = StiftDick,
+    .WinkelStift = StiftDuenn,
+    .WinkelRadius = RadiusWinkelKlein,
+    .WinkelFarbe = clSchwarz,
+    .WinkelPunktGroesse = PunktGross40,
 };

@@ -159,7 +159,7 @@ void TZeichner::ZeichneRechterWinkel(QPoint P1, QPoint S, QPoint P2, TColor farb
     const QPoint D(S.x() + Runden(std::cos(m) * radius * 0.7), S.y() - Runden(std::sin(m) * radius * 0.7));
     C.Brush.Stil = TPinselStil::Leer;
     C.Font.Farbe = farbe;
-    C.Font.Groesse = radius;
+    C.Font.Groesse = Satz.WinkelPunktGroesse > 0 ? Satz.WinkelPunktGroesse : radius;
     C.Font.Fett = true;
     const QSize s = C.TextExtent(Satz.WinkelZeichenMass.isEmpty() ? Satz.WinkelZeichen : Satz.WinkelZeichenMass);
     C.TextOut(D.x() + 1 - s.width() / 2, D.y() - 2 - s.height() / 2, Satz.WinkelZeichen);
@@ -181,6 +181,22 @@ void TZeichner::ZeichneHilfslinie(QPoint P, QPoint Q, TColor farbe)
     C.Brush.Stil = TPinselStil::Solid;
 }
 
+void TZeichner::ZeichneDreifachLinie(QPoint P, QPoint Q, TColor farbe, TStiftStil stil)
+{
+    C.Pen.Stil = stil;
+    C.Pen.Breite = 1;
+    C.Pen.Farbe = farbe;
+    C.Brush.Stil = TPinselStil::Leer;
+    const bool waagerecht = std::abs(Q.x() - P.x()) >= std::abs(Q.y() - P.y());
+    for (int d = -1; d <= 1; ++d) {
+        const QPoint v = waagerecht ? QPoint(0, d) : QPoint(d, 0);
+        C.MoveTo(P + v);
+        C.LineTo(Q + v);
+    }
+    C.Pen.Stil = TStiftStil::Solid;
+    C.Brush.Stil = TPinselStil::Solid;
+}
+
 void TZeichner::ZeichneUmriss(QPoint P1, QPoint P2, QPoint P3, TColor farbe)
 {
     C.Pen.Stil = TStiftStil::Solid;
@@ -190,4 +206,19 @@ void TZeichner::ZeichneUmriss(QPoint P1, QPoint P2, QPoint P3, TColor farbe)
     C.LineTo(P2);
     C.LineTo(P3);
     C.LineTo(P1);
+}
+
+void ZeichneKlammer(TCanvas &c, int x, int w, int y, TColor farbe, int breite)
+{
+    c.Pen.Stil = TStiftStil::Solid;
+    c.Pen.Modus = TStiftModus::Kopie;
+    c.Pen.Farbe = farbe;
+    c.Pen.Breite = breite;
+    for (int s : {-1, 1})
+        c.Polyline({QPoint(x - s * w, y - 4), QPoint(x - s * (w - 4), y), QPoint(x - s * 4, y), QPoint(x, y + 4)});
+}
+
+void TZeichner::ZeichneKlammer(int x, int w, int y, TColor farbe, int breite)
+{
+    ::ZeichneKlammer(C, x, w, y, farbe, breite);
 }

@@ -1,5 +1,6 @@
 // The drawing toolkit of the proof windows: labels beside segments, filled triangles and
-// quadrilaterals with labels, right-angle marks, dash-dot auxiliary lines and outlines.
+// quadrilaterals with labels, right-angle marks, dash-dot auxiliary lines, outlines and the brace
+// under a bracket of a formula.
 // Windows differ only in a few dimensions, which a TZeichenSatz per window holds.
 #pragma once
 
@@ -60,12 +61,24 @@ struct TZeichenSatz {
     int WinkelRadius = 28;
     TColor WinkelFarbe = 0;
     QString WinkelZeichen = QString(QChar(0xB7)); // "·" or "•"
+    int WinkelPunktGroesse = 0; // points of the dot; 0: the radius
     // The sign whose extent places the dot (empty: WinkelZeichen's own); a window that draws
     // "•" where "·" would stand names "·" here.
     QString WinkelZeichenMass = {};
 };
 
 class TCanvas;
+
+// A brace under a range of centre x and half width w: for each side s = -1 and +1 a polyline
+// from (x - s w, y - 4) to (x - s (w - 4), y) to (x - s 4, y) to (x, y + 4), in a solid pen of
+// the colour and width (which the pen keeps).
+void ZeichneKlammer(TCanvas &c, int x, int w, int y, TColor farbe, int breite = 2);
+// The centre and half width of the range from x1 to x2 (division toward zero).
+inline void KlammerMitte(int x1, int x2, int &mitte, int &halb)
+{
+    mitte = (x1 + x2) / 2;
+    halb = (x2 - x1) / 2;
+}
 
 class TZeichner {
 public:
@@ -90,7 +103,15 @@ public:
                         const QString &text, TColor textFarbe = -1);
     void ZeichneRechterWinkel(QPoint P1, QPoint S, QPoint P2, TColor farbe, int radius = 0);
     void ZeichneHilfslinie(QPoint P, QPoint Q, TColor farbe);
+    // A line three pixels thick that keeps its dashes: P-Q drawn three times in a 1-pixel pen of
+    // the style, shifted by one pixel to either side across its main direction (up and down for
+    // a line nearer horizontal, left and right otherwise), with a clear brush. Afterwards the pen
+    // is solid and the brush solid again; the pen keeps width 1 and the colour.
+    void ZeichneDreifachLinie(QPoint P, QPoint Q, TColor farbe, TStiftStil stil = TStiftStil::Strich);
     void ZeichneUmriss(QPoint P1, QPoint P2, QPoint P3, TColor farbe);
+    // A brace under a bracket of centre x and half width w, its arms at y - 4 and its tip at
+    // y + 4 (see ZeichneKlammer).
+    void ZeichneKlammer(int x, int w, int y, TColor farbe, int breite = 2);
 
     // Top-left corner of a label of size w x h at anchor M for a code; false for codes that draw nothing.
     bool LagePunkt(QPoint M, int w, int h, TLage lage, QPoint &oben) const;

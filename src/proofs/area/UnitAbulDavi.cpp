@@ -62,11 +62,11 @@ void TFormAbulDavi::FormCreate()
     PanelAbulDavi->Aufteilen({.BildLinks = true, .Rand = 0, .Luecke = 152, .Oben = 0, .Rahmen = {0, 0}, .FreiUnter = 0,
                               .MinRahmen = 0, .NameHoehe = 0});
     RichEditAbulDavi = PanelAbulDavi->RichEdit;
-    PanelAbulDavi->Platzieren(Image1->x(), Image1->y(), Minimum(Image1->width(), 1200), Image1->height());
+    TafelSetzen(PanelAbulDavi, QRect(0, 0, Minimum(Image1->width(), 1200), Image1->height()));
 
     // The formula below the square on b, at the figure's left margin.
     PanelSatzAnpassen(40, false, [this](int w) { return w > SeiteA + SeiteB || LabelTest->height() > SeiteA; });
-    PanelSatz->move((SpalteLinks - (2 * b + a + 2 * d)) / 2, a / 2 + Y0);
+    TafelSetzen(PanelSatz, X0 - b - d - BildRand, a / 2 + Y0 - BildRand);
 
     PanelBeiSchritt(PanelSatz, [](int s) { return s > 12; });
     PanelBeiSchritt(PanelAbulDavi, [](int s) { return s == 14; });

@@ -4,6 +4,7 @@
 #include "player/Geschichte.h"
 #include "player/Gleichung.h"
 #include "player/Kathetensatz.h"
+#include "player/TextTafel.h"
 #include "player/Wachsen.h"
 #include "player/Winkel.h"
 #include "player/ZeichenSaetze.h"
@@ -56,17 +57,15 @@ void TFormDodoviv::FormCreate()
     PunkteFestlegen();
 
     PanelSatzAnpassen(80, false, [this](int w) { return w > (SpalteLinks - 16) / 3 || w > SpalteLinks - B.x() - 64; });
-    PanelSatz->move((SpalteLinks + B.x() - PanelSatz->width()) / 2, K.y() - 32 - PanelSatz->height());
+    // Both panels centred between B and the right edge of the drawing surface.
+    const int rechts = Image1->width();
+    TafelSetzen(PanelSatz, (rechts + B.x() - PanelSatz->width()) / 2, K.y() - 32 - BildRand - PanelSatz->height());
 
-    PanelDodoviv = new TPanel(this);
-    PanelDodoviv->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    PanelDodoviv->SetzeFarbe(FarbeAus(FarbePanel));
-    RichEditDodoviv = new TRichEdit(PanelDodoviv);
+    PanelDodoviv = new TTextTafel(this);
+    RichEditDodoviv = PanelDodoviv->RichEdit;
     const int breite = qMax(120, Minimum(SpalteLinks - B.x() - 32, 440));
     const int hoehe = qMax(80, Minimum(DodovivHoehe, hoehe0 - Y0 - 24 - 16));
-    PanelDodoviv->setGeometry((SpalteLinks + B.x() - breite) / 2, Y0 + 24, breite, hoehe);
-    RichEditDodoviv->setGeometry(8, 8, breite - 16, hoehe - 16);
-    PanelDodoviv->hide();
+    TafelSetzen(PanelDodoviv, QRect((rechts + B.x() - breite) / 2, Y0 + 24 - BildRand, breite, hoehe));
 
     PanelBeiSchritt(PanelSatz, [](int s) { return s >= 11; });
     PanelBeiSchritt(PanelDodoviv, [](int s) { return s == 12; });

@@ -6,11 +6,11 @@
 
 #include "player/Beweisfenster.h"
 #include "player/DreieckMasse.h"
+#include "player/TextTafel.h"
 
 #include <vector>
 
 class TRichEdit;
-
 class TFormDodoviv final : public TBeweisFenster, public TDreieckMasse<8, 15, 17> {
     Q_OBJECT
 public:
@@ -20,7 +20,7 @@ public:
     int X0 = 0, Y0 = 0;
     QPoint A, B, C, L, F, G, H, K, D, E, AO, BO, LO, CO, LU;
 
-    TPanel *PanelDodoviv;
+    TTextTafel *PanelDodoviv;
     TRichEdit *RichEditDodoviv;
 
     // The scale for a column at spalteLinks and a drawing surface h pixels high (at least 1).

@@ -1,7 +1,9 @@
 #include "proofs/area/UnitDrehen.h"
 
 #include "platform/Canvas.h"
+#include "player/DreiQuadrate.h"
 #include "player/Flaechen.h"
+#include "player/Kopie.h"
 #include "player/ZeichenSaetze.h"
 
 #include <cmath>
@@ -61,7 +63,7 @@ void TFormDrehen::FormCreate()
     // The formula panel left of the figure's final place, level with the hypotenuse.
     const int erlaubt = Minimum((SpalteLinks - 16) / 3, X0 - 64);
     PanelSatzAnpassen(80, false, [erlaubt](int breite) { return breite > erlaubt; });
-    PanelSatz->move((X0 - 32 - PanelSatz->width()) / 2, Y0);
+    TafelSetzen(PanelSatz, (X0 - 32 - PanelSatz->width()) / 2 - BildRand, Y0 - BildRand);
     // Step 9 shows it at its end; a language switch keeps the picture and the panel.
     PanelBeiSchritt(PanelSatz, [](int s) { return s == 9; }, true);
 }
@@ -75,16 +77,19 @@ QString TFormDrehen::Titel() const
 void TFormDrehen::PunkteFestlegen()
 {
     const int c = SeiteC, h = HoeheH, p = AbschnittP, q = AbschnittQ, dx = VersatzX;
-    A = QPoint(X0, Y0);
-    B = QPoint(X0 + c, Y0);
-    C = QPoint(X0 + q, Y0 - h);
-    D = QPoint(X0 + c, Y0 + c);
-    E = QPoint(X0, Y0 + c);
-    A2 = QPoint(X0 - dx, Y0);
-    B2 = QPoint(X0 + c - dx, Y0);
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(X0, Y0), *this);
+    A = f.A;
+    B = f.B;
+    C = f.C;
+    D = f.C1;
+    E = f.C2;
+    // The copy of the figure to the left, and its square on c turned up above AB.
+    const TDreiQuadrate k = f.Verschoben(QPoint(-dx, 0));
+    A2 = k.A;
+    B2 = k.B;
+    C2 = k.C;
     A2O = A2 - QPoint(0, c);
     B2O = B2 - QPoint(0, c);
-    C2 = QPoint(X0 - dx + q, Y0 - h);
     GL = QPoint(A2.x() + h, Y0 - p);
     GR = QPoint(B2.x() + h, Y0 - p);
     GO = QPoint(B2.x() - p, Y0 - h - c);
@@ -151,22 +156,16 @@ void TFormDrehen::Drehung(QPoint S, QPoint P1, QPoint P2, double alpha, const st
 // The light-blue copy of the square on c slides to the upper left beneath the square itself.
 void TFormDrehen::KopieVerschieben(bool animiert)
 {
-    const TColor hg = FarbeAus(FarbeHintergrund);
-    std::vector<TStueck> st{{{A, B, D, E}, FarbeAus(FarbeHellblau), clSchwarz, 3, {}}};
-    st[0].Zeichnen = [this, hg](const TStueck &s, bool loeschen) {
-        if (loeschen)
-            Z.Polygon(s.P, hg, hg, 3);
-        else
-            Viereck(s.P, FarbeAus(FarbeHellblau), QStringLiteral("c²"));
-    };
-    TBewegungsOptionen o;
-    o.Warten = Warten40;
+    TKopieOptionen o;
+    o.Fuell = FarbeAus(FarbeHellblau);
     o.Fest = [this] {
         Dreieck(false);
         Winkel();
     };
     o.Danach = [this] { Viereck({A, B, D, E}, FarbeAus(FarbeRot)); };
-    Anim.Verschieben(st, -VersatzX, -VersatzY, animiert, o);
+    const double weg = std::sqrt(double(VersatzX) * VersatzX + double(VersatzY) * VersatzY);
+    KopienVerschieben(*this, {{{A, B, D, E}, QStringLiteral("c²"), QPoint(-VersatzX, -VersatzY)}},
+                      TAnimator::SchritteStrecke(weg, Tempo()), animiert, o);
 }
 
 // The squares on a and b slide onto the legs of the triangle.

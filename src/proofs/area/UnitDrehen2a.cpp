@@ -1,7 +1,9 @@
 #include "proofs/area/UnitDrehen2a.h"
 
 #include "platform/Canvas.h"
+#include "player/DreiQuadrate.h"
 #include "player/Flaechen.h"
+#include "player/Kopie.h"
 #include "player/ZeichenSaetze.h"
 
 #include <cmath>
@@ -85,16 +87,18 @@ void TFormDrehen2a::PunkteFestlegen()
     U1 = QPoint(x0 + a, y0 - a);
     U2 = QPoint(x0 + b, y0 - a);
     U3 = QPoint(x0 + a + b, y0 - a);
-    A = QPoint(x0 + a + c, y0 - a);
-    B = QPoint(x0 + a + b + c, y0);
-    C = QPoint(x0 + a + b + c, y0 - a);
-    H = QPoint(B.x() + a, y0);
-    K = QPoint(B.x() + a, y0 - a);
-    F = QPoint(A.x(), y0 - a - b);
-    G = QPoint(C.x(), y0 - a - b);
+    // The given triangle right of the big square: C top right, A left of it, B below it.
+    const TDreiQuadrate f = TDreiQuadrate::AnKatheten(QPoint(x0 + a + b + c, y0 - a), *this, -1, 1);
+    A = f.A;
+    B = f.B;
+    C = f.C;
+    H = f.A1;
+    K = f.A2;
+    F = f.B1;
+    G = f.B2;
     SummePunkt = QPoint((U1.x() + R3.x()) / 2, ((U1.y() + R3.y()) / 3) * 2);
-    const QPoint weg(c, b);
-    QuadratC = {K1 + weg, K2 + weg, K3 + weg, K4 + weg};
+    // The tilted square K1 K2 K3 K4 where it ends, on the hypotenuse.
+    QuadratC = {f.C1, f.B, f.A, f.C2};
 }
 
 void TFormDrehen2a::Bei(QPoint P, QPoint Q, const QString &text, TLage lage, TColor farbe)
@@ -114,25 +118,9 @@ void TFormDrehen2a::Dreieck(bool alleLabels)
     Z.ZeichneDreieck(A, B, C, 3, FarbeBeschriftung, FarbeAus(FarbeDreieck), clSchwarz, QStringLiteral("c"), b, a);
 }
 
-// The arc at C between the rays to A and B, and its dot at a fixed offset down and to the left,
-// inside the angle of this triangle.
 void TFormDrehen2a::Winkel()
 {
-    TCanvas &c = Z.C;
-    const int r = 28;
-    c.Pen.Stil = TStiftStil::Solid;
-    c.Pen.Farbe = clSchwarz;
-    c.Pen.Breite = 2;
-    c.Arc(C.x() - r, C.y() - r, C.x() + r, C.y() + r, A.x(), A.y(), B.x(), B.y());
-    c.Brush.Stil = TPinselStil::Leer;
-    c.Font.Farbe = clSchwarz;
-    c.Font.Groesse = 28;
-    c.Font.Fett = true;
-    const QString punkt = QString(QChar(0xB7));
-    const QSize s = c.TextExtent(punkt);
-    c.TextOut(C.x() - 14 - s.width() / 2 + 1, C.y() + 14 - s.height() / 2 - 2, punkt);
-    c.Brush.Stil = TPinselStil::Solid;
-    c.Font.Fett = false;
+    Z.ZeichneRechterWinkel(A, C, B, clSchwarz, 28);
 }
 
 void TFormDrehen2a::TextMitte(QPoint M, const QString &text, TColor farbe)
@@ -231,21 +219,9 @@ void TFormDrehen2a::SchrittZeichnen(int n, bool animiert)
         break;
     case 2: {
         // Light copies of the squares slide left into the corners of the big square.
-        auto kopie = [this, hg, hellblau](const QString &text) {
-            return [this, hg, hellblau, text](const TStueck &s, bool loeschen) {
-                if (loeschen)
-                    Z.Polygon(s.P, hg, hg, 3);
-                else
-                    Viereck(s.P, hellblau, text);
-            };
-        };
-        std::vector<TStueck> st(2);
-        st[0].P = {B, H, K, C};
-        st[0].Zeichnen = kopie(QStringLiteral("a²"));
-        st[1].P = {A, F, G, C};
-        st[1].Zeichnen = kopie(QStringLiteral("b²"));
-        TBewegungsOptionen o;
-        o.Warten = Warten40;
+        TKopieOptionen o;
+        o.Fuell = hellblau;
+        o.TextFarbe = FarbeAus(FarbeDunkel);
         o.Fest = [this] {
             Dreieck(false);
             Winkel();
@@ -255,8 +231,10 @@ void TFormDrehen2a::SchrittZeichnen(int n, bool animiert)
             Viereck({A, F, G, C}, FarbeAus(FarbeGruen), QStringLiteral("b²"));
         };
         const int weg = SeiteA + SeiteC;
-        AnimZusammensetzen(*this, st, {QPoint(-weg, 0), QPoint(-SeiteC, 0)},
-                           qMax(1, Runden(double(weg) / qMax(1, Tempo()))), animiert, o);
+        KopienVerschieben(*this,
+                          {{{B, H, K, C}, QStringLiteral("a²"), QPoint(-weg, 0)},
+                           {{A, F, G, C}, QStringLiteral("b²"), QPoint(-SeiteC, 0)}},
+                          Runden(double(weg) / qMax(1, Tempo())), animiert, o);
         Bei(R2, K1, a, Lage::Unten, beschr);
         Bei(R2, U3, a, Lage::Rechts, beschr);
         Bei(R3, K3, b, Lage::Oben, beschr);
@@ -296,16 +274,7 @@ void TFormDrehen2a::SchrittZeichnen(int n, bool animiert)
         Bei(K4, R1, a, Lage::Links, beschr);
         Bei(K4, R4, b, Lage::Links, beschr);
         // The extension of the line between the copies, dashed.
-        Z.C.Pen.Stil = TStiftStil::Strich;
-        Z.C.Pen.Breite = 1;
-        Z.C.Pen.Farbe = clSchwarz;
-        Z.C.Brush.Stil = TPinselStil::Leer;
-        for (int dy = -1; dy <= 1; ++dy) {
-            MoveToP(K4 + QPoint(0, dy));
-            LineToP(U1 + QPoint(0, dy));
-        }
-        Z.C.Pen.Stil = TStiftStil::Solid;
-        Z.C.Brush.Stil = TPinselStil::Solid;
+        Z.ZeichneDreifachLinie(K4, U1, clSchwarz);
         break;
     }
     case 5:
@@ -398,7 +367,7 @@ void TFormDrehen2a::SchrittZeichnen(int n, bool animiert)
         Z.Polygon({R1, R2, R3, R4}, hg, hg, 3);
         Viereck({K1, K2, K3, K4}, FarbeAus(FarbeRot), QStringLiteral("c²"));
         Bei(K4, K1, c, Lage::UntenLinks, beschr);
-        PanelSatz->move(A.x() - 16, A.y() + SeiteA + 48);
+        TafelSetzen(PanelSatz, A.x() - 16 - BildRand, A.y() + SeiteA + 48 - BildRand);
         break;
     case 12: {
         PanelSatz->hide();
@@ -433,7 +402,7 @@ void TFormDrehen2a::SchrittZeichnen(int n, bool animiert)
                            qMax(1, Runden(double(SeiteB - SeiteA) / t)), animiert, o);
         AnimZusammensetzen(*this, st, {QPoint(SeiteC, SeiteA)}, qMax(1, Runden(double(SeiteC) / t)), animiert, o);
         Bei(st[0].P[3], st[0].P[0], c, Lage::UntenLinks, beschr);
-        PanelSatz->move((A.x() + 16 - PanelSatz->width()) / 2, Y0 - SeiteA - SeiteC / 2);
+        TafelSetzen(PanelSatz, (A.x() + 16 - PanelSatz->width()) / 2 - BildRand, Y0 - SeiteA - SeiteC / 2 - BildRand);
         break;
     }
     default:

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "player/Drehzentrum.h"
+#include "player/DreiQuadrate.h"
 #include "player/Flaechen.h"
 #include "player/TextBlock.h"
 #include "player/ZeichenSaetze.h"
@@ -86,11 +87,14 @@ void TFormDrehen3OhneRechn::FormCreate()
 void TFormDrehen3OhneRechn::PunkteFestlegen()
 {
     const int a = SeiteA, b = SeiteB, x = X0, y = Y0;
-    A = QPoint(x, y);
-    B = QPoint(x + b, y - a);
-    C = QPoint(x + b, y);
-    D = QPoint(x + b - a, y - a - b);
-    E = QPoint(x - a, y - b);
+    // The triangle with its legs along the axes, the right angle C at the bottom right, and the
+    // square on c; the squares on the legs are this window's own, turned onto the triangle.
+    const TDreiQuadrate f = TDreiQuadrate::AnKatheten(QPoint(x + b, y), *this, -1, -1);
+    A = f.A;
+    B = f.B;
+    C = f.C;
+    D = f.C1;
+    E = f.C2;
     F = QPoint(x, y - a);
     G = QPoint(x + b - a, y - a);
     H = QPoint(x + b - a, y - b);
@@ -421,7 +425,7 @@ void TFormDrehen3OhneRechn::SchrittZeichnen(int n, bool animiert)
         c.Font.Fett = Z.Satz.BeiFett;
         const int h = c.TextHeight(TextC);
         const int t = (B.y() + A.y()) / 2 - 2 * (h / 2) - 1;
-        PanelSatz->move(40, (t + Image1->height() - PanelSatz->height()) / 2);
+        TafelSetzen(PanelSatz, 40 - BildRand, (t + Image1->height() - PanelSatz->height()) / 2 - BildRand);
         break;
     }
     default:

@@ -5,6 +5,7 @@
 #include "player/Flaechen.h"
 #include "player/Geschichte.h"
 #include "player/TextBlock.h"
+#include "player/TextTafel.h"
 #include "player/ZeichenSaetze.h"
 
 #include <cmath>
@@ -70,20 +71,18 @@ void TFormDuvavidu::FormCreate()
     Y0 = ((H - 16 - (2 * q + 2 * s)) / 3) * 2 + p + 2 * q + s;
     PunkteFestlegen();
 
-    // The attribution below the figure.
-    PanelDuvavidu = new TPanel(this);
-    PanelDuvavidu->setGeometry(16, BildHoehe - 201 - 32, 713, 201);
-    PanelDuvavidu->SetzeFarbe(FarbeAus(FarbePanel));
-    RichEditDuvavidu = new TRichEdit(PanelDuvavidu);
-    RichEditDuvavidu->setGeometry(8, 8, 713 - 16, 201 - 16);
-    RichEditDuvavidu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PanelDuvavidu->hide();
+    // The attribution below the figure, in the lower left corner of the drawing surface; a
+    // plain raised panel.
+    PanelDuvavidu = new TTextTafel(this);
+    PanelDuvavidu->SetzeBevel(TBevel::Keine, TBevel::Erhoben, 1);
+    RichEditDuvavidu = PanelDuvavidu->RichEdit;
+    TafelSetzen(PanelDuvavidu, QRect(8, H - 8 - 201, 713, 201));
 
     // The formula panel from 40 points: at most a third of the drawing's width, and clear of the
     // square on c.
     const int drittel = (SpalteLinks - 16) / 3, frei = SpalteLinks - 2 * q - X0 - 32;
     PanelSatzAnpassen(40, false, [drittel, frei](int breite) { return breite > drittel || breite > frei; });
-    PanelSatz->move(SpalteLinks - PanelSatz->width() - 8, S2.y());
+    TafelSetzen(PanelSatz, W - PanelSatz->width(), S2.y() - BildRand);
 
     PanelBeiSchritt(PanelSatz, [](int n) { return n >= 10; }, true);
     PanelBeiSchritt(PanelDuvavidu, [](int n) { return n == 11; }, true);
@@ -365,7 +364,7 @@ void TFormDuvavidu::SchrittZeichnen(int n, bool animiert)
     case 10:
         Block(4);
         Z.ZeichneViereck(I1, I2, I3, I4, 3, FarbeAus(FarbeBlau), clSchwarz, QStringLiteral("a²"));
-        PanelSatz->move(E2.x() - 32, E2.y() + 16);
+        TafelSetzen(PanelSatz, E2.x() - 32 - BildRand, E2.y() + 16 - BildRand);
         break;
     case 11:
         Bei(C, B, TextA, Lage::Rechts, false);

@@ -7,9 +7,9 @@
 
 #include "player/Beweisfenster.h"
 #include "player/TextBlock.h"
+#include "player/TextTafel.h"
 
 class TRichEdit;
-
 class TFormDuvavidu final : public TBeweisFenster {
     Q_OBJECT
 public:
@@ -24,7 +24,7 @@ public:
     QPoint A, B, C;
     QPoint E1, E2, E3, E4, M1, M2, M3, M4, I1, I2, I3, I4, R1, R2, R3, R4, S1, S2, S3, S4;
 
-    TPanel *PanelDuvavidu;
+    TTextTafel *PanelDuvavidu;
     TRichEdit *RichEditDuvavidu;
 
     // The lines of text block 1, 2 or 3 in the current language, and of the formula (block 4).

@@ -1,6 +1,7 @@
 #include "proofs/area/UnitErgaenzung1.h"
 
 #include "player/ZeichenSaetze.h"
+#include "player/DreiQuadrate.h"
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ void TFormErgaenzung1::FormCreate()
     PunkteFestlegen();
 
     PanelSatzAnpassen((SpalteLinks - 16) / 3);
-    PanelSatz->move(16, H / 2);
+    TafelSetzen(PanelSatz, 16 - BildRand, H / 2 - BildRand);
     PanelBeiSchritt(PanelSatz, [this](int s) { return s == SchrittZahl; }, true);
 }
 
@@ -76,18 +77,22 @@ void TFormErgaenzung1::PunkteFestlegen()
 {
     // The moves work on copies: the named points stay where they are put here.
     const int c = SeiteC, h = HoeheH, p = AbschnittP, q = AbschnittQ, x0 = X0, y0 = Y0, h2 = H2;
-    A = QPoint(x0, y0 - c);
-    B = QPoint(x0 + c, y0 - c);
-    C = QPoint(x0 + q, y0 - c - h);
-    D = QPoint(x0, y0);
-    E = QPoint(x0 + c, y0);
-    Ds = QPoint(x0, y0 + c);
-    Es = QPoint(x0 + c, y0 + c);
-    F = QPoint(x0 + q, y0 - h);
-    B1 = QPoint(x0 - h, y0 - q);
-    B2 = QPoint(x0 + q - h, y0 - q - h);
-    A1 = QPoint(x0 + c + h, y0 - p);
-    A2 = QPoint(x0 + q + h, y0 - p - h);
+    // The triangle D E F with its squares; A B C is the same triangle standing on the square's
+    // upper side.
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(x0, y0), *this);
+    const TDreiQuadrate oben = f.Verschoben(QPoint(0, -c));
+    A = oben.A;
+    B = oben.B;
+    C = oben.C;
+    D = f.A;
+    E = f.B;
+    Ds = f.C2;
+    Es = f.C1;
+    F = f.C;
+    B1 = f.B1;
+    B2 = f.B2;
+    A1 = f.A1;
+    A2 = f.A2;
     G = QPoint(x0 - U, y0);
     K = QPoint(x0 + c + V, y0);
     L1 = QPoint(x0 - U - h2, y0 + h2 + c);
@@ -131,11 +136,7 @@ void TFormErgaenzung1::DreieckSchieben(const std::vector<QPoint> &dreieck, TColo
             Z.Polygon(flaeche, flaecheFarbe, clSchwarz, 3);
     };
     a.Zeichnen = [&](const TTeilschritt &t) {
-        QPoint o(Runden(t.Anteil * weg.x()), Runden(t.Anteil * weg.y()));
-        if (std::abs(o.x()) > std::abs(weg.x()))
-            o.setX(weg.x());
-        if (std::abs(o.y()) > std::abs(weg.y()))
-            o.setY(weg.y());
+        const QPoint o = VersatzBegrenzt(t.Anteil, weg);
         for (size_t k = 0; k < jetzt.size(); ++k)
             jetzt[k] = dreieck[k] + o;
         Z.Polygon(jetzt, farbe, clSchwarz, 3);

@@ -1,6 +1,7 @@
 #include "proofs/area/UnitErgaenzung1Echt.h"
 
 #include "player/ZeichenSaetze.h"
+#include "player/DreiQuadrate.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void TFormErgaenzung1Echt::FormCreate()
     PunkteFestlegen();
 
     PanelSatzAnpassen((SpalteLinks - 16) / 3);
-    PanelSatz->move(16, Image1->height() / 2);
+    TafelSetzen(PanelSatz, 16 - BildRand, Image1->height() / 2 - BildRand);
     PanelBeiSchritt(PanelSatz, [](int s) { return s == 10; });
 }
 
@@ -56,28 +57,22 @@ QString TFormErgaenzung1Echt::Titel() const
 void TFormErgaenzung1Echt::PunkteFestlegen()
 {
     const int c = SeiteC, p = AbschnittP, q = AbschnittQ, h = HoeheH, d = D;
-    A = QPoint(X0, Y0);
-    B = QPoint(X0 + c, Y0);
-    C = QPoint(X0 + q, Y0 - h);
-    C1 = QPoint(X0 + c, Y0 + c);
-    C2 = QPoint(X0, Y0 + c);
-    B1 = QPoint(X0 - h, Y0 - q);
-    B2 = QPoint(X0 + q - h, Y0 - h - q);
-    A1 = QPoint(X0 + c + h, Y0 - p);
-    A2 = QPoint(X0 + q + h, Y0 - h - p);
-    const QPoint hoch(0, -d), runter(0, d);
-    Ao = A + hoch;
-    Bo = B + hoch;
-    Co = C + hoch;
-    A1o = A1 + hoch;
-    A2o = A2 + hoch;
-    B1o = B1 + hoch;
-    B2o = B2 + hoch;
-    Au = A + runter;
-    Bu = B + runter;
-    Cu = C + runter;
-    C1u = C1 + runter;
-    C2u = C2 + runter;
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(X0, Y0), *this);
+    std::tie(A, B, C, C1, C2, B1, B2, A1, A2) = f.Ecken();
+    // The triangle with the squares on a and b moves up by d, the square on c with it down by d.
+    const TDreiQuadrate o = f.Verschoben(QPoint(0, -d)), u = f.Verschoben(QPoint(0, d));
+    Ao = o.A;
+    Bo = o.B;
+    Co = o.C;
+    A1o = o.A1;
+    A2o = o.A2;
+    B1o = o.B1;
+    B2o = o.B2;
+    Au = u.A;
+    Bu = u.B;
+    Cu = u.C;
+    C1u = u.C1;
+    C2u = u.C2;
     S = QPoint(X0 + q, Y0 - h - d - c);
     Lo = QPoint(X0 - U, Y0 - d);
     Ro = QPoint(X0 + c + V, Y0 - d);

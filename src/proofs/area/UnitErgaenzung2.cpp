@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "player/ZeichenSaetze.h"
+#include "player/DreiQuadrate.h"
 
 #include <cmath>
 
@@ -76,7 +77,7 @@ void TFormErgaenzung2::FormCreate()
     PunkteFestlegen();
 
     // Placed for its first size, then sized; it keeps that left edge.
-    PanelSatz->setGeometry((X0 - 332) / 2, Y0 - 72 - a - 56, 332, 72);
+    TafelSetzen(PanelSatz, QRect((X0 - 332) / 2 - BildRand, Y0 - 72 - a - 56 - BildRand, 332, 72));
     PanelSatzAnpassen((SpalteLinks - 16) / 3);
     PanelBeiSchritt(PanelSatz, [this](int s) { return s == SchrittZahl; });
 }
@@ -91,13 +92,16 @@ void TFormErgaenzung2::PunkteFestlegen()
 {
     // The moves work on copies: the named points stay where they are put here.
     const int a = SeiteA, b = SeiteB, g = Luecke, x0 = X0, y0 = Y0;
-    C = QPoint(x0, y0);
-    B = QPoint(x0, y0 - a);
-    A = QPoint(x0 + b, y0);
-    K1 = QPoint(x0 + b, y0);
-    K2 = QPoint(x0, y0 - a);
-    K3 = QPoint(x0 + a, y0 - a - b);
-    K4 = QPoint(x0 + a + b, y0 - b);
+    // The triangle with its legs along the axes, the right angle C at the bottom left, and the
+    // square on c: K1 K2 K3 K4.
+    const TDreiQuadrate f = TDreiQuadrate::AnKatheten(QPoint(x0, y0), *this, 1, -1);
+    C = f.C;
+    B = f.B;
+    A = f.A;
+    K1 = f.A;
+    K2 = f.B;
+    K3 = f.C1;
+    K4 = f.C2;
     G1 = QPoint(x0 - a - b - g, y0 - a - b);
     G2 = QPoint(x0 - g, y0 - a - b);
     G3 = QPoint(x0 - g, y0);
@@ -144,10 +148,7 @@ void TFormErgaenzung2::DreieckGleiten(int von, int nach, bool animiert)
     a.Warten = Warten40;
     a.Loeschen = [&] { Dreieck(jetzt, hintergrund, hintergrund, false, false, hintergrund); };
     a.Zeichnen = [&](const TTeilschritt &t) {
-        int f = Runden(t.Anteil * dy);
-        if (std::abs(f) > std::abs(dy))
-            f = dy;
-        jetzt = von + f;
+        jetzt = von + VersatzBegrenzt(t.Anteil, dy);
         Dreieck(jetzt, FarbeAus(FarbeDreieck), hintergrund, false, false, clSchwarz);
         Z.Linie(K2, K1, clSchwarz, 3);
     };
@@ -171,11 +172,7 @@ std::vector<QPoint> TFormErgaenzung2::Schieben(const std::vector<QPoint> &v, QPo
     if (wZuerst)
         a.Fest = hinten;
     a.Zeichnen = [&](const TTeilschritt &t) {
-        QPoint o(Runden(t.Anteil * weg.x()), Runden(t.Anteil * weg.y()));
-        if (std::abs(o.x()) > std::abs(weg.x()))
-            o.setX(weg.x());
-        if (std::abs(o.y()) > std::abs(weg.y()))
-            o.setY(weg.y());
+        const QPoint o = VersatzBegrenzt(t.Anteil, weg);
         jetzt = Plus(v, o);
         if (jetzt.size() == 4)
             Z.ZeichneViereck(jetzt[0], jetzt[1], jetzt[2], jetzt[3], 3, farbe, clSchwarz, text);

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "player/Flaechen.h"
+#include "player/DreiQuadrate.h"
 #include "player/Winkel.h"
 #include "player/ZeichenSaetze.h"
 
@@ -63,7 +64,7 @@ void TFormErgaenzung3::FormCreate()
 
     // The formula panel between B and the control column, shown with the last step.
     PanelSatzAnpassen(80, false, [this](int breite) { return breite > SpalteLinks - B.x() - 80; });
-    PanelSatz->move((SpalteLinks + B.x() - PanelSatz->width()) / 2, H / 2 + 64);
+    TafelSetzen(PanelSatz, (SpalteLinks + B.x() - PanelSatz->width()) / 2 - BildRand, H / 2 + 64 - BildRand);
     PanelBeiSchritt(PanelSatz, [this](int s) { return s == SchrittZahl; }, true);
 }
 
@@ -76,29 +77,22 @@ QString TFormErgaenzung3::Titel() const
 void TFormErgaenzung3::PunkteFestlegen()
 {
     const int c = SeiteC, h = HoeheH, p = AbschnittP, q = AbschnittQ, x0 = X0, y0 = Y0;
-    A = QPoint(x0, y0);
-    B = QPoint(x0 + c, y0);
-    C = QPoint(x0 + q, y0 - h);
-    C1 = QPoint(x0 + c, y0 + c);
-    C2 = QPoint(x0, y0 + c);
-    B1 = QPoint(x0 - h, y0 - q);
-    B2 = QPoint(x0 - h + q, y0 - h - q);
-    A1 = QPoint(x0 + c + h, y0 - p);
-    A2 = QPoint(x0 + c + h - p, y0 - h - p);
-    const QPoint hoch(-c, -h), runter(c, h);
-    Ao = A + hoch;
-    Bo = B + hoch;
-    Co = C + hoch;
-    B1o = B1 + hoch;
-    B2o = B2 + hoch;
-    A1o = A1 + hoch;
-    A2o = A2 + hoch;
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(x0, y0), *this);
+    std::tie(A, B, C, C1, C2, B1, B2, A1, A2) = f.Ecken();
+    const TDreiQuadrate o = f.Verschoben(QPoint(-c, -h)), u = f.Verschoben(QPoint(c, h));
+    Ao = o.A;
+    Bo = o.B;
+    Co = o.C;
+    B1o = o.B1;
+    B2o = o.B2;
+    A1o = o.A1;
+    A2o = o.A2;
     Eo = QPoint(x0 - c + q, y0 - c - 2 * h);
     Fo = QPoint(x0 - c + p, y0);
-    Au = A + runter;
-    Bu = B + runter;
-    C1u = C1 + runter;
-    C2u = C2 + runter;
+    Au = u.A;
+    Bu = u.B;
+    C1u = u.C1;
+    C2u = u.C2;
     Cu = QPoint(x0 + c + q, y0);
     Ql = QPoint(x0 + c - h, y0 + h + p);
     Qr = QPoint(x0 + 2 * c + h, y0 + h + q);

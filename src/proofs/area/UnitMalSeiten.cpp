@@ -4,6 +4,7 @@
 #include "player/Geschichte.h"
 #include "player/Gleichung.h"
 #include "player/TextBlock.h"
+#include "player/TextTafel.h"
 
 #include <array>
 #include <cmath>
@@ -70,16 +71,13 @@ void TFormMalSeiten::FormCreate()
     PunkteFestlegen();
 
     PanelSatzAnpassen((SpalteLinks - 16) / 3);
-    PanelSatz->move((W / 2 - PanelSatz->width() - 32) / 2, Y[0]);
+    TafelSetzen(PanelSatz, (W / 2 - PanelSatz->width() - 32) / 2 - BildRand, Y[0] - BildRand);
 
-    PanelBemerkung = new TPanel(this);
-    PanelBemerkung->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    PanelBemerkung->SetzeFarbe(FarbeAus(FarbePanel));
-    RichEdit1 = new TRichEdit(PanelBemerkung);
-    const int breite = Minimum(SpalteLinks - 32, 1200), hoehe = BildHoehe / 3;
-    PanelBemerkung->setGeometry((SpalteLinks - breite) / 2, 24, breite, hoehe);
-    RichEdit1->setGeometry(8, 8, breite - 16, hoehe - 16);
-    PanelBemerkung->hide();
+    // The remark centred over the drawing surface, 8 pixels from its sides at the least.
+    PanelBemerkung = new TTextTafel(this, TTextTafel::TArt::Bemerkung);
+    RichEdit1 = PanelBemerkung->RichEdit;
+    const int breite = Minimum(W - 16, 1200), hoehe = BildHoehe / 3;
+    TafelSetzen(PanelBemerkung, QRect((W - breite) / 2, 16, breite, hoehe));
 
     PanelBeiSchritt(PanelSatz, [](int s) { return s >= 7; }, true);
     PanelBeiSchritt(PanelBemerkung, [](int s) { return s == 8; }, true);
@@ -280,26 +278,13 @@ void TFormMalSeiten::Spiegeln(bool animiert)
         QPoint *ecke[3] = {&T[3], &U[3], &V[3]};
         for (int i = 0; i < 3; ++i) {
             const int weg = 2 * (start[size_t(i)].x() - d);
-            int o = Runden(s.Anteil * weg);
-            if (std::abs(o) > std::abs(weg))
-                o = weg;
-            ecke[i]->setX(start[size_t(i)].x() - o);
+            ecke[i]->setX(start[size_t(i)].x() - VersatzBegrenzt(s.Anteil, weg));
         }
         seiteGezeichnet = s.I < n / 2 && s.I < s.N;
         ZeichneDreieck(T[3], U[3], V[3], true, seiteGezeichnet, tc, ta, tb);
     };
     anim.Danach = [&] {
-        TCanvas &k = Leinwand();
-        k.Pen.Stil = TStiftStil::StrichPunkt;
-        k.Pen.Breite = 1;
-        k.Pen.Farbe = clPurpur;
-        k.Brush.Stil = TPinselStil::Leer;
-        for (int x = d - 1; x <= d + 1; ++x) {
-            k.MoveTo(x, start[2].y() - 24);
-            k.LineTo(x, start[0].y() + 12);
-        }
-        k.Pen.Stil = TStiftStil::Solid;
-        k.Brush.Stil = TPinselStil::Solid;
+        Z.ZeichneDreifachLinie(QPoint(d, start[2].y() - 24), QPoint(d, start[0].y() + 12), clPurpur, TStiftStil::StrichPunkt);
     };
     Anim.Abspielen(anim, animiert);
     // The axis goes; the copy is drawn again where it crossed it, with its labels.
@@ -324,15 +309,7 @@ void TFormMalSeiten::Anlegen(int k, bool umU, double theta, QPoint ziel, const Q
     std::vector<TStueck> stuecke{st};
     TBewegungsOptionen o;
     Anim.Bewegen(stuecke, SchritteAnlegen(k, Tempo()), animiert, o, Warten200, [&](std::vector<TStueck> &, double t) {
-        double beta = theta * t;
-        if (std::abs(beta) > std::abs(theta))
-            beta = theta;
-        int dx = Runden(t * weg.x()), dy = Runden(t * weg.y());
-        if (std::abs(dx) > std::abs(weg.x()))
-            dx = weg.x();
-        if (std::abs(dy) > std::abs(weg.y()))
-            dy = weg.y();
-        const std::vector<QPoint> p = polar.Punkte(beta, 1.0, QPoint(dx, dy));
+        const std::vector<QPoint> p = polar.Punkte(WinkelBegrenzt(t, theta), 1.0, VersatzBegrenzt(t, weg));
         T[k] = p[0];
         U[k] = p[1];
         V[k] = p[2];
@@ -460,9 +437,7 @@ void TFormMalSeiten::SchrittZeichnen(int n, bool animiert)
         Masslinie(V[1], V[3], QStringLiteral("a²"), true);
         Masslinie(V[2], V[3], QStringLiteral("b²"), true);
         Masslinie(T[3], U[3], QStringLiteral("c²"), false);
-        const QPoint bild = Image1->pos();
-        PanelSatz->move(bild.x() + (T[3].x() + U[3].x() - PanelSatz->width()) / 2,
-                        bild.y() + V[3].y() - PanelSatz->height() - 88);
+        TafelSetzen(PanelSatz, (T[3].x() + U[3].x() - PanelSatz->width()) / 2, V[3].y() - PanelSatz->height() - 88);
         break;
     }
     case 8:

@@ -9,6 +9,7 @@
 #include "player/DreieckMasse.h"
 #include "player/Rechts.h"
 #include "player/TextBlock.h"
+#include "player/TextTafel.h"
 #include "player/Winkel.h"
 
 class TFormMalSeiten final : public TBeweisFenster, public TDreieckMasse<3, 4, 5> {
@@ -27,7 +28,7 @@ public:
     // Whether copy 3 has been reflected (its T is then the right end of its base).
     bool Gespiegelt = false;
 
-    TPanel *PanelBemerkung;
+    TTextTafel *PanelBemerkung;
     TRichEdit *RichEdit1;
 
     // The scale for a drawing surface of w x h pixels (at least 1).

@@ -1,6 +1,7 @@
 #include "proofs/area/UnitPark.h"
 
 #include "player/Geschichte.h"
+#include "player/TextTafel.h"
 #include "player/Winkel.h"
 #include "player/ZeichenSaetze.h"
 
@@ -59,19 +60,17 @@ void TFormPark::FormCreate()
     Y0 = (Hh - (SeiteC + HoeheH + AbschnittQ) - 48) / 2 + AbschnittQ + HoeheH;
     PunkteFestlegen();
 
-    // The formula panel between B and the control column, level with the top of the square on b.
+    // The formula panel centred between B and the right edge of the drawing surface, level with
+    // the top of the square on b.
     PanelSatzAnpassen(80, false, [this, W](int breite) { return breite > Minimum(SpalteLinks - B.x() - 64, W / 3); });
-    PanelSatz->move((SpalteLinks + B.x() - PanelSatz->width()) / 2, Y0 - AbschnittQ);
+    TafelSetzen(PanelSatz, (W + B.x() - PanelSatz->width()) / 2, Y0 - AbschnittQ - BildRand);
 
-    // The attribution right of the square on c, below the hypotenuse.
-    PanelPark = new TPanel(this);
-    PanelPark->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    PanelPark->SetzeFarbe(FarbeAus(FarbePanel));
-    RichEditPark = new TRichEdit(PanelPark);
-    const int breite = Minimum(SpalteLinks - (X0 + SeiteC) - 24, 800);
-    PanelPark->setGeometry((SpalteLinks + X0 + SeiteC - breite) / 2 + Image1->x(), Image1->y() + Y0 + 8, breite, 265);
-    RichEditPark->setGeometry(8, 8, breite - 16, 265 - 16);
-    PanelPark->hide();
+    // The attribution right of the square on c, below the hypotenuse: centred between the square
+    // and the right edge of the drawing surface.
+    PanelPark = new TTextTafel(this);
+    RichEditPark = PanelPark->RichEdit;
+    const int breite = Minimum(W - (X0 + SeiteC) - 8, 800);
+    TafelSetzen(PanelPark, QRect((W + X0 + SeiteC - breite) / 2, Y0 + 8, breite, 265));
 
     // Step 15 shows the formula, step 16 the attribution as well; both also after a replay.
     PanelBeiSchritt(PanelSatz, [](int s) { return s >= 15; }, true);

@@ -9,6 +9,7 @@
 #include "player/Beweisfenster.h"
 #include "player/DreieckMasse.h"
 #include "player/Flaechen.h"
+#include "player/TextTafel.h"
 
 #include <array>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     std::array<TTeildreieck, 8> TB, TC;
     TSchnitte Schnitte;
 
-    TPanel *PanelPark;
+    TTextTafel *PanelPark;
     TRichEdit *RichEditPark;
 
     // The scale for a drawing surface hoehe pixels high (at least 1).

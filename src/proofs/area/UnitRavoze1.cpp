@@ -35,7 +35,7 @@ void TFormRavoze1::FormCreate()
     const int breite = Minimum(SpalteLinks - 32, 960);
     PanelRavoze->Aufteilen({.Rand = 8, .Luecke = 8, .Oben = -1, .Rahmen = {133, 165}, .FreiUnter = 72, .Bildrand = {4, 4, 4, 4},
                             .NameHoehe = 25, .NameAbstand = 3, .NameEinzugLinks = 0, .NameEinzugRechts = 0});
-    PanelRavoze->Platzieren((BitBtnBeenden->x() - breite) / 2, 32, breite, Image1->height() - 40);
+    TafelSetzen(PanelRavoze, QRect((BitBtnBeenden->x() - breite) / 2 - BildRand, 32 - BildRand, breite, Image1->height() - 40));
 
     Anfangszustand(false);
     PanelSatzAnpassen(40, false, [this](int w) { return w > X0 - 64; });
@@ -100,7 +100,7 @@ void TFormRavoze1::PunkteFestlegen()
 void TFormRavoze1::PanelSatzSetzen()
 {
     // Centred left of the full figure, a quarter of c below AB of the figure drawn at this step.
-    PanelSatz->move(SatzLinks, SeiteC / 4 + Y0);
+    TafelSetzen(PanelSatz, SatzLinks - BildRand, SeiteC / 4 + Y0 - BildRand);
 }
 
 void TFormRavoze1::TexteSchreiben()
@@ -153,62 +153,16 @@ void TFormRavoze1::Viereck(const std::vector<QPoint> &P, const TFarbe &fuell, co
     ZeichneFlaeche(Z, P, FarbeAus(fuell), clSchwarz, text, FarbeText, 3);
 }
 
-void TFormRavoze1::Dreieck(bool beschriftet, int radius)
+TZerlegungsbild TFormRavoze1::Zerlegungsbild() const
 {
-    if (beschriftet)
-        Z.ZeichneDreieck(A, B, C, 3, FarbeBeschriftung, FarbeAus(FarbeDreieck), clSchwarz, QStringLiteral("c"),
-                         QStringLiteral("b"), QStringLiteral("a"));
-    else
-        Z.Polygon({A, B, C}, FarbeAus(FarbeDreieck), clSchwarz, 3);
-    Z.ZeichneRechterWinkel(A, C, B, clSchwarz, radius);
-}
-
-void TFormRavoze1::ZeichneStandbildTeile(int paar)
-{
-    Dreieck(true, 32);
-    Viereck({A, B, D, E}, FarbeHellblau);
-    Viereck({A, F, G, C}, FarbeHellblau);
-    ZeichneSchnitte(Z, Schnitte);
-    // The pair that moves, then the pairs already shown.
-    Viereck(Platz[paar], FarbeRot);
-    Viereck(Stueck[paar], FarbeGruen);
-    for (int k = 0; k < paar; ++k) {
-        Viereck(Platz[k], FarbeRot);
-        Viereck(Stueck[k], FarbeGruen);
-    }
-}
-
-void TFormRavoze1::ZeichneStandbildQuadrat()
-{
-    Dreieck(false, 32);
-    Viereck({A, B, D, E}, FarbeRot);
-    Viereck({A, F, G, C}, FarbeGruen);
-    Viereck({B, H, K, C}, FarbeBlau);
-    ZeichneSchnitte(Z, Schnitte);
+    return {A, B, C, D, E, F, G, H, K, Schnitte, Platz, Stueck, 3};
 }
 
 void TFormRavoze1::ZeichneSchlussbild()
 {
     PunkteFestlegen();
     Z.Leeren(FarbeAus(FarbeHintergrund));
-    Dreieck(false, 20);
-    Viereck({A, B, D, E}, FarbeRot);
-    Viereck({A, F, G, C}, FarbeGruen);
-    Viereck({B, H, K, C}, FarbeBlau);
-    ZeichneSchnitte(Z, Schnitte);
-}
-
-void TFormRavoze1::QuadrateAufhellen(bool animiert)
-{
-    TUmfaerbOptionen o;
-    o.Warten = Warten120;
-    o.Breite = 3;
-    o.Danach = [this] { ZeichneSchnitte(Z, Schnitte); };
-    FlaechenUmfaerben(*this,
-                      {{{A, B, D, E}, FarbeRot, FarbeHellblau, {}},
-                       {{A, F, G, C}, FarbeGruen, FarbeHellblau, {}},
-                       {{B, H, K, C}, FarbeBlau, FarbeHellblau, {}}},
-                      animiert, o);
+    ZerlegungDreiQuadrate(Z, Zerlegungsbild(), 20);
 }
 
 // The place and the piece turn light red together; then two copies of them meet halfway.
@@ -235,7 +189,7 @@ void TFormRavoze1::SchrittZeichnen(int n, bool animiert)
     switch (n) {
     case 0:
         Z.Leeren(FarbeAus(FarbeHintergrund));
-        Dreieck(true, 32);
+        ZerlegungDreieck(Z, Zerlegungsbild(), true, 32);
         break;
     case 1:
         Viereck({A, B, D, E}, FarbeRot, QStringLiteral("c²"));
@@ -268,18 +222,18 @@ void TFormRavoze1::SchrittZeichnen(int n, bool animiert)
         Bei(G, N, ba, Lage::ObenLinks);
         break;
     case 3:
-        QuadrateAufhellen(animiert);
+        ZerlegungQuadrateAufhellen(*this, Zerlegungsbild(), animiert);
         break;
     case 4:
     case 5:
     case 6:
     case 7: {
         const int paar = n - 4;
-        PaarZeigen(Platz[paar], Stueck[paar], [this, paar] { ZeichneStandbildTeile(paar); }, false, true, animiert);
+        PaarZeigen(Platz[paar], Stueck[paar], [this, paar] { ZerlegungStandbildTeile(Z, Zerlegungsbild(), paar); }, false, true, animiert);
         break;
     }
     case 8:
-        PaarZeigen(QuadratPlatz, QuadratA, [this] { ZeichneStandbildQuadrat(); }, true, false, animiert);
+        PaarZeigen(QuadratPlatz, QuadratA, [this] { ZerlegungDreiQuadrate(Z, Zerlegungsbild(), 32); }, true, false, animiert);
         // The copy of the square on a passes over the label below B-H on its way; it stays.
         Bei(B, H, a, Lage::UntenRechts);
         break;

@@ -44,11 +44,8 @@ protected:
 private:
     void Bei(QPoint P, QPoint Q, const QString &text, TLage lage, bool loeschen = false);
     void Viereck(const std::vector<QPoint> &P, const TFarbe &fuell, const QString &text = {});
-    void Dreieck(bool beschriftet, int radius);
-    void ZeichneStandbildTeile(int paar);
-    void ZeichneStandbildQuadrat();
+    TZerlegungsbild Zerlegungsbild() const;
     void ZeichneSchlussbild();
-    void QuadrateAufhellen(bool animiert);
     void PaarZeigen(const std::vector<QPoint> &platz, const std::vector<QPoint> &stueck, std::function<void()> szene,
                     bool loeschen, bool geglaettet, bool animiert);
     void PanelSatzSetzen();

@@ -1,6 +1,7 @@
 #include "proofs/area/UnitRedazo.h"
 
 #include "player/Flaechen.h"
+#include "player/DreiQuadrate.h"
 
 #include <cmath>
 
@@ -11,13 +12,13 @@ void TFormRedazo::FormCreate()
     PanelRedazo = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_redazo.jpg"), QStringLiteral("Redazo "));
     // 777 x 225 under the figure; on a narrow window it keeps within the drawing area.
     const int breite = Minimum(777, SpalteLinks - 16);
-    PanelRedazo->Platzieren(Maximum(8, (SpalteLinks - breite) / 2), Image1->height() - 225, breite, 225);
+    TafelSetzen(PanelRedazo, QRect(Maximum(8, (SpalteLinks - breite) / 2) - BildRand, Image1->height() - 225 - BildRand, breite, 225));
 
     Anfangszustand(true);
 
     // The formula panel beside the full-size figure, right of the square on a.
     PanelSatzAnpassen(Minimum(SpalteLinks - B.x() - 32, Image1->width() / 3));
-    PanelSatz->move((SpalteLinks + B.x() - PanelSatz->width()) / 2, Maximum(0, A2.y() - PanelSatz->height() - 32));
+    TafelSetzen(PanelSatz, (SpalteLinks + B.x() - PanelSatz->width()) / 2 - BildRand, Maximum(0, A2.y() - PanelSatz->height() - 32) - BildRand);
 
     // Step 12 shows the formula panel at its end, step 13 keeps it; whatever draws a step
     // again (language, step back) keeps it visible.
@@ -54,20 +55,13 @@ void TFormRedazo::Anfangszustand(bool voll)
 
 void TFormRedazo::PunkteFestlegen()
 {
-    const int c = SeiteC, p = AbschnittP, q = AbschnittQ, h = HoeheH, x0 = X0, y0 = Y0;
-    A = QPoint(x0, y0);
-    B = QPoint(x0 + c, y0);
-    C = QPoint(x0 + q, y0 - h);
-    C1 = QPoint(x0 + c, y0 + c);
-    C2 = QPoint(x0, y0 + c);
-    B1 = QPoint(x0 - h, y0 - q);
-    B2 = QPoint(x0 + q - h, y0 - q - h);
-    A1 = QPoint(x0 + c + h, y0 - p);
-    A2 = QPoint(x0 + q + h, y0 - p - h);
-    H = QPoint(x0 + q, y0);
-    H2 = QPoint(x0 + q, y0 + c);
-    L1 = QPoint(x0 + q, y0 - q - h - 20);
-    L2 = QPoint(x0 + q, y0 + c + 20);
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(X0, Y0), *this);
+    std::tie(A, B, C, C1, C2, B1, B2, A1, A2) = f.Ecken();
+    H = f.H;
+    H2 = f.H2;
+    // The altitude's line reaches 20 pixels past the top of the square on b and past H2.
+    L1 = QPoint(H.x(), f.B2.y() - 20);
+    L2 = H2 + QPoint(0, 20);
 }
 
 void TFormRedazo::TexteSchreiben()

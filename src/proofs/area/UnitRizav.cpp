@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "player/Flaechen.h"
 #include "player/Geschichte.h"
+#include "player/TextTafel.h"
 #include "player/ZeichenSaetze.h"
 
 #include <cmath>
@@ -62,16 +63,14 @@ void TFormRizav::FormCreate()
 
     const int erlaubt = SpalteLinks - X0 - c - 48;
     PanelSatzAnpassen(80, false, [erlaubt](int breite) { return breite > erlaubt; });
-    PanelSatz->move((SpalteLinks + Image1->x() + X0 + c - PanelSatz->width()) / 2, Image1->y() + Y0 + c / 4);
+    // The formula centred between the figure's right edge and the right edge of the drawing
+    // surface; the attribution centred over the drawing surface.
+    TafelSetzen(PanelSatz, (W + BildRand + X0 + c - PanelSatz->width()) / 2, Y0 + c / 4);
 
-    PanelRizav = new TPanel(this);
-    PanelRizav->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    PanelRizav->SetzeFarbe(FarbeAus(FarbePanel));
-    const int breite = Minimum(SpalteLinks - 16, 800);
-    PanelRizav->setGeometry((SpalteLinks - breite) / 2, 64, breite, 233);
-    RichEditRizav = new TRichEdit(PanelRizav);
-    RichEditRizav->setGeometry(8, 8, breite - 16, 233 - 16);
-    PanelRizav->hide();
+    PanelRizav = new TTextTafel(this);
+    RichEditRizav = PanelRizav->RichEdit;
+    const int breite = Minimum(W, 800);
+    TafelSetzen(PanelRizav, QRect((W - breite) / 2, 56, breite, 233));
 
     // Step 11 shows the formula at its end, step 12 keeps it and adds the attribution.
     PanelBeiSchritt(PanelSatz, [](int s) { return s >= 11; }, true);

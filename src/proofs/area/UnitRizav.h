@@ -6,13 +6,13 @@
 
 #include "player/Beweisfenster.h"
 #include "player/DreieckMasse.h"
+#include "player/TextTafel.h"
 
 #include <array>
 #include <functional>
 #include <vector>
 
 class TRichEdit;
-
 class TFormRizav final : public TBeweisFenster, public TDreieckMasse<5, 12, 13> {
     Q_OBJECT
 public:
@@ -27,7 +27,7 @@ public:
     // Where the square of side a ended (BO, U, PunktZ, V moved by B - PunktZ).
     std::vector<QPoint> QuadratAEnde;
 
-    TPanel *PanelRizav;
+    TTextTafel *PanelRizav;
     TRichEdit *RichEditRizav;
 
     static int EinheitFuer(int spalteLinks, int hoehe);

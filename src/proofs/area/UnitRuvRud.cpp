@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "player/Geschichte.h"
+#include "player/TextTafel.h"
 #include "player/Winkel.h"
 #include "player/ZeichenSaetze.h"
 
@@ -89,13 +90,10 @@ void TFormRuvRud::FormCreate()
     // pixels short of the grid and the texts, so that the square of side a + b, the equations
     // and the formula stay in view.
     const int breite = Minimum(PanelBreite, Minimum(X0, TextLinks) - 16);
-    PanelRuvRud = new TPanel(this);
-    PanelRuvRud->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    PanelRuvRud->SetzeFarbe(FarbeAus(FarbePanel));
-    PanelRuvRud->setGeometry(16, H - PanelHoehe, breite, PanelHoehe);
-    RichEditRuvRud = new TRichEdit(PanelRuvRud);
-    RichEditRuvRud->setGeometry(8, 8, breite - 16, PanelHoehe - 16);
-    PanelRuvRud->hide();
+    auto *geschichte = new TTextTafel(this);
+    PanelRuvRud = geschichte;
+    RichEditRuvRud = geschichte->RichEdit;
+    TafelSetzen(PanelRuvRud, QRect(8, H - 8 - PanelHoehe, breite, PanelHoehe));
 
     // Step 14 sizes and places the formula panel; it shows once that step is drawn.
     LabelTest->setFont(SchriftPunkte(SatzSchrift, false));
@@ -282,13 +280,7 @@ void TFormRuvRud::KleineWinkel(int k)
 // The tangent lengths b - r and a - r on the sides and r on the legs at C.
 void TFormRuvRud::Abschnitte(int k)
 {
-    const TInkreis &i = K[size_t(k)];
-    Bei(A[k], i.Tb, TextBR, Lage::ObenLinks);
-    Bei(A[k], i.Tc, TextBR, Lage::Unten);
-    Bei(B[k], i.Ta, TextAR, Lage::ObenRechts);
-    Bei(B[k], i.Tc, TextAR, Lage::Unten);
-    Bei(i.Tb, C[k], TextR, Lage::ObenLinks);
-    Bei(i.Ta, C[k], TextR, Lage::ObenRechts);
+    InkreisAbschnitte(Z, K[size_t(k)], A[k], B[k], C[k], clKastanie);
 }
 
 void TFormRuvRud::DreiecksBeschriftungLoeschen(int k)
@@ -385,11 +377,11 @@ QRect TFormRuvRud::SatzPlatz()
     PanelSatzAnpassen(SatzSchrift, false,
                       [&](int breite) { return breite > W - X0 - 32 || LabelTest->height() > hoehe; });
     const int w = LabelTest->width(), h = LabelTest->height();
-    int oben = (H + y7 + 2 * zh - h + 24) / 2;
+    int oben = (H + y7 + 2 * zh - h + 24) / 2 - BildRand;
     // At the least font size the panel may be taller than the room below the texts; it stays
     // on the drawing surface all the same.
-    oben = qMin(oben, Image1->y() + H - PanelSatz->height());
-    return QRect(QPoint((W + X0 - w) / 2, oben), PanelSatz->size());
+    oben = qMin(oben, H - PanelSatz->height());
+    return QRect(QPoint((W + X0 - w) / 2 - BildRand, oben), PanelSatz->size());
 }
 
 // ---------------------------------------------------------------- steps
@@ -523,7 +515,7 @@ void TFormRuvRud::SchrittZeichnen(int n, bool animiert)
         Winkelboegen();
         // The five pieces of one triangle fill a rectangle r × (a + b - r): of the triangle's area.
         Z.ZeichneViereck(g(0, 4), g(1, 4), g(1, 1), g(0, 1), 3, dreieck, clSchwarz, {});
-        PanelSatz->setGeometry(SatzPlatz());
+        TafelSetzen(PanelSatz, SatzPlatz());
         break;
     }
     default:

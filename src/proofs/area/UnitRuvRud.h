@@ -11,6 +11,7 @@
 #include "player/Gleichung.h"
 #include "player/Inkreis.h"
 #include "player/TextBlock.h"
+#include "player/TextTafel.h"
 
 #include <array>
 #include <vector>
@@ -38,13 +39,13 @@ public:
     // The top of text block k (1..7), set by the step that first writes it.
     std::array<int, 8> TextY{};
 
-    TPanel *PanelRuvRud;
+    TPanel *PanelRuvRud; // the history, a TTextTafel
     TRichEdit *RichEditRuvRud;
 
     // Text block k (1..7) in the current language, its first line's top at (x, y).
     TTextBlock Block(int k, int x, int y);
-    // Where the formula panel goes for the last steps, at the font size that fits below the
-    // last text block; sets the panel's font and size.
+    // Where the formula panel goes for the last steps (canvas coordinates), at the font size that
+    // fits below the last text block; sets the panel's font and size.
     QRect SatzPlatz();
 
 protected:

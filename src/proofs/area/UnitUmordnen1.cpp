@@ -75,9 +75,10 @@ void TFormUmordnen1::FormCreate()
     QFont schrift = SchriftPunkte(28, true);
     schrift.setPixelSize(37);
     PanelSatz->setFont(schrift);
-    const int links = qMax(Image1->x(), qMin(SatzLinks, Image1->x() + W - SatzBreite));
-    const int oben = qMax(Image1->y(), qMin(SatzOben, Image1->y() + H - SatzHoehe));
-    PanelSatz->setGeometry(links, oben, SatzBreite, SatzHoehe);
+    PanelSatz->setGeometry(SatzLinks, SatzOben, SatzBreite, SatzHoehe);
+    QRect satz = TafelImBild(PanelSatz);
+    satz.moveTo(qMax(0, qMin(satz.x(), W - SatzBreite)), qMax(0, qMin(satz.y(), H - SatzHoehe)));
+    TafelSetzen(PanelSatz, satz);
     PanelBeiSchritt(PanelSatz, [this](int s) { return s == SchrittZahl; }, true);
 }
 
@@ -234,26 +235,6 @@ TStueck DreieckStueck(TZeichner &Z, const std::vector<QPoint> &P)
 
 } // namespace
 
-void TFormUmordnen1::Schieben(std::vector<TStueck> &st, const std::vector<QPoint> &wege, int n, bool animiert,
-                              TBewegungsOptionen &o, TWarteFormel warten)
-{
-    std::vector<std::vector<QPoint>> start;
-    for (const TStueck &s : st)
-        start.push_back(s.P);
-    Anim.Bewegen(st, n, animiert, o, warten, [&](std::vector<TStueck> &stuecke, double anteil) {
-        for (size_t j = 0; j < stuecke.size(); ++j) {
-            const QPoint w = wege[j];
-            int dx = Runden(anteil * w.x()), dy = Runden(anteil * w.y());
-            if (std::abs(dx) > std::abs(w.x()))
-                dx = w.x();
-            if (std::abs(dy) > std::abs(w.y()))
-                dy = w.y();
-            for (size_t k = 0; k < stuecke[j].P.size(); ++k)
-                stuecke[j].P[k] = start[j][k] + QPoint(dx, dy);
-        }
-    });
-}
-
 // A light-red triangle moved over the cover: erased in the cover's colour, the light-blue
 // polygon fest drawn before it, and the cover's edge along rand drawn again after it.
 void TFormUmordnen1::DreieckVerschieben(std::vector<QPoint> &dreieck, QPoint weg, const std::vector<QPoint> &fest,
@@ -273,7 +254,8 @@ void TFormUmordnen1::DreieckVerschieben(std::vector<QPoint> &dreieck, QPoint weg
         k.Polygon(Rechteckecken(P[0][3], P[3][0]));
         k.Brush.Stil = TPinselStil::Solid;
     };
-    Schieben(st, {weg}, Schritte(weg.y() < 0 ? 8 : 10, Tempo()), animiert, o, Warten200);
+    o.Warten = Warten200;
+    AnimZusammensetzen(*this, st, {weg}, Schritte(weg.y() < 0 ? 8 : 10, Tempo()), animiert, o);
     dreieck = st[0].P;
 }
 
@@ -305,8 +287,9 @@ void TFormUmordnen1::SchrittZeichnen(int n, bool animiert)
             st.push_back(DreieckStueck(Z, {F1, F2, F0}));
         }
         TBewegungsOptionen o;
-        Schieben(st, {{-d, 0}, {-d, 0}, {-d, 0}, {d, 0}, {d, 0}, {d, 0}}, Schritte(2, Tempo()), animiert, o,
-                 Warten80);
+        o.Warten = Warten80;
+        AnimZusammensetzen(*this, st, {{-d, 0}, {-d, 0}, {-d, 0}, {d, 0}, {d, 0}, {d, 0}}, Schritte(2, Tempo()),
+                           animiert, o);
         F1 = st[2].P[0], F2 = st[2].P[1], F0 = st[2].P[2];
         G1 = st[5].P[0], G2 = st[5].P[1], G0 = st[5].P[2];
         AussenBeschriftung();
@@ -322,7 +305,9 @@ void TFormUmordnen1::SchrittZeichnen(int n, bool animiert)
             QuadrateRechts();
             QuadrateLinks();
         };
-        Schieben(st, {{-a, -(b + a + a / 4)}, {0, a + a / 4}}, Schritte(3, Tempo()), animiert, o, Warten200);
+        o.Warten = Warten200;
+        AnimZusammensetzen(*this, st, {{-a, -(b + a + a / 4)}, {0, a + a / 4}}, Schritte(3, Tempo()), animiert,
+                           o);
         G1 = st[0].P[0], G2 = st[0].P[1], G0 = st[0].P[2];
         F1 = st[1].P[0], F2 = st[1].P[1], F0 = st[1].P[2];
         WartendeDreiecke();
@@ -338,7 +323,8 @@ void TFormUmordnen1::SchrittZeichnen(int n, bool animiert)
             QuadrateRechts();
             QuadrateLinks();
         };
-        Schieben(st, {{0, Y0 + a}, {0, Y0 + a}}, Schritte(4, Tempo()), animiert, o, Warten120);
+        o.Warten = Warten120;
+        AnimZusammensetzen(*this, st, {{0, Y0 + a}, {0, Y0 + a}}, Schritte(4, Tempo()), animiert, o);
         VorhangRechts[0] = st[0].P[0], VorhangRechts[1] = st[0].P[2];
         VorhangLinks[0] = st[1].P[0], VorhangLinks[1] = st[1].P[2];
         break;
@@ -350,7 +336,8 @@ void TFormUmordnen1::SchrittZeichnen(int n, bool animiert)
             Rechteck(VorhangRechts[0], VorhangRechts[1], {}, FarbeAus(FarbeHellgruen));
             Rechteck(P[0][1], P[1][0], a2, FarbeAus(FarbeBlau));
         };
-        Schieben(st, {{-a, 0}}, Schritte(5, Tempo()), animiert, o, Warten200);
+        o.Warten = Warten200;
+        AnimZusammensetzen(*this, st, {{-a, 0}}, Schritte(5, Tempo()), animiert, o);
         break;
     }
     case 6: {
@@ -412,7 +399,8 @@ void TFormUmordnen1::SchrittZeichnen(int n, bool animiert)
             QuadratC();
             QuadrateLinks();
         };
-        Schieben(st, {{0, -f}, {0, -f}}, Schritte(12, Tempo()), animiert, o, Warten120);
+        o.Warten = Warten120;
+        AnimZusammensetzen(*this, st, {{0, -f}, {0, -f}}, Schritte(12, Tempo()), animiert, o);
         VorhangRechts[0] = st[0].P[0], VorhangRechts[1] = st[0].P[2];
         VorhangLinks[0] = st[1].P[0], VorhangLinks[1] = st[1].P[2];
         // Their outlines reach a pixel into the picture: the covers leave background behind.
@@ -429,7 +417,9 @@ void TFormUmordnen1::SchrittZeichnen(int n, bool animiert)
             QuadratC();
             QuadrateLinks();
         };
-        Schieben(st, {{0, a + a / 4}, {0, -(a + a / 4)}}, Schritte(13, Tempo()), animiert, o, Warten200);
+        o.Warten = Warten200;
+        AnimZusammensetzen(*this, st, {{0, a + a / 4}, {0, -(a + a / 4)}}, Schritte(13, Tempo()), animiert,
+                           o);
         G1 = st[0].P[0], G2 = st[0].P[1], G0 = st[0].P[2];
         F1 = st[1].P[0], F2 = st[1].P[1], F0 = st[1].P[2];
         break;

@@ -56,9 +56,6 @@ private:
     void QuadratC();
     void AussenBeschriftung();
     void WartendeDreiecke();
-    // Moves the pieces together, piece i by wege[i], eased or linearly.
-    void Schieben(std::vector<TStueck> &st, const std::vector<QPoint> &wege, int n, bool animiert,
-                  TBewegungsOptionen &o, TWarteFormel warten);
     void DreieckVerschieben(std::vector<QPoint> &dreieck, QPoint weg, const std::vector<QPoint> &fest,
                             const std::vector<QPoint> &rand, bool animiert);
 };

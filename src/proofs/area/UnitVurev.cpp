@@ -2,6 +2,7 @@
 
 #include "player/Geschichte.h"
 #include "player/Paar.h"
+#include "player/TextTafel.h"
 #include "player/ZeichenSaetze.h"
 
 #include <algorithm>
@@ -40,16 +41,13 @@ void TFormVurev::FormCreate()
 
     // The formula panel centred left of the figure, half an altitude below AB.
     PanelSatzAnpassen(80, false, [this](int w) { return w > X0 - 64; });
-    PanelSatz->move((X0 - PanelSatz->width()) / 2, HoeheH / 2 + Y0);
+    const int oben = HoeheH / 2 + Y0 - BildRand;
+    TafelSetzen(PanelSatz, (X0 - PanelSatz->width()) / 2 - BildRand, oben);
 
-    // Who sent the proof; where it lies is the panel rule's.
-    PanelVurev = new TPanel(this);
-    PanelVurev->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    PanelVurev->SetzeFarbe(FarbeAus(FarbePanel));
-    RichEditVurev = new TRichEdit(PanelVurev);
-    PanelVurev->setGeometry(Maximum((X0 - VurevBreite) / 2, 8), PanelSatz->y(), VurevBreite, VurevHoehe);
-    RichEditVurev->setGeometry(8, 8, VurevBreite - 16, VurevHoehe - 16);
-    PanelVurev->hide();
+    // Who sent the proof, level with the formula; where it lies is the panel rule's.
+    PanelVurev = new TTextTafel(this);
+    RichEditVurev = PanelVurev->RichEdit;
+    TafelSetzen(PanelVurev, QRect(Maximum((X0 - VurevBreite) / 2, 8) - BildRand, oben, VurevBreite, VurevHoehe));
 
     PanelBeiSchritt(PanelSatz, [](int s) { return s > 13; });
     PanelBeiSchritt(PanelVurev, [](int s) { return s == 15; });

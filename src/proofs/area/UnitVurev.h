@@ -9,6 +9,7 @@
 #include "player/Beweisfenster.h"
 #include "player/DreieckMasse.h"
 #include "player/Flaechen.h"
+#include "player/TextTafel.h"
 
 #include <array>
 
@@ -32,7 +33,7 @@ public:
     std::array<TFarbe, 10> StueckFarbe;
     TSchnitte Schnitte;
 
-    TPanel *PanelVurev;
+    TTextTafel *PanelVurev;
     TRichEdit *RichEditVurev;
 
     // The strips of the last animated fill of the three squares, in the order they were painted.

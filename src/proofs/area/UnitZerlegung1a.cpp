@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "player/Kathetensatz.h"
+#include "player/DreiQuadrate.h"
 #include "player/Wachsen.h"
 #include "player/Winkel.h"
 #include "player/ZeichenSaetze.h"
@@ -69,7 +70,7 @@ void TFormZerlegung1a::FormCreate()
 
     // The formula panel between B and the control column, shown with the last step.
     PanelSatzAnpassen(40, false, [this](int breite) { return breite > SpalteLinks - B.x() - 96; });
-    PanelSatz->move((SpalteLinks + B.x() - PanelSatz->width()) / 2, SeiteC / 4 + B.y());
+    TafelSetzen(PanelSatz, (SpalteLinks + B.x() - PanelSatz->width()) / 2 - BildRand, SeiteC / 4 + B.y() - BildRand);
     PanelBeiSchritt(PanelSatz, [this](int s) { return s == SchrittZahl; });
 }
 
@@ -82,17 +83,10 @@ QString TFormZerlegung1a::Titel() const
 void TFormZerlegung1a::PunkteFestlegen()
 {
     const int c = SeiteC, h = HoeheH, p = AbschnittP, q = AbschnittQ, x0 = X0, y0 = Y0;
-    A = QPoint(x0, y0);
-    B = QPoint(x0 + c, y0);
-    C = QPoint(x0 + q, y0 - h);
-    C1 = QPoint(x0 + c, y0 + c);
-    C2 = QPoint(x0, y0 + c);
-    B1 = QPoint(x0 - h, y0 - q);
-    B2 = QPoint(x0 - h + q, y0 - h - q);
-    A1 = QPoint(x0 + c + h, y0 - p);
-    A2 = QPoint(x0 + h + q, y0 - h - p);
-    H = QPoint(x0 + q, y0);
-    H2 = QPoint(x0 + q, y0 + c);
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(x0, y0), *this);
+    std::tie(A, B, C, C1, C2, B1, B2, A1, A2) = f.Ecken();
+    H = f.H;
+    H2 = f.H2;
     E1 = QPoint(x0, y0 - h);
     E2 = QPoint(x0, y0 - c);
     E3 = QPoint(x0, y0 + h);

@@ -1,6 +1,7 @@
 #include "proofs/area/UnitZerlegung2.h"
 
 #include "player/Flaechen.h"
+#include "player/DreiQuadrate.h"
 #include "player/Winkel.h"
 #include "player/ZeichenSaetze.h"
 
@@ -72,7 +73,7 @@ void TFormZerlegung2::FormCreate()
 
     // The formula panel at the upper left, shown with the last step.
     PanelSatzAnpassen(40, false, [](int breite) { return breite > 2 * ((SpalteLinks - 16) / 5); });
-    PanelSatz->move(16, 48);
+    TafelSetzen(PanelSatz, 16 - BildRand, 48 - BildRand);
     PanelBeiSchritt(PanelSatz, [this](int s) { return s == SchrittZahl; }, true);
 }
 
@@ -84,31 +85,26 @@ QString TFormZerlegung2::Titel() const
 
 void TFormZerlegung2::PunkteFestlegen()
 {
-    const int c = SeiteC, h = HoeheH, p = AbschnittP, q = AbschnittQ, x0 = X0, y0 = Y0;
-    A = QPoint(x0, y0);
-    B = QPoint(x0 + c, y0);
-    C = QPoint(x0 + q, y0 - h);
-    C1 = QPoint(x0 + c, y0 + c);
-    C2 = QPoint(x0, y0 + c);
-    B1 = QPoint(x0 - h, y0 - q);
-    B2 = QPoint(x0 - h + q, y0 - h - q);
-    A1 = QPoint(x0 + c + h, y0 - p);
-    A2 = QPoint(x0 + h + q, y0 - h - p);
+    const int c = SeiteC, h = HoeheH, q = AbschnittQ;
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(X0, Y0), *this);
+    std::tie(A, B, C, C1, C2, B1, B2, A1, A2) = f.Ecken();
 
-    const QPoint vc(-D16, 0), vb(D13, -D5), va(D8, -D3);
-    Ac = A + vc;
-    Bc = B + vc;
-    C1c = C1 + vc;
-    C2c = C2 + vc;
+    // The three squares apart: the one on c to the left, the ones on b and a up and to the right.
+    const TDreiQuadrate fc = f.Verschoben(QPoint(-D16, 0)), fb = f.Verschoben(QPoint(D13, -D5));
+    const TDreiQuadrate fa = f.Verschoben(QPoint(D8, -D3));
+    Ac = fc.A;
+    Bc = fc.B;
+    C1c = fc.C1;
+    C2c = fc.C2;
     Kc = Ac + QPoint(h, q);
     Lc = C2c + QPoint(q, -h);
-    Ab = A + vb;
-    B1b = B1 + vb;
-    B2b = B2 + vb;
-    Cb = C + vb;
-    Ba = B + va;
-    A1a = A1 + va;
-    Ca = C + va;
+    Ab = fb.A;
+    B1b = fb.B1;
+    B2b = fb.B2;
+    Cb = fb.C;
+    Ba = fa.B;
+    A1a = fa.A1;
+    Ca = fa.C;
     V1 = Ba - QPoint(0, Runden(double(SeiteA) * SeiteC / SeiteB));
     V2 = Ba - QPoint(0, c);
 }

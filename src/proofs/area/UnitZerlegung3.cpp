@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "player/Winkel.h"
+#include "player/DreiQuadrate.h"
 #include "player/ZeichenSaetze.h"
 
 namespace {
@@ -62,7 +63,7 @@ void TFormZerlegung3::FormCreate()
 
     // The formula panel left of the square on c, shown with the last step.
     PanelSatzAnpassen(40, false, [this](int breite) { return breite > X0 - 64; });
-    PanelSatz->move((X0 - PanelSatz->width()) / 2, SeiteC / 4 + Y0);
+    TafelSetzen(PanelSatz, (X0 - PanelSatz->width()) / 2 - BildRand, SeiteC / 4 + Y0 - BildRand);
     PanelBeiSchritt(PanelSatz, [this](int s) { return s == SchrittZahl; });
 }
 
@@ -75,15 +76,8 @@ QString TFormZerlegung3::Titel() const
 void TFormZerlegung3::PunkteFestlegen()
 {
     const int c = SeiteC, h = HoeheH, p = AbschnittP, q = AbschnittQ, x0 = X0, y0 = Y0;
-    A = QPoint(x0, y0);
-    B = QPoint(x0 + c, y0);
-    C = QPoint(x0 + q, y0 - h);
-    C1 = QPoint(x0 + c, y0 + c);
-    C2 = QPoint(x0, y0 + c);
-    B1 = QPoint(x0 - h, y0 - q);
-    B2 = QPoint(x0 - h + q, y0 - h - q);
-    A1 = QPoint(x0 + c + h, y0 - p);
-    A2 = QPoint(x0 + q + h, y0 - h - p);
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(x0, y0), *this);
+    std::tie(A, B, C, C1, C2, B1, B2, A1, A2) = f.Ecken();
     E = QPoint(x0 + c - h, y0 - q);
     F = QPoint(x0 + p - h, y0 + h - q);
     G = QPoint(x0, y0 - R1);

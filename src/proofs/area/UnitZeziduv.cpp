@@ -1,6 +1,7 @@
 #include "proofs/area/UnitZeziduv.h"
 
 #include "player/Geschichte.h"
+#include "player/TextTafel.h"
 #include "player/Winkel.h"
 #include "player/ZeichenSaetze.h"
 
@@ -37,19 +38,16 @@ void TFormZeziduv::FormCreate()
 
     // The quotation below the figure's top, at least 800 wide but never wider than the drawing
     // surface, so that it stays clear of the control column.
-    PanelZeziduv = new TPanel(this);
-    PanelZeziduv->SetzeFarbe(FarbeAus(FarbePanel));
-    PanelZeziduv->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    RichEditZeziduv = new TRichEdit(PanelZeziduv);
-    const int breite = Minimum(Maximum(X0 + SeiteC - 16, 800), SpalteLinks - 16);
+    PanelZeziduv = new TTextTafel(this);
+    RichEditZeziduv = PanelZeziduv->RichEdit;
+    const int breite = Minimum(Maximum(X0 + SeiteC - 16, 800), Image1->width());
     const int hoehe = Minimum(SeiteC - 16, 320);
-    PanelZeziduv->setGeometry(8, Y0 + 16, breite, hoehe);
-    RichEditZeziduv->setGeometry(8, 8, breite - 16, hoehe - 16);
-    PanelZeziduv->hide();
+    const int oben = Y0 + 16 - BildRand;
+    TafelSetzen(PanelZeziduv, QRect(0, oben, breite, hoehe));
 
     // The formula left of the triangle, above the quotation.
     PanelSatzAnpassen(48, false, [this](int w) { return w > X0 - AbschnittP - 64; });
-    PanelSatz->move((X0 + 24 - AbschnittP - PanelSatz->width()) / 2, PanelZeziduv->y() - PanelSatz->height() - 16);
+    TafelSetzen(PanelSatz, (X0 + 24 - AbschnittP - PanelSatz->width()) / 2 - BildRand, oben - PanelSatz->height() - 16);
 
     PanelBeiSchritt(PanelSatz, [](int s) { return s > 10; });
     PanelBeiSchritt(PanelZeziduv, [](int s) { return s == 12; });

@@ -7,6 +7,7 @@
 #include "player/Beweisfenster.h"
 #include "player/DreieckMasse.h"
 #include "player/Flaechen.h"
+#include "player/TextTafel.h"
 
 #include <array>
 #include <vector>
@@ -30,7 +31,7 @@ public:
     std::array<TPaar, 7> Paare;
     TSchnitte Schnitte;
 
-    TPanel *PanelZeziduv;
+    TTextTafel *PanelZeziduv;
     TRichEdit *RichEditZeziduv;
 
 protected:

@@ -33,12 +33,12 @@ void TFormZidudor::FormCreate()
     const int hoehe = ((Image1->height() - 40) / 5) * 4;
     PanelZidudor->Aufteilen({.Rand = 8, .Luecke = 8, .Oben = -1, .Rahmen = {129, 161}, .FreiUnter = 0, .Bildrand = {4, 4, 6, 4},
                              .NameAbstand = 8, .NameEinzugLinks = 0, .NameEinzugRechts = 0});
-    PanelZidudor->Platzieren((SpalteLinks - breite) / 2, 40, breite, hoehe);
+    TafelSetzen(PanelZidudor, QRect((SpalteLinks - breite) / 2 - BildRand, 40 - BildRand, breite, hoehe));
 
     Anfangszustand();
 
     PanelSatzAnpassen(40, false, [this](int w) { return w > X0 - 64; });
-    PanelSatz->move((X0 - PanelSatz->width()) / 2, Y0 + SeiteC / 4);
+    TafelSetzen(PanelSatz, (X0 - PanelSatz->width()) / 2 - BildRand, Y0 + SeiteC / 4 - BildRand);
 
     PanelBeiSchritt(PanelSatz, [](int s) { return s > 8; });
     PanelBeiSchritt(PanelZidudor, [](int s) { return s == 10; });
@@ -140,14 +140,9 @@ void TFormZidudor::Viereck(const std::vector<QPoint> &P, const TFarbe &fuell, co
     ZeichneFlaeche(Z, P, FarbeAus(fuell), clSchwarz, text, FarbeText, breite);
 }
 
-void TFormZidudor::DreieckMitWinkel(bool beschriftet, int radius)
+TZerlegungsbild TFormZidudor::Zerlegungsbild() const
 {
-    if (beschriftet)
-        Z.ZeichneDreieck(A, B, C, 3, FarbeBeschriftung, FarbeAus(FarbeDreieck), clSchwarz, QStringLiteral("c"),
-                         QStringLiteral("b"), QStringLiteral("a"));
-    else
-        Z.Polygon({A, B, C}, FarbeAus(FarbeDreieck), clSchwarz, 3);
-    Z.ZeichneRechterWinkel(A, C, B, clSchwarz, radius);
+    return {A, B, C, D, E, F, G, H, K, Schnitte, Platz, Stueck, StueckBreite};
 }
 
 // The ten "c/2" labels: six beside the square on c (aussen), four on the cuts in the square
@@ -182,52 +177,11 @@ void TFormZidudor::AussenBeschriften()
     Bei(C, K, a, Lage::ObenLinks, SchriftNormal);
 }
 
-void TFormZidudor::ZeichneStandbildTeile(int paar)
-{
-    DreieckMitWinkel(true, 32);
-    Viereck({A, B, D, E}, FarbeHellblau);
-    Viereck({A, F, G, C}, FarbeHellblau);
-    ZeichneSchnitte(Z, Schnitte);
-    // The pair that moves, then the pairs already shown.
-    Viereck(Platz[paar], FarbeRot, {}, StueckBreite);
-    Viereck(Stueck[paar], FarbeGruen, {}, StueckBreite);
-    for (int k = 0; k < paar; ++k) {
-        Viereck(Platz[k], FarbeRot, {}, StueckBreite);
-        Viereck(Stueck[k], FarbeGruen, {}, StueckBreite);
-    }
-}
-
-void TFormZidudor::ZeichneStandbildQuadrat()
-{
-    DreieckMitWinkel(false, 32);
-    Viereck({A, B, D, E}, FarbeRot);
-    Viereck({A, F, G, C}, FarbeGruen);
-    Viereck({B, H, K, C}, FarbeBlau);
-    ZeichneSchnitte(Z, Schnitte);
-}
-
 void TFormZidudor::ZeichneSchlussbild()
 {
     PunkteFestlegen();
     Z.Leeren(FarbeAus(FarbeHintergrund));
-    DreieckMitWinkel(false, 20);
-    Viereck({A, B, D, E}, FarbeRot);
-    Viereck({A, F, G, C}, FarbeGruen);
-    Viereck({B, H, K, C}, FarbeBlau);
-    ZeichneSchnitte(Z, Schnitte);
-}
-
-void TFormZidudor::QuadrateAufhellen(bool animiert)
-{
-    TUmfaerbOptionen o;
-    o.Warten = Warten120;
-    o.Breite = StueckBreite;
-    o.Danach = [this] { ZeichneSchnitte(Z, Schnitte); };
-    FlaechenUmfaerben(*this,
-                      {{{A, B, D, E}, FarbeRot, FarbeHellblau, {}},
-                       {{A, F, G, C}, FarbeGruen, FarbeHellblau, {}},
-                       {{B, H, K, C}, FarbeBlau, FarbeHellblau, {}}},
-                      animiert, o);
+    ZerlegungDreiQuadrate(Z, Zerlegungsbild(), 20);
 }
 
 void TFormZidudor::PaarMarkieren(const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2, bool animiert)
@@ -245,7 +199,7 @@ void TFormZidudor::SchrittZeichnen(int n, bool animiert)
     switch (n) {
     case 0:
         Z.Leeren(FarbeAus(FarbeHintergrund));
-        DreieckMitWinkel(true, 32);
+        ZerlegungDreieck(Z, Zerlegungsbild(), true, 32);
         break;
     case 1:
         Viereck({A, B, D, E}, FarbeRot, QStringLiteral("c²"));
@@ -278,7 +232,7 @@ void TFormZidudor::SchrittZeichnen(int n, bool animiert)
         Bei(KO, KL, a, Lage::UntenRechts, 20);
         break;
     case 3:
-        QuadrateAufhellen(animiert);
+        ZerlegungQuadrateAufhellen(*this, Zerlegungsbild(), animiert);
         Halbe(false, false, true);
         break;
     case 4:
@@ -288,7 +242,7 @@ void TFormZidudor::SchrittZeichnen(int n, bool animiert)
         const int paar = n - 4;
         PaarMarkieren(Platz[paar], Stueck[paar], animiert);
         TBegegnungOptionen o;
-        o.Szene = [this, paar] { ZeichneStandbildTeile(paar); };
+        o.Szene = [this, paar] { ZerlegungStandbildTeile(Z, Zerlegungsbild(), paar); };
         o.Breite = StueckBreite;
         AnimBegegnung(*this, Platz[paar], Stueck[paar], animiert, o);
         AussenBeschriften();
@@ -298,7 +252,7 @@ void TFormZidudor::SchrittZeichnen(int n, bool animiert)
         // The hole and the square on a: KR-H, KO-K, KL-C, KU-B correspond.
         PaarMarkieren({KR, KO, KL, KU}, {B, C, K, H}, animiert);
         TBegegnungOptionen o;
-        o.Szene = [this] { ZeichneStandbildQuadrat(); };
+        o.Szene = [this] { ZerlegungDreiQuadrate(Z, Zerlegungsbild(), 32); };
         o.Breite = StueckBreite;
         o.Loeschen = true;
         AnimBegegnung(*this, {KR, KO, KL, KU}, {H, K, C, B}, animiert, o);
@@ -314,13 +268,13 @@ void TFormZidudor::SchrittZeichnen(int n, bool animiert)
         Bei(F, G, b, Lage::ObenLinks, SchriftNormal);
         Bei(B, H, a, Lage::UntenRechts, SchriftNormal, true);
         Bei(C, K, a, Lage::ObenLinks, SchriftNormal, true);
-        PanelSatz->move(PanelSatz->x(), Y0 + SeiteC / 4);
+        TafelSetzen(PanelSatz, TafelImBild(PanelSatz).x(), Y0 + SeiteC / 4 - BildRand);
         PanelSatz->show();
         PanelSatz->raise();
         break;
     case 10:
         ZeichneSchlussbild();
-        PanelSatz->move(PanelSatz->x(), Y0 + SeiteC / 4);
+        TafelSetzen(PanelSatz, TafelImBild(PanelSatz).x(), Y0 + SeiteC / 4 - BildRand);
         PanelSatz->show();
         PanelZidudor->raise(); // the biography lies above the formula
         break;

@@ -40,11 +40,8 @@ protected:
 private:
     void Bei(QPoint P, QPoint Q, const QString &text, TLage lage, int groesse, bool loeschen = false);
     void Viereck(const std::vector<QPoint> &P, const TFarbe &fuell, const QString &text = {}, int breite = 3);
-    void DreieckMitWinkel(bool beschriftet, int radius);
-    void ZeichneStandbildTeile(int paar);
-    void ZeichneStandbildQuadrat();
+    TZerlegungsbild Zerlegungsbild() const;
     void ZeichneSchlussbild();
-    void QuadrateAufhellen(bool animiert);
     void PaarMarkieren(const std::vector<QPoint> &Q1, const std::vector<QPoint> &Q2, bool animiert);
     void Halbe(bool loeschen, bool aussen, bool innen);
     void AussenBeschriften();

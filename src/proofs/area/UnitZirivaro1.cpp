@@ -1,6 +1,7 @@
 #include "proofs/area/UnitZirivaro1.h"
 
 #include "player/Flaechen.h"
+#include "player/DreiQuadrate.h"
 #include "player/ZeichenSaetze.h"
 
 #include <cmath>
@@ -32,7 +33,7 @@ void TFormZirivaro1::FormCreate()
     const int hoehe = Minimum(BildHoehe - 56, 700);
     PanelZirivaro->Aufteilen({.BildLinks = true, .Rand = 8, .Luecke = 9, .Oben = 80, .Rahmen = {127, 177}, .FreiUnter = 0,
                               .Bildrand = {0, 0, 0, 0}, .NameHoehe = 0});
-    PanelZirivaro->Platzieren((SpalteLinks - breite) / 2, 16, breite, hoehe);
+    TafelSetzen(PanelZirivaro, QRect((SpalteLinks - breite) / 2 - BildRand, 16 - BildRand, breite, hoehe));
 
     const int w = Image1->width(), h = Image1->height();
     Skalieren(EinheitFuer(w, h));
@@ -66,22 +67,25 @@ int TFormZirivaro1::EinheitFuer(int w, int h)
 
 void TFormZirivaro1::PunkteFestlegen()
 {
-    const int c = SeiteC, p = AbschnittP, q = AbschnittQ, h = HoeheH;
+    const int p = AbschnittP, q = AbschnittQ, h = HoeheH;
     const QPoint unten(-VersatzX, VersatzY), oben(VersatzX, -VersatzY);
-    A = QPoint(X0, Y0);
-    B = A + QPoint(c, 0);
-    D = A + QPoint(c, c);
-    E = A + QPoint(0, c);
-    C = A + QPoint(q, -h);
-    A1 = A + unten;
-    B1 = B + unten;
-    D1 = D + unten;
-    E1 = E + unten;
-    C1 = C + unten;
-    A2 = A + oben;
-    B2 = B + oben;
-    D2 = D + oben;
-    E2 = E + oben;
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(X0, Y0), *this);
+    A = f.A;
+    B = f.B;
+    D = f.C1;
+    E = f.C2;
+    C = f.C;
+    // The red copy below left and the light-blue one above right.
+    const TDreiQuadrate u = f.Verschoben(unten), o = f.Verschoben(oben);
+    A1 = u.A;
+    B1 = u.B;
+    D1 = u.C1;
+    E1 = u.C2;
+    C1 = u.C;
+    A2 = o.A;
+    B2 = o.B;
+    D2 = o.C1;
+    E2 = o.C2;
     KU = E2 + QPoint(q, -h);
     KR = B2 + QPoint(-h, p);
     KO = A2 + QPoint(p, h);
@@ -230,7 +234,7 @@ void TFormZirivaro1::Zusammensetzen(bool animiert)
     // The search for the panel's font starts where the last one ended.
     const int erlaubt = SpalteLinks - 32 - SpitzeBewegt.x();
     SatzSchrift = PanelSatzAnpassen(SatzSchrift, false, [erlaubt](int breite) { return breite > erlaubt; });
-    PanelSatz->move(SpitzeBewegt.x(), Maximum(0, SpitzeBewegt.y() - HoeheH - PanelSatz->height()));
+    TafelSetzen(PanelSatz, SpitzeBewegt.x() - BildRand, Maximum(0, SpitzeBewegt.y() - HoeheH - PanelSatz->height()) - BildRand);
 }
 
 void TFormZirivaro1::SchrittZeichnen(int n, bool animiert)

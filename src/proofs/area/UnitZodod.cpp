@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "player/Drehzentrum.h"
 #include "player/Flaechen.h"
+#include "player/DreiQuadrate.h"
 #include "player/LagenTabelle.h"
 #include "player/Winkel.h"
 #include "player/ZeichenSaetze.h"
@@ -82,14 +83,14 @@ void TFormZodod::FormCreate()
     PanelZodod->Aufteilen(a);
     // Right-aligned to the drawing area, its bottom level with the back button's.
     const int unten = BitBtnBeenden->y() + BitBtnBeenden->height();
-    PanelZodod->Platzieren(qMax(0, SpalteLinks - PanelBreite - 8), unten - PanelHoehe, PanelBreite, PanelHoehe);
+    TafelSetzen(PanelZodod, QRect(qMax(0, SpalteLinks - PanelBreite - 8) - BildRand, unten - PanelHoehe - BildRand, PanelBreite, PanelHoehe));
 
     // The formula panel beside the reduced figure of the last step, right of and below B.
     Anfangszustand(true);
     const QPoint P(B.x() + 16, B.y() + 48);
     Anfangszustand(false);
     PanelSatzAnpassen(40, false, [P](int breite) { return breite > SpalteLinks - P.x() - 64; });
-    PanelSatz->move(P);
+    TafelSetzen(PanelSatz, P.x() - BildRand, P.y() - BildRand);
 
     PanelBeiSchritt(PanelSatz, [](int s) { return s >= 15; });
     PanelBeiSchritt(PanelZodod, [](int s) { return s == 16; });
@@ -123,15 +124,17 @@ bool TFormZodod::pruefeKlein(int e) const
     const int a = l.SeiteA, b = l.SeiteB, c = l.SeiteC, h = l.HoeheH, q = l.AbschnittQ;
     const int d1 = Runden(2.5 * c), d2 = Runden(1.8 * h), d3 = Runden(1.5 * (a + b)), d4 = Runden(1.2 * h);
     const int x0 = (SpalteLinks - (d1 + d3 + c + h)) / 2 + d1, y0 = 2 * h + q + d4;
+    const TDreiQuadrate g = TDreiQuadrate::AufHypotenuse(QPoint(x0, y0), l);
+    const TDreiQuadrate gl = g.Verschoben(QPoint(-d1, d2)), gr = g.Verschoben(QPoint(d3, -d4));
     const QRect gruppen[3] = {
-        QRect(QPoint(x0 - d1, y0 + d2 - h), QPoint(x0 - d1 + c, y0 + c + d2 + h)),     // square on c, two triangles
-        QRect(QPoint(x0 - h, y0 - h - q), QPoint(x0 + c + h, y0 + c)),                 // the first figure
-        QRect(QPoint(x0 - h + d3, y0 - h - q - d4), QPoint(x0 + c + h + d3, y0 - d4)), // squares on b and a
+        QRect(QPoint(gl.A.x(), gl.A.y() - h), QPoint(gl.B.x(), gl.C1.y() + h)), // square on c, two triangles
+        QRect(QPoint(g.B1.x(), g.B2.y()), QPoint(g.A1.x(), g.C1.y())),          // the first figure
+        QRect(QPoint(gr.B1.x(), gr.B2.y()), QPoint(gr.A1.x(), gr.A.y())),       // squares on b and a
     };
     const QRect flaeche(0, 0, Image1->width(), Image1->height());
-    const QRect panel = PanelZodod->geometry().translated(-Image1->pos()).adjusted(0, -16, 0, 0);
-    for (const QRect &g : gruppen)
-        if (!flaeche.contains(g) || g.intersects(panel))
+    const QRect panel = TafelImBild(PanelZodod).adjusted(0, -16, 0, 0);
+    for (const QRect &r : gruppen)
+        if (!flaeche.contains(r) || r.intersects(panel))
             return false;
     return true;
 }
@@ -171,30 +174,23 @@ void TFormZodod::Anfangszustand(bool klein)
 
 void TFormZodod::PunkteFestlegen()
 {
-    const int c = SeiteC, h = HoeheH, p = AbschnittP, q = AbschnittQ, x0 = X0, y0 = Y0;
-    A = QPoint(x0, y0);
-    B = QPoint(x0 + c, y0);
-    C = QPoint(x0 + q, y0 - h);
-    C1 = QPoint(x0 + c, y0 + c);
-    C2 = QPoint(x0, y0 + c);
-    B1 = QPoint(x0 - h, y0 - q);
-    B2 = QPoint(x0 - h + q, y0 - h - q);
-    A1 = QPoint(x0 + c + h, y0 - p);
-    A2 = QPoint(x0 + h + q, y0 - h - p);
-    const QPoint l(-D1, D2), r(D3, -D4);
-    Al = A + l;
-    Bl = B + l;
-    Cl = C + l;
-    C1l = C1 + l;
-    C2l = C2 + l;
-    Dl = QPoint(x0 - D1 + p, y0 + c + D2 + h);
-    Ar = A + r;
-    Br = B + r;
-    Cr = C + r;
-    B1r = B1 + r;
-    B2r = B2 + r;
-    A1r = A1 + r;
-    A2r = A2 + r;
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(X0, Y0), *this);
+    std::tie(A, B, C, C1, C2, B1, B2, A1, A2) = f.Ecken();
+    // The square on c with its triangle moves down left, the squares on b and a with theirs right.
+    const TDreiQuadrate l = f.Verschoben(QPoint(-D1, D2)), r = f.Verschoben(QPoint(D3, -D4));
+    Al = l.A;
+    Bl = l.B;
+    Cl = l.C;
+    C1l = l.C1;
+    C2l = l.C2;
+    Dl = C2l + QPoint(AbschnittP, HoeheH); // the apex of the triangle turned below the square
+    Ar = r.A;
+    Br = r.B;
+    Cr = r.C;
+    B1r = r.B1;
+    B2r = r.B2;
+    A1r = r.A1;
+    A2r = r.A2;
 }
 
 QPoint TFormZodod::Zentrum9() const

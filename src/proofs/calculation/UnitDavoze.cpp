@@ -244,10 +244,11 @@ void TFormDavoze::SchrittZeichnen(int n, bool animiert)
         const TGleichungsErgebnis e = TGleichung(XC, TextZeile - Zh / 2 + 4).Text(Schritt9Rand).Schreiben(c);
         const int rechts = SpalteLinks - X0 - SeiteB - 32;
         PanelSatzAnpassen(40, false, [rechts](int w) { return w > (SpalteLinks - 16) / 3 || w > rechts; });
-        const int links = (X0 + SeiteB + SpalteLinks - PanelSatz->width() - 32) / 2;
-        // Below the last line, but never below the drawing area.
-        const int unten = Image1->y() + Image1->height() - PanelSatz->height();
-        PanelSatz->move(links, Minimum(e.Ende.y() + 2 * SchriftGross + 32, unten));
+        // Between the figure and the control column; below the last line, but never below the
+        // drawing area.
+        const int links = (X0 + SeiteB + SpalteLinks - PanelSatz->width() - 48) / 2;
+        const int unten = Image1->height() - PanelSatz->height();
+        TafelSetzen(PanelSatz, links, Minimum(e.Ende.y() + 2 * SchriftGross + 24, unten));
         break;
     }
     default:

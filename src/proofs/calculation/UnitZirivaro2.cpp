@@ -52,7 +52,7 @@ void TFormZirivaro2::FormCreate()
     const int breite = Minimum(SpalteLinks - 64, 800), hoehe = Minimum(BildHoehe - 56, 700);
     PanelZirivaro->Aufteilen(
         {.BildLinks = true, .Rand = 4, .Luecke = 11, .Oben = 76, .Rahmen = {121, 153}, .FreiUnter = 84, .NameHoehe = 0});
-    PanelZirivaro->Platzieren((SpalteLinks - breite) / 2, 16, breite, hoehe);
+    TafelSetzen(PanelZirivaro, QRect((SpalteLinks - breite) / 2 - BildRand, 16 - BildRand, breite, hoehe));
     PanelBeiSchritt(PanelZirivaro, [](int s) { return s == 14; });
 }
 
@@ -216,8 +216,7 @@ void TFormZirivaro2::SchrittZeichnen(int n, bool animiert)
     case 13: {
         const TGleichungsErgebnis e = TGleichung().Luecke(24).Zeichen(QStringLiteral("Û")).Schreiben(c);
         // Right of the sign, but never beyond the drawing area.
-        const int links = Minimum(e.Ende.x() + 24, SpalteLinks - 8 - PanelSatz->width());
-        PanelSatz->move(links, e.Ende.y());
+        TafelSetzen(PanelSatz, Minimum(e.Ende.x() + 16, SpalteLinks - 16 - PanelSatz->width()), e.Ende.y() - 8);
         PanelSatz->show();
         PanelSatz->raise();
         break;

@@ -77,7 +77,7 @@ void TFormZivovove::FormCreate()
     PanelZivovove->Aufteilen({.BildLinks = true, .Rand = 11, .Luecke = 5, .Oben = 56, .Rahmen = {200, 229}, .FreiUnter = 112,
                               .MinRahmen = 60, .Bildrand = {6, 6, 7, 6}, .NameHoehe = 32, .NameAbstand = 13,
                               .NameEinzugLinks = 8, .NameEinzugRechts = 2});
-    PanelZivovove->Platzieren(SpalteLinks / 2 - breite / 2, Maximum(BildHoehe - hoehe - 32, 16), breite, hoehe);
+    TafelSetzen(PanelZivovove, QRect(SpalteLinks / 2 - breite / 2 - BildRand, Maximum(BildHoehe - hoehe - 32, 16) - BildRand, breite, hoehe));
     PanelZivovove->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 2);
     PanelBeiSchritt(PanelZivovove, [](int s) { return s == 12; });
 }
@@ -239,14 +239,7 @@ void TFormZivovove::SchrittZeichnen(int n, bool)
         TextLinks = P4.x() + 8;
         break;
     case 4:
-        c.Pen.Stil = TStiftStil::Strich;
-        c.Pen.Breite = 1;
-        c.Pen.Farbe = clGruen;
-        for (int dy = -1; dy <= 1; ++dy) {
-            c.MoveTo(M1 + QPoint(0, dy));
-            c.LineTo(M2 + QPoint(0, dy));
-        }
-        c.Pen.Stil = TStiftStil::Solid;
+        Z.ZeichneDreifachLinie(M1, M2, clGruen);
         c.Pen.Breite = 3;
         Z.SchreibeBei(M1, M2, QStringLiteral("m = ½(a + b)"), clKastanie, Lage::Unten);
         TextZeile += Zeilenhoehe125;
@@ -307,7 +300,7 @@ void TFormZivovove::SchrittZeichnen(int n, bool)
         PanelSatzAnpassen(32, false, [this](int w) {
             return w > (SpalteLinks - 16) / 3 || w > SpalteLinks - TextLinks - 32;
         });
-        PanelSatz->move(p.Ende.x() + 24, p.Ende.y() - 4);
+        TafelSetzen(PanelSatz, p.Ende.x() + 16, p.Ende.y() - 12);
         PanelSatz->show();
         PanelSatz->raise();
         break;

@@ -1,6 +1,7 @@
 #include "proofs/similarity/UnitRavoze2.h"
 
 #include "player/ZeichenSaetze.h"
+#include "player/DreiQuadrate.h"
 
 #include <cmath>
 
@@ -44,7 +45,7 @@ void TFormRavoze2::FormCreate()
     const int breite = Minimum(785, SpalteLinks - 32);
     PanelRavoze->Aufteilen({.Rand = 12, .Luecke = 15, .Oben = 48, .Rahmen = {133, 165}, .FreiUnter = 90, .NameAbstand = 35,
                             .NameEinzugLinks = 0, .NameEinzugRechts = 0});
-    PanelRavoze->Platzieren(16, 40, breite, 697, BildHoehe - 40 - 2);
+    TafelSetzen(PanelRavoze, QRect(16 - BildRand, 40 - BildRand, breite, Minimum(697, BildHoehe - 40 - 2)));
     PanelBeiSchritt(PanelRavoze, [this](int s) { return s == 10 && GezeichneterSchritt >= 10; });
 }
 
@@ -77,10 +78,11 @@ void TFormRavoze2::Anfangszustand()
 void TFormRavoze2::PunkteFestlegen()
 {
     AbstandDE = Runden(-HoeheT / std::tan(WinkelGamma));
-    A = QPoint(X0, Y0);
-    B = QPoint(X0 + SeiteC, Y0);
-    C = QPoint(X0 + AbschnittQ, Y0 - HoeheT);
-    F = QPoint(C.x(), Y0);
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(X0, Y0), SeiteC, AbschnittQ, HoeheT);
+    A = f.A;
+    B = f.B;
+    C = f.C;
+    F = f.H;
     D = QPoint(F.x() - AbstandDE, Y0);
     E = QPoint(F.x() + AbstandDE, Y0);
     const QPoint links(-VersatzX, VersatzY), rechts(VersatzX, VersatzY);
@@ -282,7 +284,7 @@ void TFormRavoze2::Trennen(bool animiert)
         Gepunktet(C, E, clBlau);
     };
     Anim.Bewegen(teile, SchritteTrennung(Tempo()), animiert, o, Warten120, [&](std::vector<TStueck> &st, double g) {
-        const int ox = qMin(VersatzX, Runden(g * VersatzX)), oy = qMin(VersatzY, Runden(g * VersatzY));
+        const int ox = VersatzBegrenzt(g, VersatzX), oy = VersatzBegrenzt(g, VersatzY);
         for (int k = 0; k < 3; ++k) {
             st[0].P[k] = l0[k] + QPoint(-ox, oy);
             st[1].P[k] = r0[k] + QPoint(ox, oy);
@@ -341,7 +343,7 @@ void TFormRavoze2::Schliessen(bool animiert)
     };
     anim.Zeichnen = [&](const TTeilschritt &t) {
         // The apex rises so that the angles at Dk and Ek stay equal to the angle at C.
-        const int s = qMin(halb, Runden(t.Anteil * halb));
+        const int s = VersatzBegrenzt(t.Anteil, halb);
         const int d = halb - s;
         const double h = std::sqrt(qMax(0.0, double(AbschnittP) * AbschnittQ - double(SeiteC) * d));
         Dk = D + QPoint(s, 0);
@@ -458,8 +460,8 @@ void TFormRavoze2::Zusammenfuegen(bool animiert)
         fuesseZeichnen(fuesse, true);
     };
     Anim.Bewegen(teile, SchritteTrennung(Tempo()), animiert, o, Warten120, [&](std::vector<TStueck> &st, double g) {
-        ox = qMin(VersatzX, Runden(g * VersatzX));
-        const int oy = qMin(VersatzY, Runden(g * VersatzY));
+        ox = VersatzBegrenzt(g, VersatzX);
+        const int oy = VersatzBegrenzt(g, VersatzY);
         for (int k = 0; k < 3; ++k) {
             st[0].P[k] = l0[k] + QPoint(ox, -oy);
             st[1].P[k] = r0[k] + QPoint(-ox, -oy);
@@ -526,7 +528,7 @@ void TFormRavoze2::SchrittZeichnen(int n, bool animiert)
         PanelSatzAnpassen(40, false, [this, x](int w) {
             return w > SpalteLinks - 32 - x || w > Image1->width() / 2;
         });
-        PanelSatz->move(x + 24, y[8]);
+        TafelSetzen(PanelSatz, x + 24 - BildRand, y[8] - BildRand);
         PanelSatz->show();
         PanelSatz->raise();
         break;

@@ -2,6 +2,7 @@
 
 #include "player/Gleichung.h"
 #include "player/ZeichenSaetze.h"
+#include "player/DreiQuadrate.h"
 
 #include <cmath>
 
@@ -80,10 +81,11 @@ int TFormZizevedi2::SchritteVerschiebung(int tempo) const
 
 void TFormZizevedi2::PunkteFestlegen()
 {
-    A = QPoint(X0, Y0);
-    B = QPoint(X0 + SeiteC, Y0);
-    C = QPoint(X0 + AbschnittQ, Y0 - HoeheH);
-    D = QPoint(X0 + AbschnittQ, Y0);
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(X0, Y0), *this);
+    A = f.A;
+    B = f.B;
+    C = f.C;
+    D = f.H;
     const QPoint links(-VersatzX, VersatzY), rechts(VersatzX, VersatzY);
     A1 = A + links;
     D1 = D + links;
@@ -167,7 +169,7 @@ void TFormZizevedi2::Auseinander(bool animiert)
         SchreibePunkt(c, C, QStringLiteral("C"), Lage::Oben, clRot, true, PunktStil);
     };
     Anim.Bewegen(teile, SchritteVerschiebung(Tempo()), animiert, o, Warten120, [&](std::vector<TStueck> &st, double g) {
-        const int ox = qMin(VersatzX, Runden(g * VersatzX)), oy = qMin(VersatzY, Runden(g * VersatzY));
+        const int ox = VersatzBegrenzt(g, VersatzX), oy = VersatzBegrenzt(g, VersatzY);
         for (int k = 0; k < 3; ++k) {
             st[0].P[k] = l0[k] + QPoint(-ox, oy);
             st[1].P[k] = r0[k] + QPoint(ox, oy);
@@ -196,7 +198,7 @@ void TFormZizevedi2::Zurueck(bool animiert)
     TBewegungsOptionen o;
     o.Fest = [this] { DreieckABC(false); };
     Anim.Bewegen(teile, SchritteVerschiebung(Tempo()), animiert, o, Warten120, [&](std::vector<TStueck> &st, double g) {
-        const int ox = qMin(VersatzX, Runden(g * VersatzX)), oy = qMin(VersatzY, Runden(g * VersatzY));
+        const int ox = VersatzBegrenzt(g, VersatzX), oy = VersatzBegrenzt(g, VersatzY);
         for (int k = 0; k < 3; ++k) {
             st[0].P[k] = l0[k] + QPoint(ox, -oy);
             st[1].P[k] = r0[k] + QPoint(-ox, -oy);
@@ -284,7 +286,7 @@ void TFormZizevedi2::SchrittZeichnen(int n, bool animiert)
     case 8: {
         Zeile(y8, QStringLiteral("und daraus folgt"), QStringLiteral("therefore"));
         PanelSatzAnpassen(40, true, [this](int w) { return w > A1.x() - 48; });
-        PanelSatz->move((A1.x() + 32 - PanelSatz->width()) / 2, y8 + Zh + Zh / 2);
+        TafelSetzen(PanelSatz, (A1.x() + 32 - PanelSatz->width()) / 2 - BildRand, y8 + Zh + Zh / 2 - BildRand);
         PanelSatz->show();
         PanelSatz->raise();
         break;
@@ -294,11 +296,12 @@ void TFormZizevedi2::SchrittZeichnen(int n, bool animiert)
         Zurueck(animiert);
         Umriss(c, A, B, C, clRot, 3);
         ZeichneWinkel(c, A, C, B, true, clRot, WinkelZeichen::Punkt, RadiusGamma, WinkelStil);
-        const int satzRechts = PanelSatz->x() + PanelSatz->width();
-        const int breite = Minimum(SpalteLinks - satzRechts - 32, 600);
+        // Between the formula panel and the control column, in canvas coordinates.
+        const int satzRechts = TafelImBild(PanelSatz).right() + 1, spalte = SpalteLinks - BildRand;
+        const int breite = Minimum(spalte - satzRechts - 32, 600);
         const int hoehe = 225;
-        PanelZizevedi->Platzieren((satzRechts + SpalteLinks - breite) / 2,
-                                  (Y0 + 32 + Image1->height() - hoehe) / 2, breite, hoehe);
+        TafelSetzen(PanelZizevedi, QRect((satzRechts + spalte - breite) / 2,
+                                         (Y0 + 32 + Image1->height() - hoehe) / 2 - BildRand, breite, hoehe));
         PanelZizevedi->show();
         PanelZizevedi->raise();
         break;

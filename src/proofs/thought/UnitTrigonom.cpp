@@ -1,6 +1,8 @@
 #include "proofs/thought/UnitTrigonom.h"
 
+#include "player/DreiQuadrate.h"
 #include "player/Geschichte.h"
+#include "player/TextTafel.h"
 
 #include <cmath>
 
@@ -67,21 +69,18 @@ void TFormTrigonom::FormCreate()
     PunkteFestlegen();
 
     PanelSatzAnpassen(80, false, [](int w) { return w > (SpalteLinks - 16) / 3; });
-    PanelSatz->move((X0 - 32 - PanelSatz->width()) / 2, Y0);
+    TafelSetzen(PanelSatz, (X0 - 32 - PanelSatz->width()) / 2 - BildRand, Y0 - BildRand);
 
-    // The remark: its width fits its heading; its height is limited to the window.
-    PanelBemerkung = new TPanel(this);
-    PanelBemerkung->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    PanelBemerkung->SetzeFarbe(FarbeAus(FarbePanel));
-    RichEdit1 = new TRichEdit(PanelBemerkung);
+    // The remark: its width fits its heading; it stays on the drawing surface, 8 pixels short of
+    // its right edge.
+    PanelBemerkung = new TTextTafel(this, TTextTafel::TArt::Bemerkung);
+    RichEdit1 = PanelBemerkung->RichEdit;
     LabelTest->setFont(SchriftPunkte(SchriftNormal, false));
     LabelTest->SetzeCaption(QStringLiteral("Dieser Beweis mag manchem etwas im Magen liegen:"));
-    const int links = 136, oben = 248;
-    const int breite = Minimum(LabelTest->width() + 96, SpalteLinks - links - 16);
-    const int hoehe = Minimum(449, BildHoehe - oben - 16);
-    PanelBemerkung->setGeometry(links, oben, breite, hoehe);
-    RichEdit1->setGeometry(8, 8, breite - 16, hoehe - 16);
-    PanelBemerkung->hide();
+    const int links = 128, oben = 240;
+    const int breite = Minimum(LabelTest->width() + 96, W - 8 - links);
+    const int hoehe = Minimum(449, H - oben);
+    TafelSetzen(PanelBemerkung, QRect(links, oben, breite, hoehe));
 
     PanelBeiSchritt(PanelSatz, [](int s) { return s >= 11; }, true);
     // Declared after the formula panel: where the two overlap the remark, shown last, is in front.
@@ -125,9 +124,10 @@ void TFormTrigonom::SchreibeBemerkung()
 
 void TFormTrigonom::PunkteFestlegen()
 {
-    A1 = A2 = A3 = QPoint(X0, Y0);
-    B1 = B2 = B3 = QPoint(X0 + SeiteC, Y0);
-    C1 = C2 = C3 = QPoint(X0 + Runden(double(SeiteB) * SeiteB / SeiteC), Y0 - HoeheH);
+    const TDreiQuadrate f = TDreiQuadrate::AufHypotenuse(QPoint(X0, Y0), *this);
+    A1 = A2 = A3 = f.A;
+    B1 = B2 = B3 = f.B;
+    C1 = C2 = C3 = f.C;
     M = B2;
     N = C3;
 }
@@ -461,16 +461,7 @@ void TFormTrigonom::SchrittZeichnen(int n, bool animiert)
         break;
     }
     case 9: {
-        k.Pen.Breite = 1;
-        k.Pen.Stil = TStiftStil::Strich;
-        k.Pen.Farbe = clPurpur;
-        k.Brush.Stil = TPinselStil::Leer;
-        for (int dx = -1; dx <= 1; ++dx) {
-            k.MoveTo(C3 + QPoint(dx, 0));
-            k.LineTo(N + QPoint(dx, 0));
-        }
-        k.Pen.Stil = TStiftStil::Solid;
-        k.Brush.Stil = TPinselStil::Solid;
+        Z.ZeichneDreifachLinie(C3, N, clPurpur, TStiftStil::Strich);
         // The sum of the two areas, its "=" ending at x9 so that the line ends 8 pixels short
         // of the right edge (measured as it is written, Greek letters included).
         auto summe = [&](TGleichung &g) {
@@ -500,7 +491,7 @@ void TFormTrigonom::SchrittZeichnen(int n, bool animiert)
         z.Schreiben(k);
         const TGleichungsErgebnis e =
             TGleichung(16, Y10 + Zeilenhoehe15).Text(DeEn(QStringLiteral("können wir schließen:"), QStringLiteral("we can conclude:"))).Schreiben(k);
-        PanelSatz->move(e.Ende.x() + 24, Y10 + Zeilenhoehe15 + 8);
+        TafelSetzen(PanelSatz, e.Ende.x() + 24 - BildRand, Y10 + Zeilenhoehe15);
         break;
     }
     case 12:

@@ -7,6 +7,7 @@
 #include "player/Beweisfenster.h"
 #include "player/DreieckMasse.h"
 #include "player/Gleichung.h"
+#include "player/TextTafel.h"
 #include "player/Winkel.h"
 
 #include <array>
@@ -24,7 +25,7 @@ public:
     // Text rows of the steps.
     int Y1 = 0, Y2 = 0, Y6 = 0, Y10 = 0;
 
-    TPanel *PanelBemerkung;
+    TTextTafel *PanelBemerkung;
     TRichEdit *RichEdit1;
 
     // The scale for a drawing surface of w x h pixels (at least 1).

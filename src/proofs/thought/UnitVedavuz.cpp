@@ -1,6 +1,8 @@
 #include "proofs/thought/UnitVedavuz.h"
 
+#include "player/Bogen.h"
 #include "player/Geschichte.h"
+#include "player/TextTafel.h"
 #include "player/ZeichenSaetze.h"
 
 #include <cmath>
@@ -69,17 +71,15 @@ void TFormVedavuz::FormCreate()
     E = QPoint(B.x() + a, A.y() + b);
 
     PanelSatzAnpassen(32, false, [this](int w) { return w > (SpalteLinks - 16) / 3 || w > A.x() - 64; });
-    PanelSatz->move((A.x() - 32 - PanelSatz->width()) / 2, A.y());
+    TafelSetzen(PanelSatz, (A.x() - 32 - PanelSatz->width()) / 2 - BildRand, A.y() - BildRand);
 
-    PanelVedavuz = new TPanel(this);
-    PanelVedavuz->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    PanelVedavuz->SetzeFarbe(FarbeAus(FarbePanel));
-    RichEditVedavuz = new TRichEdit(PanelVedavuz);
-    // 601 x 225, its bottom level with the back button; narrower where the window is narrow.
-    const int breite = Minimum(601, SpalteLinks - 32);
-    PanelVedavuz->setGeometry(SpalteLinks - 16 - breite, BitBtnBeenden->y() + BitBtnBeenden->height() - 225, breite, 225);
-    RichEditVedavuz->setGeometry(8, 8, breite - 16, 209);
-    PanelVedavuz->hide();
+    PanelVedavuz = new TTextTafel(this);
+    RichEditVedavuz = PanelVedavuz->RichEdit;
+    // 601 x 225, 8 pixels short of the drawing surface's right edge and its bottom on the
+    // surface's bottom edge (level with the back button); narrower where the window is narrow.
+    const int W = Image1->width(), H = Image1->height();
+    const int breite = Minimum(601, W - 16);
+    TafelSetzen(PanelVedavuz, QRect(W - 8 - breite, H - 225, breite, 225));
 
     // The formula panel is declared last, so that it stays in front where the two overlap.
     PanelBeiSchritt(PanelVedavuz, [](int s) { return s == 8; }, true);
@@ -154,26 +154,17 @@ void TFormVedavuz::ZeichneDreieckAED()
 // animating, a thin radius from B to the arc's end sweeps along with it.
 void TFormVedavuz::Bogen(double winkel, int richtung, int tempo, bool animiert)
 {
-    TCanvas &c = Leinwand();
-    TRadiusSchwenk s;
+    TKreisbogen s;
     s.Zentrum = B;
     s.Anfang = A;
     s.Winkel = richtung > 0 ? winkel : -winkel;
     s.Schritte = richtung > 0 ? SchritteUnten(tempo) : SchritteOben(tempo);
     s.Warten = TWartezeit([this](int, int) { return Verzoegerung; });
-    s.Farbe = clSilber;
+    s.Farbe = clSilber; // the radius, in XOR
     s.Breite = 1;
-    int bis = 0; // corners of the polyline drawn so far
-    s.Spur = [&](const TTeilschritt &t) {
-        c.Pen.Modus = TStiftModus::Kopie;
-        c.Pen.Stil = TStiftStil::Solid;
-        c.Pen.Breite = 3;
-        c.Pen.Farbe = clSilber;
-        MoveToP(s.PunktBei(bis, t.N));
-        for (; bis < t.I; ++bis)
-            LineToP(s.PunktBei(bis + 1, t.N));
-    };
-    Anim.RadiusSchwenken(s, animiert);
+    s.BogenFarbe = clSilber;
+    s.BogenBreite = 3;
+    KreisbogenZeichnen(Anim, s, animiert);
 }
 
 void TFormVedavuz::ZeichneHalbkreisUmB(bool animiert)
@@ -260,8 +251,8 @@ void TFormVedavuz::SchrittZeichnen(int n, bool animiert)
         const TGleichungsErgebnis e = TGleichung(FormelEnde, TextZeile).Zeichen(QStringLiteral("Û")).Schreiben(c);
         // The formula follows the arrow on its line (at the arrow's own place it would cover it),
         // but stays clear of the control column.
-        const int links = Minimum(Image1->x() + e.Rechts + 16, SpalteLinks - 16 - PanelSatz->width());
-        PanelSatz->move(links, Image1->y() + TextZeile + e.Hoehe / 2 - PanelSatz->height() / 2);
+        const int links = Minimum(e.Rechts + 16, Image1->width() - 8 - PanelSatz->width());
+        TafelSetzen(PanelSatz, links, TextZeile + e.Hoehe / 2 - PanelSatz->height() / 2);
         break;
     }
     default:

@@ -6,6 +6,7 @@
 #include "player/Beweisfenster.h"
 #include "player/DreieckMasse.h"
 #include "player/Gleichung.h"
+#include "player/TextTafel.h"
 #include "player/Winkel.h"
 
 class TFormVedavuz final : public TBeweisFenster, public TDreieckMasse<8, 15, 17> {
@@ -21,7 +22,7 @@ public:
     // Text position, advanced by the steps; the x remembered in step 6.
     int TextZeile = 0, FormelEnde = 0;
 
-    TPanel *PanelVedavuz;
+    TTextTafel *PanelVedavuz;
     TRichEdit *RichEditVedavuz;
 
     // The scale for a control column at spalteLinks, a text column of textBreite pixels and a
