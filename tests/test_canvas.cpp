@@ -265,6 +265,7 @@ private slots:
         QCOMPARE(SymbolText(QStringLiteral("Þ")), QString(QChar(0x21D2)));
         QCOMPARE(SymbolText(QStringLiteral("aDgp")), QStringLiteral("αΔγπ"));
         QCOMPARE(SymbolText(QStringLiteral("Ö×Û")), QStringLiteral("√⋅⇔"));
+        QCOMPARE(SymbolText(QString(QChar(0xA0))), QStringLiteral("□"));
         TCanvas c;
         leeren(c, 0xFFFFFF);
         c.Font.Name = QStringLiteral("Symbol");

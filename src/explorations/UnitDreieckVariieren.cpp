@@ -197,9 +197,7 @@ void TFormDreieckVariieren::FormCreate()
     // as wide as a third of the drawing surface at most and a tenth of the window's height, so
     // that it leaves the figure its room; it stays visible under the drawing surface.
     const int bildBreite = BildBreite - 241 - 48;
-    PanelSatzAnpassen(80, false, [this, bildBreite](int breite) {
-        return breite + 16 > bildBreite / 3 || LabelTest->height() + 16 > BildHoehe / 10;
-    });
+    PanelSatzAnpassen(80, false, bildBreite / 3 - 16, BildHoehe / 10 - 16);
     TafelSetzen(PanelSatz, (X - PanelSatz->width()) / 2 - BildRand, BildHoehe - PanelSatz->height() - 32 - BildRand);
     PanelSatz->show();
     Image1->setGeometry(8, 8, bildBreite, PanelSatz->y() - 16);

@@ -49,6 +49,7 @@ QString SymbolText(const QString &text)
         case 0xA3: aus += QChar(0x2264); break; // £ ≤
         case 0xB3: aus += QChar(0x2265); break; // ³ ≥
         case 0xD0: aus += QChar(0x2220); break; // Ð ∠
+        case 0xA0: aus += QChar(0x25A1); break; // the quadrilateral sign □
         case 0xAE: aus += QChar(0x2192); break; // ® →
         case 'a': aus += QChar(0x03B1); break;
         case 'b': aus += QChar(0x03B2); break;

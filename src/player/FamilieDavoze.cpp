@@ -55,13 +55,3 @@ void DavozeGepunktet(TZeichner &Z, const std::vector<std::pair<QPoint, QPoint>> 
     c.Brush.Stil = TPinselStil::Solid;
 }
 
-int BreiteBeiderSprachen(const std::function<int()> &messen)
-{
-    const bool deutsch = Deutsch;
-    Deutsch = true;
-    const int de = messen();
-    Deutsch = false;
-    const int en = messen();
-    Deutsch = deutsch;
-    return qMax(de, en);
-}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "player/Animation.h"
+#include "player/TextBlock.h"
 #include "player/Zeichnen.h"
 
 #include <QPoint>
@@ -37,6 +38,3 @@ int DavozeDrehSchritte(double winkel, int tempo);
 // Dotted black lines of pen width 1; the pen is solid and the brush solid again afterwards.
 void DavozeGepunktet(TZeichner &Z, const std::vector<std::pair<QPoint, QPoint>> &linien);
 
-// The largest of messen() in German and in English (the language is switched for each call
-// and set back afterwards).
-int BreiteBeiderSprachen(const std::function<int()> &messen);

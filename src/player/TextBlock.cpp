@@ -125,15 +125,23 @@ int TTextBlock::BreitesteZeile(TCanvas &c) const
     return breite;
 }
 
-int SpaltenBreite(TCanvas &c, const std::function<std::vector<TTextBlock>()> &bauen)
+int BreiteBeiderSprachen(const std::function<int()> &messen)
 {
     const bool deutsch = Deutsch;
-    int breite = 0;
-    for (bool sprache : {true, false}) {
-        Deutsch = sprache;
+    Deutsch = true;
+    const int de = messen();
+    Deutsch = false;
+    const int en = messen();
+    Deutsch = deutsch;
+    return qMax(de, en);
+}
+
+int SpaltenBreite(TCanvas &c, const std::function<std::vector<TTextBlock>()> &bauen)
+{
+    return BreiteBeiderSprachen([&] {
+        int breite = 0;
         for (const TTextBlock &b : bauen())
             breite = qMax(breite, b.BreitesteZeile(c));
-    }
-    Deutsch = deutsch;
-    return breite;
+        return breite;
+    });
 }

@@ -74,6 +74,10 @@ private:
     std::vector<TGleichungsErgebnis> lauf(TCanvas &c, bool zeichnen, bool sichtbar) const;
 };
 
+// The largest of messen() in German and in English (the language is switched for each call
+// and set back afterwards).
+int BreiteBeiderSprachen(const std::function<int()> &messen);
+
 // The width of a text column: the widest line of the blocks that bauen makes, in German and in
 // English (bauen is called once in each language, which is set back afterwards), so that a
 // column is as wide as its widest line in either language.

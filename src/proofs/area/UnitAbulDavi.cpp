@@ -65,7 +65,7 @@ void TFormAbulDavi::FormCreate()
     TafelSetzen(PanelAbulDavi, QRect(0, 0, Minimum(Image1->width(), 1200), Image1->height()));
 
     // The formula below the square on b, at the figure's left margin.
-    PanelSatzAnpassen(40, false, [this](int w) { return w > SeiteA + SeiteB || LabelTest->height() > SeiteA; });
+    PanelSatzAnpassen(40, false, SeiteA + SeiteB, SeiteA);
     TafelSetzen(PanelSatz, X0 - b - d - BildRand, a / 2 + Y0 - BildRand);
 
     PanelBeiSchritt(PanelSatz, [](int s) { return s > 12; });

@@ -374,8 +374,7 @@ QRect TFormRuvRud::SatzPlatz()
     const int zh = Zeilenhoehe;
     const int y7 = Y0 + 2 * K[0].r;
     const int hoehe = H - 2 * zh - y7 - 24;
-    PanelSatzAnpassen(SatzSchrift, false,
-                      [&](int breite) { return breite > W - X0 - 32 || LabelTest->height() > hoehe; });
+    PanelSatzAnpassen(SatzSchrift, false, W - X0 - 32, hoehe);
     const int w = LabelTest->width(), h = LabelTest->height();
     int oben = (H + y7 + 2 * zh - h + 24) / 2 - BildRand;
     // At the least font size the panel may be taller than the room below the texts; it stays
