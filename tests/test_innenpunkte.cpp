@@ -512,6 +512,8 @@ private slots:
             };
             eckZeilen(z, 1, B1, A, B2, 0.1, gruen, bg, bg, "corner B1 of the square on b");
             eckZeilen(z, 1, A1, B, A2, 0.1, blau, bg, bg, "corner A1 of the square on a");
+            eckZeilen(z, 1, C1, B, C2, 0.1, rot, bg, bg, "corner C1 of the square on c");
+            eckZeilen(z, 1, C2, A, C1, 0.1, rot, bg, bg, "corner C2 of the square on c");
             return z;
         });
     }
