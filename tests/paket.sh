@@ -138,9 +138,12 @@ xserver_starten 1280x1024 "$arbeit/xvfb.log" || exit 1
 "$wurzel/usr/bin/pythagoras" >"$arbeit/programm.log" 2>&1 &
 prog=$!
 fenster=""
-for _ in $(seq 300); do
+# Up to two minutes: a sanitizer build beside other tests on a busy machine starts slowly; a
+# program that ends meanwhile fails at once.
+for _ in $(seq 1200); do
   fenster=$(xdotool search --onlyvisible --name "^Satz des Pythagoras$" 2>/dev/null | head -n1)
   [ -n "$fenster" ] && break
+  kill -0 "$prog" 2>/dev/null || break
   sleep 0.1
 done
 if [ -z "$fenster" ]; then
