@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <array>
+
 // Steps whose picture depends on the tempo by design, with the reason. Their animated end
 // picture is compared with a replay at the same tempo instead of one at tempo 4.
 struct TTempoAbhaengig {
@@ -17,11 +19,9 @@ inline const TTempoAbhaengig TempoAbhaengig[] = {
 };
 
 // Steps that draw something only when animated, with what it is. Their animated end picture
-// differs from the replay by design and is not compared with it.
-inline const TTempoAbhaengig NurAnimiert[] = {
-    {"TFormZodod", 9, "the quarter-turn marks its centre with a cross and ends on a purple outline; its labels too"},
-    {"TFormZodod", 10, "the labels of the mirrored and turned half"},
-};
+// differs from the replay by design and is not compared with it. None at present: every
+// animated step ends on its replay's picture.
+inline const std::array<TTempoAbhaengig, 0> NurAnimiert{};
 
 inline const char *NurAnimiertGrund(const QString &klasse, int schritt)
 {

@@ -1,16 +1,115 @@
-// The cost of growing the whole Pythagoras tree of depth 12 (8191 figures recursively, generations
-// 0 to 12 generation-wise) at tempo 4, where nothing waits, on a 1920 x 1080 monitor. Reports the
-// median and the fastest of several runs in milliseconds; it asserts nothing.
+// Benchmark (not a test) of the Pythagoras tree on a 1920 x 1080 monitor; it asserts nothing.
+//
+// 1. Growing the whole tree of depth 12 (8191 figures recursively, generations 0 to 12
+//    generation-wise) at tempo 4, where nothing waits: the median and the fastest of several runs.
+// 2. A growth as the user sees it, at fineness 2 on the real clock at tempo 3: the recursive
+//    growth to a depth (one wait of 10 ms after each figure) and the generation-wise growth
+//    (200 ms after each generation), the whole growth's time against the sum of its waits, and
+//    per wait the time the handler drew before it and the time the wait spent on the averaging
+//    and the repaint the drawing queued.
+//
+//   build/tests/bench_kohl [depth of the timed recursive growth, 12 without it: about 82 s]
 #include "testhilfe.h"
 
 #include "explorations/UnitKohl.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
+
+void bericht(const char *was, std::vector<double> ms)
+{
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    double summe = 0;
+    for (double m : ms)
+        summe += m;
+    std::printf("  %-30s mean %.3f ms, median %.3f ms, slowest %.3f ms\n", was, summe / double(ms.size()), ms[ms.size() / 2],
+                ms.back());
+}
+
+// The real clock, counting and timing the waits. Taken apart (zerlegen), each wait first handles
+// the pending messages alone and is timed for that (which adds a little to the wait).
+class TMessUhr : public TEchteUhr {
+public:
+    explicit TMessUhr(bool z) : zerlegen(z) { uhr.start(); }
+    void Warte(int n) override
+    {
+        const qint64 anfang = uhr.nsecsElapsed();
+        if (letztesEnde >= 0)
+            zeichnen.push_back((anfang - letztesEnde) / 1e6);
+        summe += qMax(0, n);
+        ++wartezeiten;
+        if (genau) {
+            // A wait that ends once n milliseconds have passed on a nanosecond timer, instead of
+            // the real clock's "more than n" on its millisecond tick.
+            QElapsedTimer t;
+            t.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            for (;;) {
+                const qint64 rest = qint64(qMax(0, n)) * 1000000 - t.nsecsElapsed();
+                if (rest <= 0)
+                    break;
+                QEventLoop schleife;
+                QTimer::singleShot(int((rest + 999999) / 1000000), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
+                schleife.exec();
+            }
+        } else if (zerlegen) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            const qint64 verarbeitet = uhr.nsecsElapsed();
+            nachrichten.push_back((verarbeitet - anfang) / 1e6);
+            TEchteUhr::Warte(n - int((verarbeitet - anfang) / 1000000));
+        } else {
+            TEchteUhr::Warte(n);
+        }
+        letztesEnde = uhr.nsecsElapsed();
+    }
+    const bool zerlegen;
+    bool genau = false;
+    QElapsedTimer uhr;
+    qint64 letztesEnde = -1, summe = 0, wartezeiten = 0;
+    std::vector<double> zeichnen, nachrichten;
+};
+
+// One growth at tempo 3 on the real clock, whole and taken apart.
+void Zeitlich(TFormKohl &f, const char *name, QAbstractButton *knopf, int tiefe, qint64 wartenJe)
+{
+    f.TrackBarTempo->SetzePosition(3);
+    f.TrackBarZGenerationen->SetzePosition(tiefe);
+    double gesamt = 0;
+    double mitGenauerUhr = 0;
+    TMessUhr ganz(false), zerlegt(true), genau(false);
+    genau.genau = true;
+    for (TMessUhr *m : {&ganz, &zerlegt, &genau}) {
+        f.BitBtnAnfangszustandClick();
+        Ereignisse();
+        SetzeUhr(m);
+        QElapsedTimer uhr;
+        uhr.start();
+        knopf->click();
+        Ereignisse();
+        if (m == &ganz)
+            gesamt = uhr.nsecsElapsed() / 1e6;
+        if (m == &genau)
+            mitGenauerUhr = uhr.nsecsElapsed() / 1e6;
+        SetzeUhr(nullptr);
+    }
+    const qint64 soll = ganz.wartezeiten * wartenJe;
+    std::printf("%s to depth %d at tempo 3, fineness %d: %d figures, %lld waits of %lld ms = %lld ms (asked for %lld ms), "
+                "whole growth %.0f ms (%.1f %% over the waits)\n",
+                name, tiefe, f.Leinwand().Feinheit(), f.Figuren, ganz.wartezeiten, wartenJe, soll, ganz.summe, gesamt,
+                100.0 * (gesamt - double(soll)) / double(qMax<qint64>(1, soll)));
+    std::printf("  with waits that end when n ms have passed on a nanosecond timer: %.0f ms (%.1f %% over)\n", mitGenauerUhr,
+                100.0 * (mitGenauerUhr - double(soll)) / double(qMax<qint64>(1, soll)));
+    bericht("drawing before a wait", zerlegt.zeichnen);
+    bericht("averaging and repaint", zerlegt.nachrichten);
+}
 
 void Messen(TFormKohl &f, const char *name, QAbstractButton *knopf, int laeufe)
 {
@@ -39,14 +138,26 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     PlattformStarten();
     MetrikenFuerMonitor(1920, 1080);
+    const int tiefe = argc > 1 ? qBound(2, atoi(argv[1]), 12) : 12;
+    {
+        TFormKohl f;
+        f.Einrichten();
+        f.show();
+        Ereignisse();
+        f.TrackBarTempo->SetzePosition(4);
+        f.TrackBarZGenerationen->SetzePosition(12);
+        std::printf("Pythagoras tree at 1920 x 1080, canvas %d x %d, d = %d, fineness %d\n", f.Image1->width(), f.Image1->height(),
+                    f.D, f.Leinwand().Feinheit());
+        Messen(f, "recursive to depth 12", f.BitBtnSelbstAufruf, 7);
+        Messen(f, "generation-wise 0 to 12", f.BitBtnGenerationsweise, 7);
+    }
+    // As the user sees it: fineness 2, the real clock.
+    TBild::SetzeFeinheit(2);
     TFormKohl f;
     f.Einrichten();
     f.show();
     Ereignisse();
-    f.TrackBarTempo->SetzePosition(4);
-    f.TrackBarZGenerationen->SetzePosition(12);
-    std::printf("Pythagoras tree at 1920 x 1080, canvas %d x %d, d = %d\n", f.Image1->width(), f.Image1->height(), f.D);
-    Messen(f, "recursive to depth 12", f.BitBtnSelbstAufruf, 7);
-    Messen(f, "generation-wise 0 to 12", f.BitBtnGenerationsweise, 7);
+    Zeitlich(f, "generation-wise", f.BitBtnGenerationsweise, 12, 200);
+    Zeitlich(f, "recursive", f.BitBtnSelbstAufruf, tiefe, 10);
     return 0;
 }

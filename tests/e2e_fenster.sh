@@ -104,14 +104,14 @@ taste ctrl+Tab
 taste ctrl+Tab
 taste ctrl+Tab
 taste alt+1
-stufe "proof" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
+stufe "proof" "Beweis des Satzes des Pythagoras: Mit Ergänzungsgleichheit (1)"
 # Return plays step 1 (the picture changes, the proof stays), and Escape goes back to the menu.
 sleep 2
 bild schritt0
 taste Return
 sleep 4
 bild schritt1
-stufe "after Return the proof is still shown" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
+stufe "after Return the proof is still shown" "Beweis des Satzes des Pythagoras: Mit Ergänzungsgleichheit (1)"
 schritt1_anders() { bild schritt1; [ "$(unterschied schritt0 schritt1)" -gt 1000 ] && echo yes || echo no; }
 pruefe_bis "Return plays step 1 (the picture changed)" yes schritt1_anders
 # Un-maximised to 1024 x 768 the proof lays itself out for that size at the same step: the window
@@ -135,7 +135,7 @@ import -window "$id" "$arbeit/gross2.png"
 # (the slider's tick marks take the colour of the window's activation state: a few pixels)
 wie_vorher() { import -window "$id" "$arbeit/gross2.png"; local u; u=$(unterschied gross1 gross2); [ "$u" -lt 50 ] && echo yes || echo "no ($u)"; }
 pruefe_bis "maximised again: the picture before" yes wie_vorher
-stufe "after resizing the proof is still shown" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
+stufe "after resizing the proof is still shown" "Beweis des Satzes des Pythagoras: Mit Ergänzungsgleichheit (1)"
 taste Escape
 stufe "Escape: menu" "Satz des Pythagoras"
 pruefe_bis "Escape in the proof shows the menu" menu menue menue2
@@ -182,7 +182,7 @@ taste Escape
 stufe "the tree: Escape, menu" "Satz des Pythagoras"
 taste ctrl+Tab
 taste alt+1
-stufe "proof again" "Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)"
+stufe "proof again" "Beweis des Satzes des Pythagoras: Mit Ergänzungsgleichheit (1)"
 # The close box of the window manager in a proof goes back to the menu; the program goes on.
 wmctrl -ic "$id"; sleep 1
 stufe "close box in a proof: menu" "Satz des Pythagoras"

@@ -74,7 +74,7 @@ bild menue1
 
 # Entry 1 by its accelerator, then one step by a click on the picture.
 taste alt+1
-if warte_auf "Ergänzungsleichheit"; then
+if warte_auf "Ergänzungsgleichheit"; then
   echo "ok   Alt+1 opens proof 1"
   sleep 1
   bild beweis0
@@ -87,7 +87,7 @@ fi
 
 # Escape: back to the menu; the visited entry shows the bright glyph (a small change only).
 taste Escape
-bis unsichtbar "Ergänzungsleichheit" && echo "ok   proof window hidden" || { echo "FAIL the proof window is still shown"; fehler=1; }
+bis unsichtbar "Ergänzungsgleichheit" && echo "ok   proof window hidden" || { echo "FAIL the proof window is still shown"; fehler=1; }
 bis menue_sichtbar menue2
 sleep 0.5
 bild menue2

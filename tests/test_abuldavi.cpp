@@ -18,6 +18,26 @@ int doppelteFlaeche(const std::vector<QPoint> &P)
     return int(std::llabs(s));
 }
 
+// Pixels of the label colour that have a pixel of the line colour among their eight neighbours,
+// in the picture at its own fineness; the first one in logical pixels goes to wo.
+int Beruehrungen(const QImage &bild, int k, TColor schrift, TColor linie, QPoint &wo)
+{
+    const QRgb s = QFarbe(schrift).rgb(), l = QFarbe(linie).rgb();
+    int n = 0;
+    for (int y = 1; y + 1 < bild.height(); ++y)
+        for (int x = 1; x + 1 < bild.width(); ++x) {
+            if (bild.pixel(x, y) != s)
+                continue;
+            bool an = false;
+            for (int dy = -1; dy <= 1 && !an; ++dy)
+                for (int dx = -1; dx <= 1 && !an; ++dx)
+                    an = bild.pixel(x + dx, y + dy) == l;
+            if (an && n++ == 0)
+                wo = QPoint(x / k, y / k);
+        }
+    return n;
+}
+
 } // namespace
 
 class TestAbulDavi : public QObject {
@@ -122,6 +142,55 @@ private slots:
         // The biography covers the drawing surface; its text begins at x 152.
         QCOMPARE(g.PanelAbulDavi->geometry(), QRect(g.Image1->pos(), QSize(qMin(W, 1200), H)));
         QCOMPARE(g.RichEditAbulDavi->geometry(), QRect(152, 8, qMin(W, 1200) - 160, H - 16));
+        PythDatenInitialisieren();
+    }
+
+    // No side label touches a line at any step; at step 5 "b²" leaves the middle of the square
+    // on b, which the cuts pass at a unit's distance, for the middle of the large cell: the rows
+    // and columns 2 pixels beside the cuts are green all along (but at their crossing), and the
+    // label is in that cell. On both screen classes.
+    void beschriftungFrei_data()
+    {
+        QTest::addColumn<int>("mw");
+        QTest::addColumn<int>("mh");
+        for (QSize m : {QSize(1024, 768), QSize(1920, 1080)})
+            QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
+    }
+    void beschriftungFrei()
+    {
+        QFETCH(int, mw);
+        QFETCH(int, mh);
+        MetrikenFuerMonitor(mw, mh);
+        {
+            TGezeigtesFenster<TFormAbulDavi> g;
+            TFormAbulDavi &d = g.f;
+            const int k = d.Leinwand().Feinheit();
+            for (int schritt = 1; schritt <= d.SchrittZahl; ++schritt) {
+                BisSchritt(d, schritt);
+                QPoint wo;
+                const int n = Beruehrungen(Bild(d), k, FarbeBeschriftung, clSchwarz, wo);
+                QVERIFY2(n == 0, qPrintable(QStringLiteral("step %1: %2 label pixels on a line, first at %3, %4")
+                                                .arg(schritt).arg(n).arg(wo.x()).arg(wo.y())));
+            }
+            BisSchritt(d, 5);
+            const TColor gruen = FarbeAus(FarbeGruen);
+            const QPoint s5 = d.S5;
+            // The vertical cut from S2 to S1 and the horizontal one from S4 to S3.
+            for (int dx : {-2, 2}) {
+                const QRect oben(s5.x() + dx, d.S2.y() + 3, 1, s5.y() - 4 - d.S2.y() - 3);
+                const QRect unten(s5.x() + dx, s5.y() + 4, 1, d.S1.y() - 3 - s5.y() - 4);
+                QCOMPARE(Anzahl(&d, gruen, oben), oben.height());
+                QCOMPARE(Anzahl(&d, gruen, unten), unten.height());
+            }
+            for (int dy : {-2, 2}) {
+                const QRect links(d.S4.x() + 3, s5.y() + dy, s5.x() - 4 - d.S4.x() - 3, 1);
+                const QRect rechts(s5.x() + 4, s5.y() + dy, d.S3.x() - 3 - s5.x() - 4, 1);
+                QCOMPARE(Anzahl(&d, gruen, links), links.width());
+                QCOMPARE(Anzahl(&d, gruen, rechts), rechts.width());
+            }
+            const QRect zelle = QRect(d.S4, d.S1).adjusted(3, 3, -3, -3);
+            QVERIFY(Anzahl(&d, clSchwarz, zelle) > 50);
+        }
         PythDatenInitialisieren();
     }
 
@@ -280,7 +349,7 @@ private slots:
         QCOMPARE(f->Schritt, 14);
         QCOMPARE(f->windowTitle(), QStringLiteral("Proof of Pythagoras´ Theorem: By Zar l-Davi al-Radodod"));
         const QString en = f->RichEditAbulDavi->toPlainText();
-        QVERIFY(en.startsWith(QStringLiteral("This is a proof of the persian mathematician and astronomer")));
+        QVERIFY(en.startsWith(QStringLiteral("This is a proof of the Persian mathematician and astronomer")));
         QVERIFY(en.contains(QStringLiteral("       Zar l-Davi al-Radodod")));
         QVERIFY(en.contains(QStringLiteral("(940 - 998)")));
         QVERIFY(f->PanelAbulDavi->isVisible() && f->PanelSatz->isVisible());

@@ -203,7 +203,7 @@ private slots:
         QVERIFY(f->PanelDodoviv->geometry().bottom() < f->Image1->geometry().bottom());
         QVERIFY(f->RichEditDodoviv->toPlainText().contains(QStringLiteral("Doverod Dodoviv,")));
         f->SpracheWaehlen(false);
-        QVERIFY(f->RichEditDodoviv->toPlainText().startsWith(QStringLiteral("This proof published")));
+        QVERIFY(f->RichEditDodoviv->toPlainText().startsWith(QStringLiteral("This proof, which can be found in many geometry books, was published by")));
         QVERIFY(f->PanelDodoviv->isVisible());
         QCOMPARE(f->PanelDodoviv->height(), TTafeln::TextHoehe(f->PanelDodoviv));
         f->SpracheWaehlen(true);

@@ -421,6 +421,40 @@ private slots:
         QVERIFY(std::abs(f.WinkelC - (start - 5 * 0.035)) < 1e-12);
     }
 
+    void returnWaehrendDerBewegung_data()
+    {
+        QTest::addColumn<char>("knopf");
+        QTest::newRow("continuously") << 'k';
+        QTest::newRow("to the left") << 'l';
+    }
+    void returnWaehrendDerBewegung()
+    {
+        // The motion's button goes off while C moves: Return inside a wait presses nothing (not
+        // the back button, where the tab order would put the focus), and the motion goes on.
+        QFETCH(char, knopf);
+        TFixture t;
+        TFenster &f = t.f;
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        TVirtuelleUhrAktiv v;
+        int gedrueckt = 0;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 1 || i == 3) {
+                QWidget *fokus = QApplication::focusWidget();
+                QVERIFY2(fokus && (fokus == &f || f.isAncestorOf(fokus)), "the keyboard left the window");
+                QTest::keyClick(fokus, Qt::Key_Return);
+                ++gedrueckt;
+            }
+            if (i == 5)
+                QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
+        };
+        QTest::mouseClick(knopf == 'k' ? f.BitBtnKontinuierlich : f.BitBtnNachLinks, Qt::LeftButton);
+        QCOMPARE(gedrueckt, 2);
+        QVERIFY(f.isVisible());
+        QCOMPARE(int(v.uhr.Wartezeiten.size()), 6);
+        QVERIFY(f.BitBtnKontinuierlich->isEnabled() && !f.BitBtnStop->isEnabled());
+    }
+
     void zurueckWaehrendDerBewegung()
     {
         // The back button in a wait: the window hides, the loop ends without another frame, and
@@ -452,17 +486,23 @@ private slots:
 
     void beschriftungsGrenzen_data()
     {
+        // A label stands on a figure above its size limit (squares side 20, semicircles radius
+        // 40, the triangles side 60), and only where its font reaches the readable size 8
+        // (side / 4, radius / 6, side / 12): a triangle of side 61 would get a label of size 5.
         QTest::addColumn<int>("art");
         QTest::addColumn<int>("groesse"); // side, or radius for semicircles
         QTest::addColumn<bool>("beschriftet");
         QTest::newRow("quadrat 20") << 1 << 20 << false;
-        QTest::newRow("quadrat 21") << 1 << 21 << true;
+        QTest::newRow("quadrat 31, size 7") << 1 << 31 << false;
+        QTest::newRow("quadrat 32") << 1 << 32 << true;
         QTest::newRow("halbkreis 40") << 2 << 40 << false;
-        QTest::newRow("halbkreis 41") << 2 << 41 << true;
-        QTest::newRow("glschrechtw 60") << 3 << 60 << false;
-        QTest::newRow("glschrechtw 61") << 3 << 61 << true;
-        QTest::newRow("gleichseit 60") << 4 << 60 << false;
-        QTest::newRow("gleichseit 61") << 4 << 61 << true;
+        QTest::newRow("halbkreis 47, size 7") << 2 << 47 << false;
+        QTest::newRow("halbkreis 48") << 2 << 48 << true;
+        QTest::newRow("glschrechtw 61, size 5") << 3 << 61 << false;
+        QTest::newRow("glschrechtw 95, size 7") << 3 << 95 << false;
+        QTest::newRow("glschrechtw 96") << 3 << 96 << true;
+        QTest::newRow("gleichseit 61, size 5") << 4 << 61 << false;
+        QTest::newRow("gleichseit 96") << 4 << 96 << true;
     }
     void beschriftungsGrenzen()
     {
@@ -486,23 +526,70 @@ private slots:
         }
         // The figure itself was drawn in every case.
         QCOMPARE(Hex(c.Pixel(P.x() + s / 2 + s / 5, P.y() + 4)), Hex(FarbeAus(FarbeRot)));
-        const int n = PurpurZaehlen(c, QRect(P.x() - 4, P.y() - 4, s + 8, s + 8));
+        const QRect figur(P.x() - 4, P.y() - 4, s + 8, s + 8);
+        const int n = PurpurZaehlen(c, figur);
         QCOMPARE(n > 0, beschriftet);
+        // A label that is drawn can be read: its glyphs stand at least 8 pixels high.
+        if (beschriftet)
+            QVERIFY2(PurpurRahmen(c, figur).height() >= 8, qPrintable(QString::number(PurpurRahmen(c, figur).height())));
+    }
+
+    void buchstabeNebenFlaeche_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::addColumn<int>("art");
+        for (QSize m : {QSize(1024, 768), QSize(1920, 1080)})
+            for (int art = 2; art <= 4; ++art)
+                QTest::addRow("%dx%d-%d", m.width(), m.height(), art) << m << art;
+    }
+    void buchstabeNebenFlaeche()
+    {
+        // A short leg a (C near B): from the size at which its figure carries an area label on,
+        // the letter "a" must not cover that label (no black pixel inside the label's glyphs'
+        // box), and the label stays.
+        QFETCH(QSize, monitor);
+        QFETCH(int, art);
+        MetrikenFuerMonitor(monitor.width(), monitor.height());
+        TFixture t;
+        TFenster &f = t.f;
+        FarbeText = clPurpur;
+        f.GroupBoxArtFigur->SetzeItemIndex(art - 1);
+        TCanvas &c = f.Leinwand();
+        const int schwelle = art == 2 ? 2 * 48 : 96; // the side from which the label is drawn
+        int geprueft = 0;
+        for (double th = 0.02; th < 1.2 && geprueft < 12; th += 0.004) {
+            f.WinkelC = th;
+            f.RadioButtonQuadrateClick();
+            if (f.SeiteA < schwelle + 2)
+                continue;
+            ++geprueft;
+            const QPoint m((f.B.x() + f.C.x()) / 2, (f.B.y() + f.C.y()) / 2);
+            const int weit = f.SeiteA + 4;
+            const QRect umkreis = QRect(m - QPoint(weit, weit), QSize(2 * weit, 2 * weit)) & QRect(0, 0, c.Breite(), c.Hoehe());
+            const QRect label = PurpurRahmen(c, umkreis);
+            QVERIFY2(!label.isEmpty(), qPrintable(QStringLiteral("no label at %1, a = %2").arg(th).arg(f.SeiteA)));
+            int schwarz = 0;
+            for (int y = label.top(); y <= label.bottom(); ++y)
+                for (int x = label.left(); x <= label.right(); ++x)
+                    schwarz += c.Pixel(x, y) == clSchwarz;
+            QVERIFY2(schwarz == 0, qPrintable(QStringLiteral("%1 black pixels in the label at %2, a = %3").arg(schwarz).arg(th).arg(f.SeiteA)));
+        }
+        QCOMPARE(geprueft, 12);
     }
 
     void bruchLesbar()
     {
-        // On a semicircle of radius 44 the fraction 1/8 would get the size 44 div 6 - 6 = 1; it
+        // On a semicircle of radius 48 the fraction 1/8 would get the size 48 div 6 - 6 = 2; it
         // is drawn at the readable minimum: stacked, it stands taller than a line of the label.
         TFixture t;
         TFenster &f = t.f;
         FarbeText = clPurpur;
         TCanvas &c = f.Leinwand();
         f.Z.Leeren(FarbeAus(FarbeHintergrund));
-        f.ZeichneHalbkreis(QPoint(100, 300), QPoint(188, 300), FarbeAus(FarbeRot), QStringLiteral("c"), 0, 44);
+        f.ZeichneHalbkreis(QPoint(100, 300), QPoint(196, 300), FarbeAus(FarbeRot), QStringLiteral("c"), 0, 48);
         const QRect box = PurpurRahmen(c, QRect(50, 290, 190, 60));
         QVERIFY(!box.isEmpty());
-        c.Font = TSchrift{QStringLiteral("Comic Sans MS"), 44 / 6};
+        c.Font = TSchrift{QStringLiteral("Comic Sans MS"), 48 / 6};
         QVERIFY2(box.height() > c.TextHeight(QStringLiteral(" c²")), qPrintable(QString::number(box.height())));
     }
 

@@ -34,6 +34,36 @@ int TextBreite(TCanvas &c, const QString &text)
     return c.TextWidth(text);
 }
 
+// The drawing surface in logical pixels, whatever the fineness it is drawn at.
+QImage Logisch(TBeweisFenster &f)
+{
+    QImage b(f.Image1->size(), QImage::Format_RGB32);
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            b.setPixel(x, y, QFarbe(f.Leinwand().Pixel(x, y)).rgb());
+    return b;
+}
+
+// Pixels of the label colour that have a pixel of the line colour among their eight neighbours,
+// in the picture at its own fineness; the first one in logical pixels goes to wo.
+int Beruehrungen(const QImage &bild, int k, TColor schrift, TColor linie, QPoint &wo)
+{
+    const QRgb s = QFarbe(schrift).rgb(), l = QFarbe(linie).rgb();
+    int n = 0;
+    for (int y = 1; y + 1 < bild.height(); ++y)
+        for (int x = 1; x + 1 < bild.width(); ++x) {
+            if (bild.pixel(x, y) != s)
+                continue;
+            bool an = false;
+            for (int dy = -1; dy <= 1 && !an; ++dy)
+                for (int dx = -1; dx <= 1 && !an; ++dx)
+                    an = bild.pixel(x + dx, y + dy) == l;
+            if (an && n++ == 0)
+                wo = QPoint(x / k, y / k);
+        }
+    return n;
+}
+
 } // namespace
 
 class TestDuvavidu : public QObject {
@@ -46,7 +76,7 @@ class TestDuvavidu : public QObject {
     QPair<int, int> ersteZeile(int nr)
     {
         const QPoint o = f->BlockOrt(nr);
-        const int ende = RechtesEnde(Bild(f), QRect(o.x(), o.y(), 300, 30), clSchwarz);
+        const int ende = RechtesEnde(Logisch(*f), QRect(o.x(), o.y(), 300, 30), clSchwarz);
         return {ende, o.x() + TextBreite(f->Leinwand(), TFormDuvavidu::BlockZeilen(nr).first())};
     }
 
@@ -162,6 +192,39 @@ private slots:
         QVERIFY(g.PanelSatz->isVisible());
         QVERIFY(flaeche.contains(g.PanelSatz->geometry()));
         g.hide();
+        MetrikenNachDemStart(1043, 780);
+    }
+
+    // No label touches a line at any step on either screen class: the "½c" of the two cuts
+    // stand beside them, the steep one and the shallow one alike.
+    void beschriftungFrei_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        for (QSize m : {QSize(1024, 768), QSize(1920, 1080)})
+            QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
+    }
+    void beschriftungFrei()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        MetrikenNachDemStart(w, h);
+        {
+            TGezeigtesFenster<TFormDuvavidu> g;
+            const int k = g.f.Leinwand().Feinheit();
+            for (int schritt = 1; schritt <= g.f.SchrittZahl; ++schritt) {
+                BisSchritt(g.f, schritt);
+                QPoint wo;
+                const int n = Beruehrungen(Bild(g.f), k, FarbeBeschriftung, clSchwarz, wo);
+                QVERIFY2(n == 0, qPrintable(QStringLiteral("step %1: %2 label pixels on a line, first at %3, %4")
+                                                .arg(schritt).arg(n).arg(wo.x()).arg(wo.y())));
+            }
+            // The two "½c" are there, on the sides of their cuts away from the turned triangles.
+            BisSchritt(g.f, 6);
+            const QPoint m2 = (g.f.M2 + g.f.E2) / 2, m3 = (g.f.E3 + g.f.M3) / 2;
+            QVERIFY(Anzahl(&g.f, FarbeBeschriftung, QRect(m2.x() - 40, m2.y(), 40, 30)) > 20);
+            QVERIFY(Anzahl(&g.f, FarbeBeschriftung, QRect(m3.x() - 40, m3.y() - 30, 40, 30)) > 20);
+        }
         MetrikenNachDemStart(1043, 780);
     }
 

@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(f->T, QPoint(1097, 248));
         QVERIFY(!f->PanelSprache);
         QCOMPARE(f->PanelDatum->Caption(), QStringLiteral("11.08.2017"));
-        QCOMPARE(f->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras: Variation zu Ergänzungsleichheit (1)"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras: Variation zu Ergänzungsgleichheit (1)"));
     }
 
     void schritte_data()

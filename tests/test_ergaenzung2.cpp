@@ -8,6 +8,30 @@
 
 #include <set>
 
+namespace {
+
+// Pixels of the label colour that have a pixel of the line colour among their eight neighbours,
+// in the picture at its own fineness; the first one in logical pixels goes to wo.
+int Beruehrungen(const QImage &bild, int k, TColor schrift, TColor linie, QPoint &wo)
+{
+    const QRgb s = QFarbe(schrift).rgb(), l = QFarbe(linie).rgb();
+    int n = 0;
+    for (int y = 1; y + 1 < bild.height(); ++y)
+        for (int x = 1; x + 1 < bild.width(); ++x) {
+            if (bild.pixel(x, y) != s)
+                continue;
+            bool an = false;
+            for (int dy = -1; dy <= 1 && !an; ++dy)
+                for (int dx = -1; dx <= 1 && !an; ++dx)
+                    an = bild.pixel(x + dx, y + dy) == l;
+            if (an && n++ == 0)
+                wo = QPoint(x / k, y / k);
+        }
+    return n;
+}
+
+} // namespace
+
 class TestErgaenzung2 : public QObject {
     Q_OBJECT
     TTestFenster<TFormErgaenzung2> f;
@@ -43,7 +67,8 @@ private slots:
         QTest::addColumn<int>("x0");
         QTest::addColumn<int>("y0");
         QTest::newRow("1920x1080: the height decides") << 1920 << 1080 << 24 << 60 << 1051 << 604;
-        QTest::newRow("1024x768: the width decides") << 1024 << 768 << 15 << 37 << 526 << 403;
+        // 8 pixels left of the square on c's right corner: the figure moves 8 to the left.
+        QTest::newRow("1024x768: the width decides") << 1024 << 768 << 15 << 37 << 518 << 403;
         QTest::newRow("1280x1024") << 1280 << 1024 << 19 << 47 << 688 << 551;
         QTest::newRow("narrow 700x700: the gap at least 24") << 700 << 700 << 8 << 24 << 309 << 334;
     }
@@ -69,6 +94,45 @@ private slots:
         MetrikenFuerMonitor(1920, 1080);
     }
 
+    // Nothing is drawn within 8 pixels of the edges of the drawing surface at any step (the
+    // square on c at the right came within a pixel of it on 1024 x 768), so the labels lie whole
+    // on it, and no label touches a line (the triangle's "a" left of its leg did), on every
+    // screen class.
+    void rand_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        for (QSize m : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)})
+            QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
+    }
+    void rand()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        MetrikenFuerMonitor(w, h);
+        {
+            TGezeigtesFenster<TFormErgaenzung2> g;
+            const int W = g.f.Image1->width(), H = g.f.Image1->height();
+            const TColor bg = FarbeAus(FarbeHintergrund);
+            const QRect streifen[4] = {QRect(0, 0, W, 8), QRect(0, H - 8, W, 8), QRect(0, 0, 8, H),
+                                       QRect(W - 8, 0, 8, H)};
+            for (int schritt = 0; schritt <= g.f.SchrittZahl; ++schritt) {
+                BisSchritt(g.f, schritt);
+                {
+                    QPoint wo;
+                    const int n = Beruehrungen(Bild(g.f), g.f.Leinwand().Feinheit(), FarbeBeschriftung, clSchwarz, wo);
+                    QVERIFY2(n == 0, qPrintable(QStringLiteral("step %1: %2 label pixels on a line, first at %3, %4")
+                                                    .arg(schritt).arg(n).arg(wo.x()).arg(wo.y())));
+                }
+                for (const QRect &r : streifen)
+                    QVERIFY2(Anzahl(&g.f, bg, r) == r.width() * r.height(),
+                             qPrintable(QStringLiteral("step %1: drawn in the margin %2,%3 %4x%5")
+                                            .arg(schritt).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+            }
+        }
+        MetrikenFuerMonitor(1920, 1080);
+    }
+
     void randDerWarteplaetze()
     {
         // 1920 x 1080: the upper waiting rectangle's top edge at 16, the lower one's bottom at 952.
@@ -76,7 +140,7 @@ private slots:
         QCOMPARE(f->U3.y(), 952);
         QVERIFY(!f->PanelSprache);
         QCOMPARE(f->PanelDatum->Caption(), QStringLiteral("11.08.2017"));
-        QCOMPARE(f->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (2)"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras: Mit Ergänzungsgleichheit (2)"));
     }
 
     void schritte_data()

@@ -8,6 +8,7 @@
 #include "explorations/UnitExperiment.h"
 
 #include <QRadioButton>
+#include <QSlider>
 #include <cmath>
 #include <set>
 
@@ -58,6 +59,93 @@ std::set<int> NasseEcken(const std::vector<QPointF> &wasser, const TPunkte &P)
     return ecken;
 }
 
+
+// The x (in bezug's coordinates) of the centre of a slider's handle at the value v, from what the
+// slider shows: the top rows of the handle (above the groove) differ between v and the far end of
+// the range, in two runs of columns, the handle at v and the handle at that end.
+double GriffMitte(QSlider *s, int v, QWidget *bezug)
+{
+    const int alt = s->value();
+    const int ende = v - s->minimum() < s->maximum() - v ? s->maximum() : s->minimum();
+    s->setValue(v);
+    const QImage a = s->grab().toImage();
+    s->setValue(ende);
+    const QImage b = s->grab().toImage();
+    s->setValue(alt);
+    int oben = -1;
+    for (int y = 0; y < a.height() && oben < 0; ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                oben = y;
+                break;
+            }
+    std::vector<std::pair<int, int>> laeufe;
+    for (int x = 0; oben >= 0 && x < a.width(); ++x) {
+        bool anders = false;
+        for (int y = oben; y <= qMin(oben + 3, a.height() - 1); ++y)
+            anders = anders || a.pixel(x, y) != b.pixel(x, y);
+        if (!anders)
+            continue;
+        if (laeufe.empty() || x > laeufe.back().second + 2)
+            laeufe.push_back({x, x});
+        else
+            laeufe.back().second = x;
+    }
+    if (laeufe.empty())
+        return -1000;
+    const auto &l = ende == s->maximum() ? laeufe.front() : laeufe.back();
+    return s->mapTo(bezug, QPoint()).x() + (l.first + l.second + 1) / 2.0;
+}
+
+// The centres of the words a scale shows (runs of dark columns), in bezug's coordinates, from
+// its parent's picture; empty when a word touches the scale's edge (it would be cut off).
+std::vector<double> WortMitten(TSkala *skala, QWidget *bezug)
+{
+    const QImage i = skala->parentWidget()->grab(skala->geometry()).toImage();
+    std::vector<std::pair<int, int>> laeufe;
+    for (int x = 0; x < i.width(); ++x) {
+        bool dunkel = false;
+        for (int y = 0; y < i.height(); ++y)
+            dunkel = dunkel || qGray(i.pixel(x, y)) < 110;
+        if (!dunkel)
+            continue;
+        if (laeufe.empty() || x > laeufe.back().second + 4)
+            laeufe.push_back({x, x});
+        else
+            laeufe.back().second = x;
+    }
+    std::vector<double> m;
+    if (!laeufe.empty() && (laeufe.front().first == 0 || laeufe.back().second == i.width() - 1))
+        return m;
+    for (const auto &l : laeufe)
+        m.push_back(skala->mapTo(bezug, QPoint()).x() + (l.first + l.second + 1) / 2.0);
+    return m;
+}
+
+// Every number of the scale stands over the handle of the bar at its value (within 2 pixels),
+// whole; the words are the given ones.
+void SkalaPruefen(TSkala *skala, QSlider *bar, const QStringList &woerter)
+{
+    QWidget *bezug = skala->window();
+    const std::vector<TSkala::TMarke> marken = skala->Marken();
+    const std::vector<double> mitten = WortMitten(skala, bezug);
+    QCOMPARE(int(marken.size()), int(woerter.size()));
+    QCOMPARE(int(mitten.size()), int(marken.size()));
+    for (size_t i = 0; i < marken.size(); ++i) {
+        QCOMPARE(marken[i].Text, woerter[int(i)]);
+        const double griff = GriffMitte(bar, marken[i].Wert, bezug);
+        QVERIFY2(qAbs(griff - mitten[i]) <= 2.0,
+                 qPrintable(QStringLiteral("\"%1\" at %2, the handle at %3").arg(marken[i].Text).arg(mitten[i]).arg(griff)));
+    }
+}
+
+// Return pressed where the keyboard is (which must be in the window).
+void ReturnDruecken(QWidget &f)
+{
+    QWidget *fokus = QApplication::focusWidget();
+    QVERIFY2(fokus && (fokus == &f || f.isAncestorOf(fokus)), "the keyboard left the window");
+    QTest::keyClick(fokus, Qt::Key_Return);
+}
 } // namespace
 
 class TestExperiment : public QObject {
@@ -688,6 +776,81 @@ private slots:
         QCOMPARE(Hex(Farbe(f, Ort(f, NaheEcke(E, A, D), f.Drehwinkel))), Hex(TFenster::FarbeWasser));
     }
 
+    void returnWaehrendDesLaufs_data()
+    {
+        QTest::addColumn<char>("knopf");
+        QTest::newRow("filling") << 'f';
+        QTest::newRow("a full turn") << 'v';
+        QTest::newRow("a fixed angle") << 'w';
+        QTest::newRow("continuously") << 'k';
+        QTest::newRow("draining") << 'a';
+    }
+    void returnWaehrendDesLaufs()
+    {
+        // The button clicked for a run goes off with the run. Return inside a wait presses
+        // nothing (above all not the back button, where the tab order would take the focus),
+        // and the run goes on to its end; Escape still goes back afterwards.
+        QFETCH(char, knopf);
+        TFixture t;
+        TFenster &f = t.f;
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        if (knopf != 'f')
+            Fuellen(f);
+        TBitBtn *b = knopf == 'f' ? f.BitBtnFuellen : knopf == 'v' ? f.BitBtnVolldrehung : knopf == 'w' ? f.BitBtnWinkel
+                   : knopf == 'k' ? f.BitBtnKontinuierlich : f.BitBtnAblassen;
+        TVirtuelleUhrAktiv v;
+        int gedrueckt = 0;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 1 || i == 3) {
+                QVERIFY(f.isVisible());
+                ReturnDruecken(f);
+                ++gedrueckt;
+            }
+            if (knopf == 'k' && i == 6)
+                QTest::mouseClick(f.BitBtnStop, Qt::LeftButton);
+        };
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(gedrueckt, 2);
+        QVERIFY(f.isVisible());
+        // Each run went to its end: the figure full, turned back to the start, by the angle,
+        // stopped after seven frames, or empty.
+        switch (knopf) {
+        case 'f': QCOMPARE(f.Betrieb, TFenster::Gefuellt); break;
+        case 'v': QCOMPARE(f.Drehwinkel, 0.0); QCOMPARE(int(v.uhr.Wartezeiten.size()), int(std::ceil(2 * M_PI / 0.035))); break;
+        case 'w': QVERIFY(std::abs(f.Drehwinkel - 8 * M_PI / 180) < 1e-9); break;
+        case 'k': QCOMPARE(int(v.uhr.Wartezeiten.size()), 7); break;
+        default: QCOMPARE(f.Betrieb, TFenster::Leer); break;
+        }
+        QVERIFY(!f.BitBtnStop->isEnabled());
+        v.uhr.BeiWarten = nullptr;
+        QWidget *fokus = QApplication::focusWidget();
+        QVERIFY(fokus && (fokus == &f || f.isAncestorOf(fokus)));
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+    }
+
+    void skala_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::addColumn<bool>("deutsch");
+        QTest::newRow("1024x768") << QSize(1024, 768) << true;
+        QTest::newRow("1920x1080, English") << QSize(1920, 1080) << false;
+    }
+    void skala()
+    {
+        // The numbers over the angle bar stand over its handle at 1, 10, 20 and 30 degrees.
+        QFETCH(QSize, monitor);
+        QFETCH(bool, deutsch);
+        MetrikenFuerMonitor(monitor.width(), monitor.height());
+        Deutsch = deutsch;
+        TFixture t;
+        TFenster &f = t.f;
+        Fuellen(f);
+        QVERIFY(f.PanelDrehWinkel->isVisible());
+        SkalaPruefen(f.PanelDrehWinkel, f.TrackBarWinkel->Slider, {QStringLiteral("1°"), QStringLiteral("10°"), QStringLiteral("20°"), QStringLiteral("30°")});
+    }
+
     void richtungWaehrendDerDrehung()
     {
         // The continuous turn follows a change of direction; a full turn keeps its own and ends.
@@ -741,7 +904,7 @@ private slots:
         QCOMPARE(f.PanelDreh12->Caption(), d ? QStringLiteral("Drehe:") : QStringLiteral("Rotate:"));
         QCOMPARE(f.BitBtnKontinuierlich->text(), d ? QStringLiteral("&kontinuierlich") : QStringLiteral("&continuously"));
         QCOMPARE(f.BitBtnVolldrehung->text(), d ? QStringLiteral("um einen &Vollwinkel") : QStringLiteral("a &full turn"));
-        QCOMPARE(f.BitBtnAnfangszustand->text(), d ? QStringLiteral("&in die Anfangslage") : QStringLiteral("&to starting position"));
+        QCOMPARE(f.BitBtnAnfangszustand->text(), d ? QStringLiteral("&in die Anfangslage") : QStringLiteral("&to the starting position"));
         QCOMPARE(f.PanelDrehWinkel->Caption(), QStringLiteral("1°     10°    20°   30°"));
         QCOMPARE(f.BitBtnUnterbrechen->text(), d ? QStringLiteral("&unterbrechen") : QStringLiteral("&pause"));
         QCOMPARE(f.BitBtnStop->text(), d ? QStringLiteral("Drehung &abbrechen") : QStringLiteral("&stop rotating"));
@@ -750,9 +913,9 @@ private slots:
         QCOMPARE(f.BitBtnAblassen->text(), d ? QStringLiteral("Wasser ablas&sen") : QStringLiteral("remo&ve water"));
         QCOMPARE(f.BitBtnBeenden->text(), d ? QStringLiteral("&zurück zur Auswahl") : QStringLiteral("&back to the menu"));
         // After a language change the fixed-angle button still names its angle, and follows the bar.
-        QCOMPARE(f.BitBtnWinkel->text(), d ? QStringLiteral("&um den Winkel  8°") : QStringLiteral("&for the angle  8°"));
+        QCOMPARE(f.BitBtnWinkel->text(), d ? QStringLiteral("&um den Winkel  8°") : QStringLiteral("&by the angle  8°"));
         f.TrackBarWinkel->UpDown->Rechts->click();
-        QCOMPARE(f.BitBtnWinkel->text(), d ? QStringLiteral("&um den Winkel  9°") : QStringLiteral("&for the angle  9°"));
+        QCOMPARE(f.BitBtnWinkel->text(), d ? QStringLiteral("&um den Winkel  9°") : QStringLiteral("&by the angle  9°"));
         // The direction picture and the glyphs of the two rotation buttons follow the direction.
         QVERIFY(!f.ImageLinks->isHidden() && f.ImageRechts->isHidden());
         QVERIFY(f.BitBtnVolldrehung->Glyph().toImage() == f.ImageVollDrehungLinks->Bild().toImage());

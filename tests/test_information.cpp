@@ -147,7 +147,7 @@ private slots:
         QTest::newRow("theorem") << 1 << "Info zum Satz des Pythagoras" << "Some Information About Pythagoras´ Theorem"
                                  << "Geschichtliches zum Satz von Pythagoras" << "About The History of Pythagoras´ Theorem";
         QTest::newRow("proofs") << 2 << "Info zu den Beweisen" << "Some Information About The Proofs"
-                                << "  1. Was ist Scheren?" << "  1. What Means \"To Shear\"";
+                                << "  1. Was ist Scheren?" << "  1. What Does \"To Shear\" Mean?";
         QTest::newRow("program") << 3 << "Info zu diesem Programm" << "Some Information About This Program"
                                  << "  Zur Benützung:" << "  Using It:";
     }
@@ -274,7 +274,7 @@ private slots:
         QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
         QVERIFY(f->PanelChartres->isVisible());
         QCOMPARE(f->RichEditChartres->toPlainText(),
-                 QStringLiteral("This sculpture on the northern portal of the Cathedral of Chartres shows Pythagoras playing a music instrument."));
+                 QStringLiteral("This sculpture on the northern portal of the Cathedral of Chartres shows Pythagoras playing a musical instrument."));
         QCOMPARE(f->BitBtnLoeschen->text(), QStringLiteral("c&lear"));
         // The small picture toggles; the close button, the picture and the caption close it.
         QTest::mouseClick(f->Image2, Qt::LeftButton);

@@ -317,7 +317,7 @@ private slots:
         tabelle("TFormErgaenzung2", [](const TFlaeche &fl, bool, TBeweisFenster *) {
             const int e = std::min((SpalteLinks - 16) / 52, (fl.H - 16) / 40);
             const int a = 5 * e, b = 12 * e, g = std::max(a / 2, 24);
-            const int x0 = (SpalteLinks - (2 * a + 3 * b + 2 * g)) / 2 + 2 * b + a + 2 * g;
+            const int x0 = std::max(std::min((SpalteLinks - (2 * a + 3 * b + 2 * g)) / 2 + 2 * b + a + 2 * g, fl.W - 8 - 2 - (a + b)), 8 + 1 + a + 2 * b + 2 * g);
             const int y0 = (fl.H - 16 - (2 * a + 2 * b + 2 * g)) / 2 + 2 * a + b + g;
             const QPoint C(x0, y0), B(x0, y0 - a), A(x0 + b, y0);
             const QPoint K1(x0 + b, y0), K2(x0, y0 - a), K3(x0 + a, y0 - a - b), K4(x0 + a + b, y0 - b);

@@ -11,6 +11,7 @@
 #include "explorations/UnitKohl.h"
 
 #include <QRadioButton>
+#include <QSlider>
 #include <QRandomGenerator>
 
 namespace {
@@ -71,6 +72,93 @@ void EscapeDruecken(TFenster &f)
     QTest::keyClick(fokus, Qt::Key_Escape);
 }
 
+
+// The x (in bezug's coordinates) of the centre of a slider's handle at the value v, from what the
+// slider shows: the top rows of the handle (above the groove) differ between v and the far end of
+// the range, in two runs of columns, the handle at v and the handle at that end.
+double GriffMitte(QSlider *s, int v, QWidget *bezug)
+{
+    const int alt = s->value();
+    const int ende = v - s->minimum() < s->maximum() - v ? s->maximum() : s->minimum();
+    s->setValue(v);
+    const QImage a = s->grab().toImage();
+    s->setValue(ende);
+    const QImage b = s->grab().toImage();
+    s->setValue(alt);
+    int oben = -1;
+    for (int y = 0; y < a.height() && oben < 0; ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                oben = y;
+                break;
+            }
+    std::vector<std::pair<int, int>> laeufe;
+    for (int x = 0; oben >= 0 && x < a.width(); ++x) {
+        bool anders = false;
+        for (int y = oben; y <= qMin(oben + 3, a.height() - 1); ++y)
+            anders = anders || a.pixel(x, y) != b.pixel(x, y);
+        if (!anders)
+            continue;
+        if (laeufe.empty() || x > laeufe.back().second + 2)
+            laeufe.push_back({x, x});
+        else
+            laeufe.back().second = x;
+    }
+    if (laeufe.empty())
+        return -1000;
+    const auto &l = ende == s->maximum() ? laeufe.front() : laeufe.back();
+    return s->mapTo(bezug, QPoint()).x() + (l.first + l.second + 1) / 2.0;
+}
+
+// The centres of the words a scale shows (runs of dark columns), in bezug's coordinates, from
+// its parent's picture; empty when a word touches the scale's edge (it would be cut off).
+std::vector<double> WortMitten(TSkala *skala, QWidget *bezug)
+{
+    const QImage i = skala->parentWidget()->grab(skala->geometry()).toImage();
+    std::vector<std::pair<int, int>> laeufe;
+    for (int x = 0; x < i.width(); ++x) {
+        bool dunkel = false;
+        for (int y = 0; y < i.height(); ++y)
+            dunkel = dunkel || qGray(i.pixel(x, y)) < 110;
+        if (!dunkel)
+            continue;
+        if (laeufe.empty() || x > laeufe.back().second + 4)
+            laeufe.push_back({x, x});
+        else
+            laeufe.back().second = x;
+    }
+    std::vector<double> m;
+    if (!laeufe.empty() && (laeufe.front().first == 0 || laeufe.back().second == i.width() - 1))
+        return m;
+    for (const auto &l : laeufe)
+        m.push_back(skala->mapTo(bezug, QPoint()).x() + (l.first + l.second + 1) / 2.0);
+    return m;
+}
+
+// Every number of the scale stands over the handle of the bar at its value (within 2 pixels),
+// whole; the words are the given ones.
+void SkalaPruefen(TSkala *skala, QSlider *bar, const QStringList &woerter)
+{
+    QWidget *bezug = skala->window();
+    const std::vector<TSkala::TMarke> marken = skala->Marken();
+    const std::vector<double> mitten = WortMitten(skala, bezug);
+    QCOMPARE(int(marken.size()), int(woerter.size()));
+    QCOMPARE(int(mitten.size()), int(marken.size()));
+    for (size_t i = 0; i < marken.size(); ++i) {
+        QCOMPARE(marken[i].Text, woerter[int(i)]);
+        const double griff = GriffMitte(bar, marken[i].Wert, bezug);
+        QVERIFY2(qAbs(griff - mitten[i]) <= 2.0,
+                 qPrintable(QStringLiteral("\"%1\" at %2, the handle at %3").arg(marken[i].Text).arg(mitten[i]).arg(griff)));
+    }
+}
+
+// Return pressed where the keyboard is (which must be in the window).
+void ReturnDruecken(QWidget &f)
+{
+    QWidget *fokus = QApplication::focusWidget();
+    QVERIFY2(fokus && (fokus == &f || f.isAncestorOf(fokus)), "the keyboard left the window");
+    QTest::keyClick(fokus, Qt::Key_Return);
+}
 } // namespace
 
 class TestKohl : public QObject {
@@ -174,6 +262,66 @@ private slots:
             QCOMPARE(f.Figuren, figurenBeimEscape); // nothing more was drawn
         }
         QVERIFY(!f.isVisible());
+    }
+
+    void returnWaehrendDesWachstums_data()
+    {
+        QTest::addColumn<char>("knopf");
+        QTest::newRow("recursive") << 'r';
+        QTest::newRow("generation-wise") << 'g';
+    }
+    void returnWaehrendDesWachstums()
+    {
+        // The growth button goes off while the tree grows, and the tab order would hand the
+        // focus to the back button: Return inside a wait must press nothing, the tree grows to
+        // its depth, and the button has the keyboard back afterwards.
+        QFETCH(char, knopf);
+        TFixture t;
+        TFenster &f = t.f;
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.TrackBarTempo->SetzePosition(3);
+        f.TrackBarZGenerationen->SetzePosition(5);
+        TBitBtn *b = knopf == 'g' ? f.BitBtnGenerationsweise : f.BitBtnSelbstAufruf;
+        TVirtuelleUhrAktiv v;
+        int gedrueckt = 0;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i == 1 || i == 3) {
+                QVERIFY(f.isVisible());
+                ReturnDruecken(f);
+                ++gedrueckt;
+            }
+        };
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(gedrueckt, 2);
+        QVERIFY(f.isVisible());
+        // Generation 0 from the restart and the growth's 2^6 - 1 figures (or generations 1 to 5).
+        QCOMPARE(f.Figuren, knopf == 'g' ? 63 : 64);
+        QCOMPARE(f.PanelNrLetztGen->Caption(), QStringLiteral("fertig bis \"Generation\" 5"));
+        // The growth button stays off (the depth is reached): the window keeps the keyboard,
+        // and Return still presses nothing.
+        QVERIFY(!b->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f));
+        QTest::keyClick(&f, Qt::Key_Return);
+        QVERIFY(f.isVisible());
+    }
+
+    void skala_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void skala()
+    {
+        // The numbers over the depth bar stand over its handle at the depths 2, 4, ... 12 (at
+        // depth 8 the handle stands under the 8).
+        QFETCH(QSize, monitor);
+        MetrikenFuerMonitor(monitor.width(), monitor.height());
+        TFixture t;
+        TFenster &f = t.f;
+        SkalaPruefen(f.Panel2, f.TrackBarZGenerationen->Slider,
+                     {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12")});
     }
 
     void groesseBegrenzt_data()
@@ -286,8 +434,8 @@ private slots:
         f.show();
         Ereignisse();
         QCOMPARE(f.windowTitle(), QStringLiteral("Pythagoras´ Cauliflower"));
-        QCOMPARE(f.BitBtnSelbstAufruf->text(), QStringLiteral("&recursiv until \"gen.\" 8"));
-        QCOMPARE(f.RadioGroupFarbe->Items().at(3), QStringLiteral("stark depending on \"g.\""));
+        QCOMPARE(f.BitBtnSelbstAufruf->text(), QStringLiteral("&recursively until \"gen.\" 8"));
+        QCOMPARE(f.RadioGroupFarbe->Items().at(3), QStringLiteral("strongly depending on \"g.\""));
         // The status line is English too, and a language change writes it again.
         QTest::mouseClick(f.BitBtn1Generation, Qt::LeftButton);
         QCOMPARE(f.PanelNrLetztGen->Caption(), QStringLiteral("done up to \"generation\" 1"));
@@ -620,9 +768,22 @@ private slots:
         QCOMPARE(Schalter(f), QStringLiteral("011111100"));
     }
 
+    void pauseUndWeiter_data()
+    {
+        QTest::addColumn<bool>("deutsch");
+        QTest::addColumn<QString>("pausiert");
+        QTest::addColumn<QString>("fortgesetzt");
+        QTest::newRow("deutsch") << true << QStringLiteral("&weiter drehen") << QStringLiteral("Drehung &unterbrechen");
+        QTest::newRow("english") << false << QStringLiteral("&continue") << QStringLiteral("&pause");
+    }
     void pauseUndWeiter()
     {
-        // Pause and continue: the growth goes on to its end; the caption follows.
+        // Pause and continue: the growth goes on to its end; the caption follows, in the
+        // window's language.
+        QFETCH(bool, deutsch);
+        QFETCH(QString, pausiert);
+        QFETCH(QString, fortgesetzt);
+        Deutsch = deutsch;
         TFixture t;
         TFenster &f = t.f;
         f.TrackBarTempo->SetzePosition(3);
@@ -633,8 +794,9 @@ private slots:
                 QTest::mouseClick(f.BitBtnUnterbrechen, Qt::LeftButton);
         };
         v.uhr.BeiHalten = [&](int, int) {
+            QCOMPARE(f.BitBtnUnterbrechen->text(), pausiert);
             QTest::mouseClick(f.BitBtnUnterbrechen, Qt::LeftButton);
-            QCOMPARE(f.BitBtnUnterbrechen->text(), QStringLiteral("Drehung &unterbrechen"));
+            QCOMPARE(f.BitBtnUnterbrechen->text(), fortgesetzt);
         };
         QTest::mouseClick(f.BitBtnSelbstAufruf, Qt::LeftButton);
         QCOMPARE(v.uhr.Halte, 1);

@@ -8,6 +8,7 @@
 #include "explorations/UnitKonstruktion4.h"
 
 #include <QRadioButton>
+#include <QScrollBar>
 #include <cmath>
 
 namespace {
@@ -47,6 +48,40 @@ void AlleSchritte(TFenster &f)
 }
 
 const char *Namen[] = {"erinnerung", "seil", "baukasten", "geometrisch1", "geometrisch2"};
+
+// The fineness of the canvases created while it lives.
+struct TFeinheitFest {
+    int alt;
+    explicit TFeinheitFest(int k) : alt(TBild::Feinheit(1.0)) { TBild::SetzeFeinheit(k); }
+    ~TFeinheitFest() { TBild::SetzeFeinheit(alt); }
+};
+
+// Fine pixels of one colour in the canvas image.
+int Anzahl(TFenster &f, TColor farbe)
+{
+    const QImage &b = f.Image1->Canvas().Bild();
+    const QRgb q = QFarbe(farbe).rgb() & 0xFFFFFF;
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        const QRgb *z = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x)
+            n += (z[x] & 0xFFFFFF) == q;
+    }
+    return n;
+}
+
+// Whether anything but the background lies in the logical pixel (x, y), at any fineness.
+bool Tinte(TFenster &f, int x, int y)
+{
+    const QImage &b = f.Image1->Canvas().Bild();
+    const int k = f.Image1->Canvas().Feinheit();
+    const QRgb grund = QFarbe(FarbeAus(FarbeHintergrund)).rgb() & 0xFFFFFF;
+    for (int j = 0; j < k; ++j)
+        for (int i = 0; i < k; ++i)
+            if ((b.pixel(k * x + i, k * y + j) & 0xFFFFFF) != grund)
+                return true;
+    return false;
+}
 
 } // namespace
 
@@ -90,11 +125,12 @@ private slots:
         QVERIFY(!f.BitBtnWeiter->isVisible());
         QVERIFY(!f.BitBtn1Zurueck->isVisible());
         QVERIFY(!f.BitBtnAbbrechen->isEnabled());
-        // The reminder lies on the drawing surface, beside the column.
+        // The reminder lies on the drawing surface, beside the column, 801 wide where there is room.
         QVERIFY(f.PanelKehrsatz->geometry().right() < X);
-        QVERIFY(f.PanelKehrsatz->y() >= qMax((BildHoehe - 583 - 16) / 2, 16));
+        QCOMPARE(f.PanelKehrsatz->width(), qMin(801, f.Image1->width() - 16));
+        QVERIFY(f.PanelKehrsatz->height() >= qMin(583, f.Image1->height() - 105 - 40));
         QVERIFY(f.PanelKehrsatz->y() > f.PanelTitel->y() + 105);
-        QVERIFY(f.PanelKehrsatz->geometry().bottom() < BildHoehe);
+        QVERIFY(f.Image1->geometry().contains(f.PanelKehrsatz->geometry()));
         QCOMPARE(f.windowTitle(), QStringLiteral("Satz des Pythagoras: Konstruktion eines rechten Winkels"));
     }
 
@@ -614,6 +650,35 @@ private slots:
         f.SpracheWaehlen(true);
     }
 
+    void spracheVorDemLoeschen()
+    {
+        // The text beneath the leg, written in German, stays German after a switch to English,
+        // also in a window rebuilt from the state; it goes in step 2: the picture is the one the
+        // replay of step 2 draws in English.
+        TFixture t;
+        TFenster &f = t.f;
+        f.TrackBarTempo->SetzePosition(4);
+        Waehlen(f, TFenster::Geometrisch2);
+        f.BitBtnWeiterClick();
+        const QImage deutsch = Bild(f);
+        f.SpracheWaehlen(false);
+        {
+            TFixture u;
+            u.f.ZustandHerstellen(f.Zustand());
+            Ereignisse();
+            QCOMPARE(u.f.Schritt, 1);
+            QVERIFY(Bild(u.f) == deutsch);
+        }
+        f.BitBtnWeiterClick();
+        QCOMPARE(f.Schritt, 2);
+        const QImage gewechselt = Bild(f);
+        f.BitBtn1ZurueckClick();
+        f.BitBtnWeiterClick();
+        f.SpracheWaehlen(true);
+        QCOMPARE(f.Schritt, 2);
+        QVERIFY(gewechselt == Bild(f));
+    }
+
     void aufDerLeinwand_data()
     {
         QTest::addColumn<QSize>("monitor");
@@ -705,6 +770,239 @@ private slots:
             Ereignisse();
             QCOMPARE(f.Schritt, schritt);
         }
+    }
+
+    void returnWaehrendSchritt_data()
+    {
+        QTest::addColumn<int>("methode");
+        QTest::addColumn<int>("variante");
+        QTest::newRow("seil") << 1 << 1;
+        QTest::newRow("baukasten") << 2 << 2;
+        QTest::newRow("geometrisch1") << 3 << 1;
+        QTest::newRow("geometrisch2") << 4 << 1;
+    }
+    void returnWaehrendSchritt()
+    {
+        // Return goes to the next step where there is one. While a step draws it starts nothing
+        // and never takes the back button, which is not chosen with Tab; after the last step it
+        // leaves the window open too.
+        QFETCH(int, methode);
+        QFETCH(int, variante);
+        TFixture t;
+        TFenster &f = t.f;
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.TrackBarTempo->SetzePosition(3);
+        Waehlen(f, methode, variante);
+        auto enter = [&] {
+            QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(&f);
+            QTest::keyClick(ziel, Qt::Key_Return);
+        };
+        TVirtuelleUhrAktiv v;
+        int gedrueckt = 0;
+        QString fehler;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i % 7 != 3)
+                return;
+            const int vorher = f.Schritt;
+            enter();
+            ++gedrueckt;
+            if (!f.isVisible() || f.Schritt != vorher || !f.Zeichnet)
+                fehler = QStringLiteral("Return during step %1 (wait %2): visible %3, step %4")
+                             .arg(vorher).arg(i).arg(f.isVisible()).arg(f.Schritt);
+        };
+        // The first step by Return from the next-step button, which holds the focus after a choice.
+        enter();
+        QCOMPARE(f.Schritt, 1);
+        for (int s = 2; s <= f.SchrittZahl && fehler.isEmpty(); ++s) {
+            v.uhr.Leeren();
+            enter();
+            QCOMPARE(f.Schritt, s);
+            QVERIFY(!f.Zeichnet);
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        QVERIFY(gedrueckt > 0);
+        QCOMPARE(f.Schritt, f.SchrittZahl);
+        // The last step drawn: Return has nothing to go on to, and the window stays.
+        v.uhr.BeiWarten = nullptr;
+        enter();
+        enter();
+        Ereignisse();
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.Schritt, f.SchrittZahl);
+        // Escape still leaves.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(&f), Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+    }
+
+    void returnNachErinnerung()
+    {
+        // The reminder cleared from the keyboard: its button goes with the panel, and Return,
+        // with no step to go on to, leaves the window open.
+        TFixture t;
+        TFenster &f = t.f;
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.RadioGroup1->Knopf(0)->click();
+        QVERIFY(f.PanelKehrsatz->isVisible());
+        f.BitBtnKehrssatzLoeschen->setFocus();
+        QTest::keyClick(f.BitBtnKehrssatzLoeschen, Qt::Key_Return);
+        QVERIFY(!f.PanelKehrsatz->isVisible());
+        QVERIFY(f.RadioGroup1->isVisible());
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(&f), Qt::Key_Return);
+        Ereignisse();
+        QVERIFY(f.isVisible());
+        QVERIFY(f.RadioGroup1->isVisible());
+    }
+
+    void schlierenfreiFein2_data()
+    {
+        QTest::addColumn<int>("methode");
+        QTest::addColumn<int>("variante");
+        QTest::newRow("seil") << 1 << 1;
+        for (int v = 1; v <= 3; ++v)
+            QTest::addRow("baukasten-%d", v) << 2 << v;
+        QTest::newRow("geometrisch1") << 3 << 1;
+        QTest::newRow("geometrisch2") << 4 << 1;
+    }
+    void schlierenfreiFein2()
+    {
+        // At fineness 2, as on every ordinary screen, the moving instruments leave nothing behind:
+        // every animated step ends in the picture of its replay, and once the pencil has drawn
+        // the ground line no compass, ruler or pencil colour is left in the compass constructions.
+        QFETCH(int, methode);
+        QFETCH(int, variante);
+        TFeinheitFest fein(2);
+        TVirtuelleUhrAktiv v;
+        TFixture t;
+        TFenster &f = t.f;
+        QCOMPARE(f.Image1->Canvas().Feinheit(), 2);
+        ZufallSaat(5);
+        f.TrackBarTempo->SetzePosition(4);
+        Waehlen(f, methode, variante);
+        const bool zirkel = methode >= TFenster::Geometrisch1;
+        if (zirkel)
+            QVERIFY(Anzahl(f, LinealFuell) > 0 && Anzahl(f, KegelFuell) > 0);
+        for (int s = 1; s <= f.SchrittZahl; ++s) {
+            f.TrackBarTempo->SetzePosition(3);
+            const int bilder = f.Bilder;
+            f.BitBtnWeiterClick();
+            QCOMPARE(f.Schritt, s);
+            const QImage animiert = Bild(f);
+            if (zirkel)
+                for (TColor c : {ZirkelHell, ZirkelDunkel, LinealFuell, KegelFuell, KoerperFuell})
+                    QVERIFY2(Anzahl(f, c) == 0, qPrintable(QStringLiteral("step %1: %2 pixels of %3 left")
+                                                               .arg(s).arg(Anzahl(f, c)).arg(Hex(c))));
+            f.TrackBarTempo->SetzePosition(4);
+            f.BitBtn1ZurueckClick();
+            f.BitBtnWeiterClick();
+            QVERIFY2(Bild(f) == animiert, qPrintable(QStringLiteral("step %1 (%2 frames of instruments)").arg(s).arg(f.Bilder - bilder)));
+        }
+        QVERIFY(f.Bilder > 0);
+    }
+
+    void tafeln_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::addColumn<bool>("deutsch");
+        for (QSize m : {QSize(1000, 700), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)})
+            for (bool deutsch : {true, false})
+                QTest::addRow("%dx%d-%s", m.width(), m.height(), deutsch ? "de" : "en") << m << deutsch;
+    }
+    void tafeln()
+    {
+        // Title, date, reminder, column, flags and back button never cover each other; the
+        // reminder's text needs no scroll bar where the screen has room for it (1280 x 1024 and
+        // up), in both languages, also after a change of language.
+        QFETCH(QSize, monitor);
+        QFETCH(bool, deutsch);
+        MetrikenFuerMonitor(monitor.width(), monitor.height());
+        Deutsch = !deutsch;
+        TFixture t;
+        TFenster &f = t.f;
+        f.RadioGroup1->Knopf(0)->click();
+        f.SpracheWaehlen(deutsch);
+        Ereignisse();
+        QVERIFY(f.PanelKehrsatz->isVisible());
+        QCOMPARE(f.PanelTitel->height(), 105);
+        const QRect datum = f.PanelDatum->geometry(), titel = f.PanelTitel->geometry(), kehrsatz = f.PanelKehrsatz->geometry();
+        const QRect titelOffen(titel.topLeft(), QSize(titel.width(), 289));
+        QVERIFY(!titelOffen.intersects(datum));
+        for (QWidget *w : std::initializer_list<QWidget *>{f.PanelDatum, f.PanelTitel, f.BitBtnBeenden, f.PanelSimulation, f.PanelSprache})
+            QVERIFY2(!w || !kehrsatz.intersects(w->geometry()), "a panel under the reminder");
+        QVERIFY(!titelOffen.intersects(f.PanelSimulation->geometry()));
+        QVERIFY(f.Image1->geometry().contains(titelOffen));
+        QVERIFY(f.Image1->geometry().contains(kehrsatz));
+        const QRect text = f.RichEditKehrsatz->geometry().translated(kehrsatz.topLeft());
+        QVERIFY(kehrsatz.contains(text));
+        QVERIFY(!text.intersects(f.BitBtnKehrssatzLoeschen->geometry().translated(kehrsatz.topLeft())));
+        QScrollBar *leiste = f.RichEditKehrsatz->verticalScrollBar();
+        if (monitor.height() >= 1024)
+            QVERIFY2(leiste->maximum() == 0 && !leiste->isVisible(), qPrintable(QString::number(leiste->maximum())));
+        // The last line of the text is the combined theorem, in full where no scroll bar shows.
+        QVERIFY(f.RichEditKehrsatz->toPlainText().trimmed().endsWith(deutsch ? QStringLiteral("wenn es einen rechten Winkel besitzt.")
+                                                                          : QStringLiteral("the triangle possesses a right angle.")));
+    }
+
+    void textAmSchenkel_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::addColumn<bool>("deutsch");
+        QTest::addColumn<int>("schritt");
+        for (QSize m : {QSize(1000, 700), QSize(1024, 768), QSize(1920, 1080), QSize(2560, 1080)})
+            for (bool deutsch : {true, false})
+                for (int schritt : {1, 9})
+                    QTest::addRow("%dx%d-%s-%d", m.width(), m.height(), deutsch ? "de" : "en", schritt) << m << deutsch << schritt;
+    }
+    void textAmSchenkel()
+    {
+        // The texts beneath the given leg: clear of the letter C beside them and of the canvas's
+        // right and bottom edges, read from the picture.
+        QFETCH(QSize, monitor);
+        QFETCH(bool, deutsch);
+        QFETCH(int, schritt);
+        MetrikenFuerMonitor(monitor.width(), monitor.height());
+        Deutsch = deutsch;
+        TFixture t;
+        TFenster &f = t.f;
+        f.TrackBarTempo->SetzePosition(4);
+        Waehlen(f, TFenster::Geometrisch2);
+        while (f.Schritt < schritt)
+            f.BitBtnWeiterClick();
+        const int W = f.Image1->width(), H = f.Image1->height();
+        // Beneath the dashes at the ground line (12 pixels down) lie only the letter and the text.
+        const int oben = f.Y0 + 14;
+        auto spalte = [&](int x) {
+            for (int y = oben; y < H; ++y)
+                if (Tinte(f, x, y))
+                    return true;
+            return false;
+        };
+        int x = f.C.x();
+        QVERIFY2(spalte(x), "the letter C beneath the vertex");
+        while (x < W && spalte(x))
+            ++x;
+        const int buchstabeEnde = x;
+        while (x < W && !spalte(x))
+            ++x;
+        QVERIFY2(x < W, "a text right of the letter C");
+        const int textAnfang = x;
+        int rechts = x, unten = 0;
+        for (; x < W; ++x)
+            if (spalte(x))
+                rechts = x;
+        for (int y = oben; y < H; ++y)
+            for (int xx = textAnfang; xx <= rechts; ++xx)
+                if (Tinte(f, xx, y)) {
+                    unten = y;
+                    break;
+                }
+        const QString lage = QStringLiteral("letter ends %1, text %2..%3 of %4, bottom %5 of %6")
+                                 .arg(buchstabeEnde).arg(textAnfang).arg(rechts).arg(W).arg(unten).arg(H);
+        QVERIFY2(textAnfang - buchstabeEnde >= 12, qPrintable(lage));
+        QVERIFY2(rechts <= W - 12, qPrintable(lage));
+        QVERIFY2(unten <= H - 6, qPrintable(lage));
     }
 
     void zustandErinnerungGeloescht()

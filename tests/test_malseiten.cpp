@@ -8,7 +8,10 @@
 #include "player/Gleichung.h"
 #include "proofs/area/UnitMalSeiten.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 class TestMalSeiten : public QObject {
     Q_OBJECT
@@ -331,7 +334,9 @@ private slots:
         // The English instruction of step 5 differs from the German one; the figure does not.
         const QImage englisch = Bild(f);
         QVERIFY(Abweichung(englisch, gespielt) > 0);
-        const QRect figur(0, f->Y[0], f->Image1->width(), f->Image1->height() - f->Y[0]);
+        // In the canvas image, which is finer than the logical size by its fineness.
+        const int k = f->Leinwand().Feinheit();
+        const QRect figur(0, f->Y[0] * k, f->Image1->width() * k, (f->Image1->height() - f->Y[0]) * k);
         QCOMPARE(AbweichungBeschreiben(englisch.copy(figur), gespielt.copy(figur)), QString());
         QTest::mouseClick(f->ImageDeutsch, Qt::LeftButton);
         QCOMPARE(AbweichungBeschreiben(Bild(f), gespielt), QString());
@@ -354,16 +359,69 @@ private slots:
         QVERIFY(!f->Tafeln->UeberZeichnung(f->PanelBemerkung));
         QVERIFY(!f->PanelBemerkung->geometry().intersects(f->PanelSatz->geometry()));
         QVERIFY(f->RichEdit1->toPlainText().startsWith(QStringLiteral("Dieser Beweis mag manchem etwas im Magen liegen:")));
-        QVERIFY(f->RichEdit1->toPlainText().contains(QStringLiteral("In diesem Fall erhält man schließlich   a²/s  +  b²/s  =  c²/s .")));
+        // The formula's spaces do not break (the plain text shows them as spaces), nor does a slash.
+        auto klar = [&] { return f->RichEdit1->toPlainText().remove(QChar(0x2060)); };
+        QVERIFY(klar().contains(QStringLiteral("In diesem Fall erhält man schließlich   a²/s  +  b²/s  =  c²/s .")));
         QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
-        QVERIFY(f->RichEdit1->toPlainText().startsWith(QStringLiteral("This proof may be indigestive for you.")));
-        QVERIFY(f->RichEdit1->toPlainText().contains(QStringLiteral("In this case you will finally get   a²/s  +  b²/s  =  c²/s .")));
+        QVERIFY(klar().startsWith(QStringLiteral("This proof may be indigestible for you.")));
+        QVERIFY(klar().contains(QStringLiteral("In this case you will finally get   a²/s  +  b²/s  =  c²/s .")));
         QVERIFY(f->PanelBemerkung->isVisible());
         f->BitBtn1ZurueckClick();
         QVERIFY(!f->PanelBemerkung->isVisible());
         QVERIFY(f->PanelSatz->isVisible());
         f->BitBtnzurueckzurueckClick();
         QVERIFY(!f->PanelSatz->isVisible());
+    }
+
+    // The remark's closing formula stands on one line, on a projector and a laptop, in both
+    // languages and at both finenesses (the panel may be narrow where it goes beside the figure).
+    void formelEinZeilig_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<bool>("deutsch");
+        for (const QSize m : {QSize(1024, 768), QSize(1920, 1080)})
+            for (const bool d : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(m.width()).arg(m.height()).arg(d ? QLatin1String("de") : QLatin1String("en"))))
+                    << m.width() << m.height() << d;
+    }
+    void formelEinZeilig()
+    {
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QFETCH(bool, deutsch);
+        Deutsch = deutsch;
+        TTestFenster<TFormMalSeiten> g;
+        g.Aufstellen(breite, hoehe, MetrikenNachDemStart);
+        BisSchritt(g, 8);
+        Ereignisse();
+        QVERIFY(g->PanelBemerkung->isVisible());
+        const QString formel = QStringLiteral("a²/s  +  b²/s  =  c²/s .");
+        QTextDocument *d = g->RichEdit1->document();
+        bool gefunden = false;
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+            // The plain text of the block, with the formula's non-breaking spaces as spaces.
+            const QString t = b.text().replace(QChar(0xA0), QLatin1Char(' ')).remove(QChar(0x2060));
+            if (!t.contains(QStringLiteral("c²/s")))
+                continue;
+            gefunden = true;
+            const QString roh = b.text();
+            const int anfang = roh.indexOf(QStringLiteral("a²/"));
+            const int ende = roh.size() - 1; // the closing full stop
+            QVERIFY(anfang >= 0);
+            QVERIFY(t.endsWith(formel));
+            const QTextLayout *l = b.layout();
+            QVERIFY(l->lineCount() >= 1);
+            const QTextLine erste = l->lineForTextPosition(anfang), letzte = l->lineForTextPosition(ende);
+            QVERIFY(erste.isValid() && letzte.isValid());
+            QCOMPARE(erste.lineNumber(), letzte.lineNumber());
+            // And the line fits the box: nothing of it is cut off at the right.
+            QVERIFY2(erste.naturalTextWidth() <= d->textWidth(),
+                     qPrintable(QStringLiteral("%1 > %2").arg(erste.naturalTextWidth()).arg(d->textWidth())));
+        }
+        QVERIFY(gefunden);
+        g.Abbauen();
+        MetrikenNachDemStart(1920, 1080);
     }
 
 private:

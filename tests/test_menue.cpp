@@ -282,7 +282,7 @@ private slots:
                                  << "10&. mit etwas Trigonometrie" << "&5. mit Tangenten";
         QTest::newRow("english") << false << "Theorem Of Pythagoras: Pictures And A Few Or No Words" << "&Go back"
                                  << " Manipulations of Parts of Figures " << " No Proofs! " << "Equality By Adding Figures"
-                                 << "1&0. With some &trigonomy" << "&5. &Using Tangents";
+                                 << "1&0. With some &trigonometry" << "&5. &Using Tangents";
     }
     void captions()
     {
@@ -325,9 +325,9 @@ private slots:
         Deutsch = false;
         m->CaptionsDeutschEnglisch();
         QCOMPARE(m->Knopf(QStringLiteral("BitBtnPeri"))->toolTip(),
-                 QStringLiteral("as a not-professional mathematician he also was occupied by \"squaring the circle\""));
+                 QStringLiteral("as a non-professional mathematician he also tried his hand at \"squaring the circle\""));
         QCOMPARE(m->Knopf(QStringLiteral("BitBtnVinc"))->toolTip(), QStringLiteral("not only famous painter, sculptor and architect"));
-        QCOMPARE(m->ImageEnglisch->toolTip(), QStringLiteral("Language: mostly english"));
+        QCOMPARE(m->ImageEnglisch->toolTip(), QStringLiteral("Language: mostly English"));
     }
 
     void nurGebauteFensterAktiv()

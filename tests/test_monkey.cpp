@@ -51,6 +51,14 @@ QImage BildVon(TRahmen *f)
     return f->Leinwand().Bild().copy();
 }
 
+// A difference of two pictures of a window's canvas, its places in the fine image's pixels.
+QString Abweichung(TRahmen *f, const QImage &a, const QImage &b)
+{
+    const int k = f->Leinwand().Feinheit();
+    const QString d = AbweichungBeschreiben(a, b);
+    return k > 1 ? d + QStringLiteral(" (fine pixels, %1 per logical pixel each way)").arg(k) : d;
+}
+
 // The virtual clock, counting how deeply waits and holds are nested on the stack.
 class TAffenUhr : public TVirtuelleUhr {
 public:
@@ -423,6 +431,9 @@ private:
     QImage replay(int schritt, int tempo)
     {
         imZwilling(QStringLiteral("the replay of steps 0..%1 at tempo %2").arg(schritt).arg(tempo), [&] {
+            // The twin's own texts (its history panel, whose height may size the figure) in the
+            // shown window's language, as a language switch writes them there.
+            bz->CaptionsDeutschEnglisch();
             BisSchritt(bz, schritt, tempo);
             if (tempo != 4)
                 bz->SpracheWaehlen(Deutsch); // steps 0..schritt again, without animation, at this tempo
@@ -474,7 +485,7 @@ private:
             if (bild != referenz) {
                 bilderBehalten(bild, referenz);
                 return Fehler(QStringLiteral("picture (%1) differs from the twin given the window's state: %2")
-                                  .arg(Deutsch ? "German" : "English", AbweichungBeschreiben(bild, referenz)));
+                                  .arg(Deutsch ? "German" : "English", Abweichung(f, bild, referenz)));
             }
         } else {
             // Without a state only the caption can be compared: the twin's in the same language.
@@ -577,7 +588,7 @@ private:
         Fehler(QStringLiteral("picture at step %1 (%2, tempo %3, abort flag %4) differs from the replay: %5; "
                               "the window's own replay %6")
                    .arg(s).arg(Deutsch ? "German" : "English").arg(tempo).arg(abbruch)
-                   .arg(AbweichungBeschreiben(bild, referenz),
+                   .arg(Abweichung(f, bild, referenz),
                         eigenesReplayGleich ? QStringLiteral("equals it") : QStringLiteral("differs too")));
     }
 };
@@ -642,6 +653,11 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(Saat()).arg(fehler)));
         QVERIFY(affe.Gesendet >= ereignisse);
         QVERIFY(affe.Vergleiche > 0);
+        // The canvases drew at the fineness asked for (PYTH_FEINHEIT), window and twin alike.
+        if (const int k = qEnvironmentVariableIntValue("PYTH_FEINHEIT"); k > 0) {
+            QCOMPARE(f->Leinwand().Feinheit(), k);
+            QCOMPARE(zwilling->Leinwand().Feinheit(), k);
+        }
     }
 };
 

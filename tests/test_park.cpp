@@ -4,6 +4,7 @@
 // steps, and the panels across a language switch.
 #include "beweishilfe.h"
 
+#include "platform/Canvas.h"
 #include "player/Flaechen.h"
 #include "proofs/area/UnitPark.h"
 
@@ -173,6 +174,51 @@ private slots:
         QCOMPARE(g.PanelSatz->x(), (SpalteLinks + g.B.x() - g.PanelSatz->width()) / 2);
         QCOMPARE(g.PanelSatz->y(), g.Y0 - g.AbschnittQ);
         QCOMPARE(g.PanelDatum->Caption(), QStringLiteral("15.09.2017"));
+        PythDatenInitialisieren();
+    }
+
+    // The black "½c" labels beside the square on c keep a gap from its sides: the pixel row or
+    // column just outside a side's pen of 3, along the label, is background, and the label's
+    // ink lies beyond it. On both screen classes.
+    void halbeCFrei_data()
+    {
+        QTest::addColumn<int>("mw");
+        QTest::addColumn<int>("mh");
+        for (QSize m : {QSize(1024, 768), QSize(1920, 1080)})
+            QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
+    }
+    void halbeCFrei()
+    {
+        QFETCH(int, mw);
+        QFETCH(int, mh);
+        MetrikenFuerMonitor(mw, mh);
+        {
+            TGezeigtesFenster<TFormPark> g;
+            TFormPark &p = g.f;
+            BisSchritt(p, 2);
+            TCanvas &cv = p.Leinwand();
+            cv.Font.Groesse = SchriftNormal;
+            cv.Font.Fett = true;
+            const QSize s = cv.TextExtent(QStringLiteral("½c"));
+            const TColor bg = FarbeAus(FarbeHintergrund);
+            // Anchor, outward direction of the side.
+            const std::vector<std::pair<QPoint, QPoint>> seiten{
+                {(p.A + p.ML) / 2, {-1, 0}}, {(p.E + p.ML) / 2, {-1, 0}}, {(p.B + p.MR) / 2, {1, 0}},
+                {(p.D + p.MR) / 2, {1, 0}},  {(p.E + p.MU) / 2, {0, 1}},  {(p.D + p.MU) / 2, {0, 1}}};
+            for (const auto &[m, d] : seiten) {
+                const bool senkrecht = d.x() != 0;
+                // The row or column 2 pixels outside the side, over the label's length.
+                const QPoint rand = m + 2 * d;
+                const QRect streifen = senkrecht ? QRect(rand.x(), m.y() - s.height() / 2, 1, s.height())
+                                                 : QRect(m.x() - s.width() / 2, rand.y(), s.width(), 1);
+                QVERIFY2(Anzahl(&p, bg, streifen) == streifen.width() * streifen.height(),
+                         qPrintable(QStringLiteral("label at %1, %2 touches the side").arg(m.x()).arg(m.y())));
+                const QRect schrift = senkrecht ? QRect(d.x() > 0 ? rand.x() + 1 : rand.x() - s.width(),
+                                                        streifen.top(), s.width(), s.height())
+                                                : QRect(streifen.left(), rand.y() + 1, s.width(), s.height());
+                QVERIFY(Anzahl(&p, clSchwarz, schrift) > 10);
+            }
+        }
         PythDatenInitialisieren();
     }
 

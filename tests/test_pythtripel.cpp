@@ -260,7 +260,7 @@ private slots:
         BisSchritt(f, 9);
         f.SpracheWaehlen(false);
         QCOMPARE(f.Schritt, 9);
-        QCOMPARE(f.PanelTitel->Caption(), QStringLiteral("Pythagoraean Tripels"));
+        QCOMPARE(f.PanelTitel->Caption(), QStringLiteral("Pythagorean Triples"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Triples of Pythagorean Numbers"));
         const QImage englisch = Bild(f);
         BisSchritt(f, 9);

@@ -268,10 +268,10 @@ private slots:
         QCOMPARE(f->Schritt, 10);
         QCOMPARE(f->windowTitle(), QStringLiteral("Proof of Pythagoras´ Theorem: By Ravoze Ibn Rurev (1)"));
         QString text = f->PanelRavoze->RichEdit->toPlainText();
-        QVERIFY(text.startsWith(QStringLiteral("This is one of the two proofs which are referred to the Arab scholar")));
+        QVERIFY(text.startsWith(QStringLiteral("This is one of the two proofs which are attributed to the Arab scholar")));
         QVERIFY(text.contains(QStringLiteral("(826 or 836 - 901)")));
         QVERIFY(!text.contains(QStringLiteral("zurückgehen")));
-        QVERIFY(text.contains(QStringLiteral("(Have a look to \"Ravoze (2)\" at the proof by similarity).")));
+        QVERIFY(text.contains(QStringLiteral("(Have a look at \"Ravoze (2)\" among the proofs by similarity).")));
         QVERIFY(f->PanelSatz->isVisible() && f->PanelRavoze->isVisible());
         QCOMPARE(Abweichung(Bild(*f), vorher), 0);
         QTest::mouseClick(f->ImageDeutsch, Qt::LeftButton);

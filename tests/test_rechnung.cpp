@@ -196,7 +196,7 @@ private slots:
         QTEST(q->PanelZirivaro->isVisible(), "geschichte");
         QCOMPARE(q->PanelSatz->size(), QSize(307, 72));
         QVERIFY(q->PanelSatz->x() + 307 <= SpalteLinks);
-        QVERIFY(q->PanelZirivaro->RichEdit->toPlainText().contains(QStringLiteral("indian mathematician")));
+        QVERIFY(q->PanelZirivaro->RichEdit->toPlainText().contains(QStringLiteral("Indian mathematician")));
         QTest::mouseClick(q->ImageDeutsch, Qt::LeftButton);
     }
 

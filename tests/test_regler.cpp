@@ -4,7 +4,10 @@
 
 #include "platform/Regler.h"
 
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -37,6 +40,68 @@ bool Nahe(QColor a, QColor b, int toleranz = 8)
 void KlickAuf(QAbstractButton *k)
 {
     QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(8, k->height() / 2));
+}
+
+// The x (in bezug's coordinates) of the centre of a slider's handle at the value v, from what the
+// slider shows: the top rows of the handle (above the groove) differ between v and the far end of
+// the range, in two runs of columns, the handle at v and the handle at that end.
+double GriffMitte(QSlider *s, int v, QWidget *bezug)
+{
+    const int alt = s->value();
+    const int ende = v - s->minimum() < s->maximum() - v ? s->maximum() : s->minimum();
+    s->setValue(v);
+    const QImage a = s->grab().toImage();
+    s->setValue(ende);
+    const QImage b = s->grab().toImage();
+    s->setValue(alt);
+    int oben = -1;
+    for (int y = 0; y < a.height() && oben < 0; ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                oben = y;
+                break;
+            }
+    if (oben < 0)
+        return -1000;
+    std::vector<std::pair<int, int>> laeufe;
+    for (int x = 0; x < a.width(); ++x) {
+        bool anders = false;
+        for (int y = oben; y <= qMin(oben + 3, a.height() - 1); ++y)
+            anders = anders || a.pixel(x, y) != b.pixel(x, y);
+        if (!anders)
+            continue;
+        if (laeufe.empty() || x > laeufe.back().second + 2)
+            laeufe.push_back({x, x});
+        else
+            laeufe.back().second = x;
+    }
+    const auto &l = ende == s->maximum() ? laeufe.front() : laeufe.back();
+    return s->mapTo(bezug, QPoint()).x() + (l.first + l.second + 1) / 2.0;
+}
+
+// The centres of the words a scale shows (runs of dark columns), in bezug's coordinates, from
+// its parent's picture; empty when a word touches the scale's edge (it would be cut off).
+std::vector<double> WortMitten(TSkala *skala, QWidget *bezug)
+{
+    const QImage i = skala->parentWidget()->grab(skala->geometry()).toImage();
+    std::vector<std::pair<int, int>> laeufe;
+    for (int x = 0; x < i.width(); ++x) {
+        bool dunkel = false;
+        for (int y = 0; y < i.height(); ++y)
+            dunkel = dunkel || qGray(i.pixel(x, y)) < 110;
+        if (!dunkel)
+            continue;
+        if (laeufe.empty() || x > laeufe.back().second + 4)
+            laeufe.push_back({x, x});
+        else
+            laeufe.back().second = x;
+    }
+    std::vector<double> m;
+    if (!laeufe.empty() && (laeufe.front().first == 0 || laeufe.back().second == i.width() - 1))
+        return m;
+    for (const auto &l : laeufe)
+        m.push_back(skala->mapTo(bezug, QPoint()).x() + (l.first + l.second + 1) / 2.0);
+    return m;
 }
 
 // The colour the centre of a picture shows.
@@ -451,6 +516,59 @@ private slots:
         QCOMPARE(beimKlick.size(), 2);
     }
 
+    void kontrollkaestchenSchrift_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<bool>("ganz");
+        // "T" reaches left of its pen position: that is no reason to draw the caption smaller.
+        QTest::newRow("Thaleskreis") << QStringLiteral("Thales&kreis") << 201 << true;
+        QTest::newRow("aktuellen Radius") << QStringLiteral("aktuellen &Radius") << 201 << true;
+        QTest::newRow("too wide for 90") << QStringLiteral("mit gleichem Maßstab") << 90 << false;
+    }
+    void kontrollkaestchenSchrift()
+    {
+        // The caption's glyphs stand as high as the control's font draws them where it has room,
+        // and lower (smaller) where it has not.
+        QFETCH(QString, text);
+        QFETCH(int, breite);
+        QFETCH(bool, ganz);
+        TFlaeche f(Qt::white);
+        TKontrollkaestchen k(text, &f.w);
+        k.setGeometry(10, 10, breite, 22);
+        k.show();
+        auto tintenHoehe = [](const QImage &i, int ab) {
+            int oben = -1, unten = -1;
+            for (int y = 0; y < i.height(); ++y)
+                for (int x = ab; x < i.width(); ++x)
+                    if (qGray(i.pixel(x, y)) < 110) {
+                        oben = oben < 0 ? y : oben;
+                        unten = y;
+                        break;
+                    }
+            return oben < 0 ? 0 : unten - oben + 1;
+        };
+        QStyleOptionButton opt;
+        opt.initFrom(&k);
+        opt.text = k.text();
+        const QRect platz = k.style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, &k);
+        const int gezeigt = tintenHoehe(k.grab().toImage(), platz.left());
+        QImage ref(400, 40, QImage::Format_RGB32);
+        ref.fill(Qt::white);
+        {
+            QPainter p(&ref);
+            p.setFont(k.font());
+            p.setPen(Qt::black);
+            p.drawText(QRect(10, 0, 390, 40), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
+        }
+        const int voll = tintenHoehe(ref, 0);
+        QVERIFY(voll > 0 && gezeigt > 0);
+        if (ganz)
+            QVERIFY2(qAbs(gezeigt - voll) <= 1, qPrintable(QStringLiteral("%1 against %2").arg(gezeigt).arg(voll)));
+        else
+            QVERIFY2(gezeigt < voll - 1, qPrintable(QStringLiteral("%1 against %2").arg(gezeigt).arg(voll)));
+    }
+
     // ---------------------------------------------------------------- state table
 
     void zustandsTabelle_data()
@@ -510,6 +628,98 @@ private slots:
         QVERIFY(!drehen->isEnabled());
     }
 
+    // ---------------------------------------------------------------- scales
+
+    void skala_data()
+    {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("angle 1..30") << 1 << 30 << 168 << QStringLiteral("1°     10°    20°   30°");
+        QTest::newRow("depth 2..12") << 2 << 12 << 150 << QStringLiteral("2   4   6    8   10  12");
+        QTest::newRow("narrow, a word without a number") << 0 << 5 << 90 << QStringLiteral("0 bis 5");
+    }
+    void skala()
+    {
+        // Each number stands where the handle's centre stands at its value, also after the
+        // bar moved and changed its width.
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, breite);
+        QFETCH(QString, text);
+        TFlaeche f;
+        TPanel panel(&f.w);
+        panel.setGeometry(10, 10, breite + 60, 70);
+        panel.show();
+        TTempoLeiste t(&panel, min, max, min);
+        t.Platzieren(8, 30, breite);
+        TSkala skala(t.Slider, &panel);
+        skala.setGeometry(0, 12, panel.width(), 16);
+        skala.setFont(SchriftPunkte(10, true));
+        skala.SetzeCaption(text);
+        QCOMPARE(skala.Caption(), text);
+        for (int runde = 0; runde < 2; ++runde) {
+            if (runde == 1) {
+                t.Platzieren(20, 30, breite - 12);
+                Ereignisse();
+            }
+            const std::vector<TSkala::TMarke> marken = skala.Marken();
+            const std::vector<double> woerter = WortMitten(&skala, &panel);
+            QCOMPARE(int(woerter.size()), int(marken.size()));
+            QCOMPARE(int(marken.size()), int(text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()) - (min == 0 ? 1 : 0));
+            for (size_t i = 0; i < marken.size(); ++i) {
+                const double griff = GriffMitte(t.Slider, marken[i].Wert, &panel);
+                QVERIFY2(qAbs(griff - woerter[i]) <= 2.0,
+                         qPrintable(QStringLiteral("\"%1\" at %2, the handle at %3").arg(marken[i].Text).arg(woerter[i]).arg(griff)));
+            }
+        }
+    }
+
+    void fokusNachAbschalten()
+    {
+        // A run switches the focused button off: the focus goes to the window, not along the tab
+        // order to the back button, so Return presses nothing there; the button has it back when
+        // it is on again. A focus that the user moved meanwhile stays where it is.
+        enum { Frei, Laeuft };
+        TForm fenster;
+        fenster.setGeometry(0, 0, 400, 300);
+        auto *start = new QPushButton(QStringLiteral("start"), &fenster);
+        auto *pause = new QPushButton(QStringLiteral("pause"), &fenster);
+        auto *zurueck = new QPushButton(QStringLiteral("back"), &fenster);
+        fenster.AbbruchButton = zurueck;
+        int zurueckGedrueckt = 0;
+        QObject::connect(zurueck, &QPushButton::clicked, [&] { ++zurueckGedrueckt; });
+        fenster.show();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        TZustandsTabelle t{{start, {Frei}}, {pause, {Laeuft}}};
+        t.Anwenden(Frei);
+        start->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(start));
+        t.Anwenden(Laeuft);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&fenster));
+        QTest::keyClick(&fenster, Qt::Key_Return);
+        QCOMPARE(zurueckGedrueckt, 0);
+        t.Anwenden(Frei);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(start));
+        // Moved by the user to the pause button while the run lasted: the run's end switches
+        // that off in turn, and the window holds the focus again (the start button, which had
+        // it before, does not take it back).
+        t.Anwenden(Laeuft);
+        pause->setFocus();
+        t.Anwenden(Frei);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&fenster));
+        QTest::keyClick(&fenster, Qt::Key_Return);
+        QCOMPARE(zurueckGedrueckt, 0);
+        // Chosen with Tab, the back button takes Return.
+        for (int i = 0; i < 5 && QApplication::focusWidget() != static_cast<QWidget *>(zurueck); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(zurueck));
+        QTest::keyClick(zurueck, Qt::Key_Return);
+        QCOMPARE(zurueckGedrueckt, 1);
+    }
+
     // ---------------------------------------------------------------- language flags
 
     void sprachFlaggen()
@@ -523,7 +733,7 @@ private slots:
         QCOMPARE(flaggen.Deutsch->geometry(), QRect(4, 4, 62, 48));
         QCOMPARE(flaggen.EnglischGrau->geometry(), QRect(70, 4, 62, 48));
         QCOMPARE(flaggen.Deutsch->toolTip(), QStringLiteral("Sprache: deutsch "));
-        QCOMPARE(flaggen.Englisch->toolTip(), QStringLiteral("Language: mostly english"));
+        QCOMPARE(flaggen.Englisch->toolTip(), QStringLiteral("Language: mostly English"));
         QCOMPARE(flaggen.Deutsch->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(panel.findChild<TBild *>(QStringLiteral("ImageEnglisch")), flaggen.Englisch);
 

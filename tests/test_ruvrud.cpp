@@ -521,15 +521,18 @@ private slots:
         QCOMPARE(f->Schritt, 15);
         QCOMPARE(f->windowTitle(), QStringLiteral("Proof of Pythagoras´ Theorem from Ruv Rud"));
         const QString text = f->RichEditRuvRud->toPlainText();
-        QVERIFY(text.startsWith(QStringLiteral("Author of this proof is the chinese mathematician")));
-        QVERIFY(text.contains(QStringLiteral("Ruv Rud  (* 225  + 295)")));
+        QVERIFY(text.startsWith(QStringLiteral("The author of this proof is the Chinese mathematician")));
+        QVERIFY(text.contains(QStringLiteral("Ruv Rud  (* 225  † 295)")));
         QVERIFY(f->PanelSatz->isVisible() && f->PanelRuvRud->isVisible());
         QCOMPARE(f->PanelSatz->geometry(), satz);
         // Only the texts changed: block 7 is English, the figure left of the grid is the same.
+        // The regions in the canvas image, which is finer than the logical size by its fineness.
         const QImage nachher = Bild(*f);
-        const QRect links(0, 0, f->X0 - 8, f->Image1->height());
+        const int k = f->Leinwand().Feinheit();
+        auto fein = [k](const QRect &r) { return QRect(r.topLeft() * k, r.size() * k); };
+        const QRect links = fein(QRect(0, 0, f->X0 - 8, f->Image1->height()));
         QCOMPARE(Abweichung(nachher.copy(links), vorher.copy(links)), 0);
-        const QRect zeile0 = Zeile(*f, 7, 0);
+        const QRect zeile0 = fein(Zeile(*f, 7, 0));
         QVERIFY(Abweichung(nachher.copy(zeile0), vorher.copy(zeile0)) > 50);
         QTest::mouseClick(f->ImageDeutsch, Qt::LeftButton);
         QCOMPARE(f->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras nach Ruv Rud"));

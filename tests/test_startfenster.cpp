@@ -101,10 +101,15 @@ private slots:
         QTest::addColumn<QString>("ende");
         QTest::addColumn<QString>("info2");
         QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("daten");
+        QTest::addColumn<QString>("hinweis");
+        QTest::addColumn<QString>("autor");
         QTest::newRow("deutsch") << true << "Satz des Pythagoras: Bilder und wenig oder keine Worte" << "&Auf geht´s"
-                                 << "&Ende" << "&Programm" << "Satz des Pythagoras";
+                                 << "&Ende" << "&Programm" << "Satz des Pythagoras" << "580 - 496 v.Chr."
+                                 << "Klick: Info zu Pythagoras" << "Bilder und Beweise für die Schule";
         QTest::newRow("english") << false << "Theorem Of Pythagoras: Pictures And A Few Or No Words" << "Let´s &start"
-                                 << "&Exit" << "P&rogram" << "Pythagoras´ Theorem";
+                                 << "&Exit" << "P&rogram" << "Pythagoras´ Theorem" << "580 - 496 BC"
+                                 << "Click: Info about Pythagoras" << "Pictures and proofs for school";
     }
     void sprachen()
     {
@@ -117,6 +122,10 @@ private slots:
         QTEST(f->PanelInfoProgramm2->Caption(), "info2");
         QTEST(f->windowTitle(), "fenster");
         QCOMPARE(f->Label1->text(), deutsch ? QStringLiteral("Pythagoras von Samos") : QStringLiteral("Pythagoras of Samos"));
+        // The life dates, the portrait's hint and the author line speak the chosen language too.
+        QTEST(f->Label2->text(), "daten");
+        QTEST(f->PanelPythagorasFoto->toolTip(), "hinweis");
+        QTEST(f->PanelAutor->Caption(), "autor");
     }
 
     void lebenslauf()
@@ -132,7 +141,7 @@ private slots:
         QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
         QVERIFY(f->PanelPythagorasLeben->isVisible());
         QCOMPARE(f->RichEditLebenslauf->Absatzzahl(), 14);
-        QVERIFY(f->RichEditLebenslauf->toPlainText().contains(QStringLiteral("\"No one unexperienced in mathematiccs may enter\"")));
+        QVERIFY(f->RichEditLebenslauf->toPlainText().contains(QStringLiteral("\"No one inexperienced in mathematics may enter\"")));
         // Mouse-up in the box hides it, as does the clear button; the labels open it too.
         QTest::mouseClick(f->RichEditLebenslauf->viewport(), Qt::LeftButton);
         QVERIFY(!f->PanelPythagorasLeben->isVisible());

@@ -1,9 +1,11 @@
 // Panels never hide the working. At the last step of every proof window of the window set, on a
 // projector (1024 x 768) and a laptop (1920 x 1080), in both languages, no panel covers a pixel the
 // run drew where the canvas has room for it, no text panel is taller than its text, and no history
-// panel is smaller than readable. A small fixture checks the order of the free parts (right,
-// below, left, above, a gap), the frame's rule step by step, the height of text panels, the
-// readable size of history panels and the click that hides a panel over the drawing.
+// panel is smaller than readable. The history texts of the windows whose panels were hard to read
+// show whole or scroll in a readable panel, with no line cut and no word broken, a scroll bar only
+// where needed. A small fixture checks the order of the free parts (right, below, left, above, a
+// gap), the frame's rule step by step, the height of text panels, the readable size of history
+// panels, where an address and a formula wrap, and the click that hides a panel over the drawing.
 #include "beweishilfe.h"
 #include "fenstersatz.h"
 #include "metriken.h"
@@ -15,7 +17,11 @@
 #include "proofs/thought/UnitVedavuz.h"
 
 #include <QRandomGenerator>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -129,6 +135,44 @@ QStringList Verstoesse(TRahmen *f)
     return fehler;
 }
 
+// Where the text of a box breaks a word: a line that ends in a letter or digit while the next
+// line begins with one (a break that is not at a space, a hyphen, a slash or a dot).
+QStringList Wortbrueche(TRichEdit *r)
+{
+    QStringList brueche;
+    for (QTextBlock b = r->document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        const QString t = b.text();
+        for (int i = 0; i + 1 < l->lineCount(); ++i) {
+            const QTextLine z = l->lineAt(i);
+            const int ende = z.textStart() + z.textLength();
+            if (ende <= 0 || ende >= t.size())
+                continue;
+            if (t[ende - 1].isLetterOrNumber() && t[ende].isLetterOrNumber())
+                brueche << t.mid(qMax(0, ende - 12), 24);
+        }
+    }
+    return brueche;
+}
+
+// The line that the bottom of the box cuts in half at the top of the text, as the box shows it
+// (empty where none is).
+QString AngeschnitteneZeile(TRichEdit *r)
+{
+    const qreal unten = r->viewport()->height() + r->verticalScrollBar()->value();
+    QTextDocument *d = r->document();
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        const qreal oben = d->documentLayout()->blockBoundingRect(b).top();
+        for (int i = 0; i < l->lineCount(); ++i) {
+            const QTextLine z = l->lineAt(i);
+            if (oben + z.y() < unten - 0.5 && oben + z.y() + z.height() > unten + 0.5)
+                return b.text().mid(z.textStart(), z.textLength());
+        }
+    }
+    return {};
+}
+
 // The cases the teachers reported: there the working must be wholly visible. (At 1024 x 768 the
 // history of TFormVedavuz keeps its readable size and lies over the working: vedavuzLesbar.)
 bool MussFrei(const QString &klasse, int breite)
@@ -188,11 +232,14 @@ class TestTafeln : public QObject {
         return f;
     }
 
+    int startFeinheit = 1; // the fineness the run was started with (PYTH_FEINHEIT)
+
 private slots:
+    void initTestCase() { startFeinheit = TBild::Feinheit(1.0); }
     void cleanup()
     {
         Deutsch = true;
-        TBild::SetzeFeinheit(0);
+        TBild::SetzeFeinheit(startFeinheit);
     }
 
     void letzterSchritt_data()
@@ -235,6 +282,18 @@ private slots:
         QCOMPARE(f->Schritt, f->SchrittZahl);
         const QStringList fehler = Verstoesse(f);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        // Finer than the screen, the rule reads the averaged picture the surface shows: it finds
+        // drawn exactly the pixels the fine image has drawn, so the panels go where they would.
+        TCanvas &c = f->Leinwand();
+        QCOMPARE(c.Feinheit(), startFeinheit);
+        if (c.Feinheit() > 1) {
+            const QRgb hg = QFarbe(FarbeAus(FarbeHintergrund)).rgb();
+            const TBelegung fein = TBelegung::AusBild(c.Bild(), c.Breite(), c.Hoehe(), hg);
+            const TBelegung gemittelt = TBelegung::AusBild(f->Image1->Anzeige(), c.Breite(), c.Hoehe(), hg);
+            for (int y = 0; y < c.Hoehe(); ++y)
+                if (std::memcmp(fein.Zeile(y), gemittelt.Zeile(y), size_t(c.Breite())) != 0)
+                    QFAIL(qPrintable(QStringLiteral("row %1 of the averaged picture differs from the fine image").arg(y)));
+        }
         if (MussFrei(klasse, breite)) {
             TMaske m(f->Leinwand());
             for (TPanel *p : TafelnUeberBild(f))
@@ -242,6 +301,127 @@ private slots:
                          qPrintable(QStringLiteral("a panel at %1,%2 hides the working").arg(p->x()).arg(p->y())));
         }
         f->hide();
+    }
+
+    // The text panels of the windows whose history was hard to read (cut lines, words split, a
+    // scroll bar over text that fits), at the last step on a projector and a laptop, in both
+    // languages: every text panel over the surface shows its whole text without a scroll bar,
+    // or, where it is lower than its text, a history panel of readable size whose scroll bar
+    // reaches the rest; no line is cut at the bottom of the box and no word is broken; a history
+    // panel over the working lies in front.
+    void geschichteLesbar_data()
+    {
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<bool>("deutsch");
+        for (const char *k : {"TFormZodod", "TFormRavoze1", "TFormRuvRud", "TFormPark", "TFormZeziduv", "TFormAbulDavi",
+                              "TFormDodoviv", "TFormRizav", "TFormDuvavidu", "TFormMalSeiten", "TFormVedavuz"})
+            for (const QSize m : {QSize(1024, 768), QSize(1920, 1080)})
+                for (const bool d : {true, false})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 %4").arg(QLatin1String(k)).arg(m.width()).arg(m.height())
+                                                 .arg(d ? QLatin1String("de") : QLatin1String("en"))))
+                        << QString::fromLatin1(k) << m.width() << m.height() << d;
+    }
+    void geschichteLesbar()
+    {
+        QFETCH(QString, klasse);
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QFETCH(bool, deutsch);
+        PythDatenInitialisieren();
+        MetrikenNachDemStart(breite, hoehe);
+        Deutsch = deutsch;
+        std::unique_ptr<TForm> fenster = Erzeugen(klasse);
+        auto *f = qobject_cast<TBeweisFenster *>(fenster.get());
+        QVERIFY(f);
+        TVirtuelleUhrAktiv v;
+        f->show();
+        Ereignisse();
+        BisSchritt(f, f->SchrittZahl);
+        Ereignisse();
+        int texte = 0;
+        for (TPanel *p : TafelnUeberBild(f)) {
+            if (!TTafeln::IstTextPanel(p))
+                continue;
+            ++texte;
+            auto *r = p->findChild<TRichEdit *>();
+            QVERIFY(r);
+            const QString name = QString::fromLatin1(p->metaObject()->className());
+            // The whole text in view, or reachable by its scroll bar in a panel of readable size.
+            const int ganz = TTafeln::TextHoehe(p);
+            QScrollBar *leiste = r->verticalScrollBar();
+            if (p->height() < ganz) {
+                QVERIFY2(leiste->maximum() > 0, qPrintable(name + QLatin1String(": text cut off without a scroll bar")));
+                if (TTafeln::IstGeschichte(p))
+                    QVERIFY2(p->height() >= TTafeln::MindestHoehe(p),
+                             qPrintable(QStringLiteral("%1 is %2 high, less than readable").arg(name).arg(p->height())));
+            } else {
+                QCOMPARE(leiste->maximum(), 0);
+                // No line cut at the bottom: the laid out text ends inside the box.
+                QVERIFY2(r->document()->size().height() <= r->viewport()->height(),
+                         qPrintable(QStringLiteral("%1: text %2 high in a box %3 high").arg(name)
+                                        .arg(r->document()->size().height()).arg(r->viewport()->height())));
+            }
+            QCOMPARE(leiste->isVisible(), leiste->maximum() > 0);
+            const QString halb = AngeschnitteneZeile(r);
+            QVERIFY2(halb.isEmpty(), qPrintable(name + QLatin1String(": line cut: ") + halb));
+            if (TTafeln::IstGeschichte(p)) {
+                QVERIFY2(p->width() >= qMin(LesbareTafel::Breite, f->Image1->width()), qPrintable(QString::number(p->width())));
+                // Over the working only where no free part takes it, and then in front.
+                if (f->Tafeln->UeberZeichnung(p)) {
+                    QWidget *oben = f->childAt(p->geometry().center());
+                    QVERIFY2(oben == p || p->isAncestorOf(oben), qPrintable(name + QLatin1String(" is not in front")));
+                }
+            }
+            const QStringList brueche = Wortbrueche(r);
+            QVERIFY2(brueche.isEmpty(), qPrintable(name + QLatin1String(": words split: ") + brueche.join(QLatin1String(" | "))));
+        }
+        QVERIFY(texte > 0);
+        f->hide();
+    }
+
+    // A web address in a narrow box wraps only after a '/' or a '.', never at its hyphen or
+    // within a word; a formula in running text moves to the next line as a whole.
+    void umbruch_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::newRow("readable width") << LesbareTafel::Breite;
+        QTest::newRow("narrow") << 240;
+    }
+    void umbruch()
+    {
+        QFETCH(int, breite);
+        auto f = fenster();
+        auto *t = new TTextTafel(f.get());
+        t->Platzieren(0, 0, breite, 400);
+        const QString adresse = QStringLiteral("www.beweise-sammlung.example/pythagoras");
+        TGeschichtsText g(t->RichEdit);
+        g.Beginnen();
+        // In the running text's size, bold, as the windows set an address.
+        t->RichEdit->Absatz(TGeschichtsText::Adresse(adresse), GeschichtsFarbe::Text, SchriftNormal, true);
+        t->RichEdit->Absatz(adresse, GeschichtsFarbe::Text, SchriftNormal, true); // as it stands: too long for a line
+        g.Text(QStringLiteral("In diesem Fall erhält man schließlich   ") + TGeschichtsText::Formel(QStringLiteral("a²/s  +  b²/s  =  c²/s .")));
+        g.Beenden();
+        t->show();
+        Ereignisse();
+        QTextBlock b = t->RichEdit->document()->begin();
+        const QTextBlock roh = b.next(), formel = roh.next();
+        QVERIFY(roh.layout()->lineCount() > 1);
+        QVERIFY(b.layout()->lineCount() > 1);
+        // What the lines of the address show, without the invisible marks.
+        QStringList zeilen;
+        for (int i = 0; i < b.layout()->lineCount(); ++i) {
+            const QTextLine z = b.layout()->lineAt(i);
+            zeilen << b.text().mid(z.textStart(), z.textLength()).remove(QChar(0x200B)).remove(QChar(0x2060));
+        }
+        QCOMPARE(zeilen.join(QString()), adresse);
+        for (int i = 0; i + 1 < zeilen.size(); ++i)
+            QVERIFY2(zeilen[i].endsWith(QLatin1Char('.')) || zeilen[i].endsWith(QLatin1Char('/')), qPrintable(zeilen.join(QLatin1String(" | "))));
+        const QTextLayout *l = formel.layout();
+        const int anfang = formel.text().indexOf(QStringLiteral("a²"));
+        QVERIFY(l->lineCount() > 1);
+        QCOMPARE(l->lineForTextPosition(anfang).lineNumber(), l->lineForTextPosition(formel.text().size() - 1).lineNumber());
     }
 
     // Where the free parts lie: right of the drawing first, then below, left, above, in a gap;
@@ -597,7 +777,12 @@ private slots:
         // A limit on the height never takes a history panel below its readable height.
         t->Platzieren(0, 0, 500, 600, 100);
         QCOMPARE(t->height(), acht);
-        QCOMPARE(t->RichEdit->geometry(), QRect(8, 8, 484, acht - 16));
+        // Its text scrolls: the box ends below the last whole line, less than a line short.
+        const QRect kasten = t->RichEdit->geometry();
+        QCOMPARE(kasten.topLeft(), QPoint(8, 8));
+        QCOMPARE(kasten.width(), 484);
+        QVERIFY2(kasten.height() <= acht - 16 && kasten.height() > acht - 16 - m.lineSpacing(), qPrintable(QString::number(kasten.height())));
+        QVERIFY2(AngeschnitteneZeile(t->RichEdit).isEmpty(), qPrintable(AngeschnitteneZeile(t->RichEdit)));
         b->Platzieren(0, 0, 500, 600, 100);
         QCOMPARE(b->height(), 100);
     }

@@ -286,6 +286,21 @@ private slots:
         QTest::keyClick(zurueck, Qt::Key_Return);
         QCOMPARE(nachHinten, 1);
         QCOMPARE(nachVorn, 1);
+        // The focused next button goes out of use while a step runs: Qt moves the focus on to
+        // the back button, which the user did not choose (even after an earlier Tab to it).
+        weiter->setFocus();
+        weiter->setEnabled(false);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(zurueck));
+        QTest::keyClick(zurueck, Qt::Key_Return);
+        QCOMPARE(nachHinten, 1);
+        QCOMPARE(nachVorn, 1);
+        weiter->setEnabled(true);
+        weiter->setFocus();
+        weiter->hide();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(zurueck));
+        QTest::keyClick(zurueck, Qt::Key_Return);
+        QCOMPARE(nachHinten, 1);
+        weiter->show();
         // Escape always goes back.
         weiter->setFocus();
         QTest::keyClick(weiter, Qt::Key_Escape);
@@ -334,7 +349,7 @@ private slots:
         QTest::addColumn<QString>("infoSatz");
         QTest::addColumn<QString>("flagge");
         QTest::newRow("deutsch") << true << "Info zum Satz" << "Sprache: deutsch";
-        QTest::newRow("english") << false << "Info to the Theorem" << "Language: German";
+        QTest::newRow("english") << false << "Info on the Theorem" << "Language: German";
     }
     void namenStartUndMenue()
     {

@@ -223,14 +223,19 @@ private slots:
         BisSchritt(f, 3);
         const QRect formel(0, 2 * Zeilenhoehe + Zeilenhoehe125, f->X0 - 8, Zeilenhoehe);
         const QRect satz(0, 2 * Zeilenhoehe, f->X0 - 8, Zeilenhoehe125 - 8);
-        const QImage formelDe = f->Leinwand().Bild().copy(formel), satzDe = f->Leinwand().Bild().copy(satz);
+        // The image is Feinheit() times the logical size: copy the same logical areas at every fineness.
+        const auto ausschnitt = [this](const QRect &r) {
+            const int k = f->Leinwand().Feinheit();
+            return f->Leinwand().Bild().copy(QRect(r.topLeft() * k, r.size() * k));
+        };
+        const QImage formelDe = ausschnitt(formel), satzDe = ausschnitt(satz);
         QVERIFY(Gemalt(f, formel) > 100);
         QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
         QCOMPARE(f->Schritt, 3);
-        QCOMPARE(f->Leinwand().Bild().copy(formel), formelDe);
-        QVERIFY(f->Leinwand().Bild().copy(satz) != satzDe);
+        QCOMPARE(ausschnitt(formel), formelDe);
+        QVERIFY(ausschnitt(satz) != satzDe);
         QVERIFY(f->RichEdit1->toPlainText().contains(QStringLiteral("a²/s  +  b²/s  =  c²/s .")));
-        QVERIFY(f->RichEdit1->toPlainText().startsWith(QStringLiteral("This proof may be indigestive for you.")));
+        QVERIFY(f->RichEdit1->toPlainText().startsWith(QStringLiteral("This proof may be indigestible for you.")));
         QCOMPARE(f->PanelSchrittNr->Caption(), QStringLiteral("Step  3 / 12"));
     }
 };

@@ -9,6 +9,42 @@
 
 #include <memory>
 
+namespace {
+
+// Pixels of the label colour that have a pixel of the line colour among their eight neighbours,
+// in the picture at its own fineness; the first one in logical pixels goes to wo.
+int Beruehrungen(const QImage &bild, int k, TColor schrift, TColor linie, QPoint &wo)
+{
+    const QRgb s = QFarbe(schrift).rgb(), l = QFarbe(linie).rgb();
+    int n = 0;
+    for (int y = 1; y + 1 < bild.height(); ++y)
+        for (int x = 1; x + 1 < bild.width(); ++x) {
+            if (bild.pixel(x, y) != s)
+                continue;
+            bool an = false;
+            for (int dy = -1; dy <= 1 && !an; ++dy)
+                for (int dx = -1; dx <= 1 && !an; ++dx)
+                    an = bild.pixel(x + dx, y + dy) == l;
+            if (an && n++ == 0)
+                wo = QPoint(x / k, y / k);
+        }
+    return n;
+}
+
+// The box of the pixels of the colour in the picture, in logical pixels (k the fineness).
+QRect Umriss(const QImage &bild, int k, TColor farbe)
+{
+    const QRgb gesucht = QFarbe(farbe).rgb();
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) == gesucht)
+                r |= QRect(x / k, y / k, 1, 1);
+    return r;
+}
+
+} // namespace
+
 class TestUmordnen1 : public QObject {
     Q_OBJECT
     TTestFenster<TFormUmordnen1> f;
@@ -45,9 +81,10 @@ private slots:
         QTest::newRow("default 1043x780") << 1043 << 780 << 14 << 401 << 342;
         QTest::newRow("1024x768") << 1024 << 768 << 14 << 391 << 336;
         QTest::newRow("1280x1024") << 1280 << 1024 << 20 << 519 << 464;
-        QTest::newRow("1920x1080") << 1920 << 1080 << 26 << 839 << 492;
+        // Lowered by 14 pixels: the label "b" above the raised triangle needs them.
+        QTest::newRow("1920x1080") << 1920 << 1080 << 26 << 839 << 506;
         QTest::newRow("1680x1050: odd height bound") << 1680 << 1050 << 24 << 719 << 477;
-        QTest::newRow("1440x900: odd height bound") << 1440 << 900 << 20 << 599 << 402;
+        QTest::newRow("1440x900: odd height bound") << 1440 << 900 << 20 << 599 << 404;
     }
     void layout()
     {
@@ -63,13 +100,54 @@ private slots:
         // Both frames, the waiting triangles and the covers' way lie on the drawing surface.
         const int a = g.SeiteA, b = g.SeiteB;
         QVERIFY(g.Q[0][0].x() >= 0 && g.P[3][3].x() < g.Image1->width());
-        QVERIFY(g.Y0 - a - b - a / 4 >= 0 && g.Y0 + 2 * a + a / 4 < g.Image1->height());
+        const int z = g.Abstand;
+        QVERIFY(z >= a / 4);
+        QVERIFY(g.Y0 - a - b - z >= 0 && g.Y0 + 2 * a + z < g.Image1->height());
         // The split moves the figure's right angle exactly onto both grids.
         const int d = (a + b) / 2 + a;
         QCOMPARE(g.F0 - QPoint(d, 0), g.Q[1][1]);
         QCOMPARE(g.F0 + QPoint(d, 0), g.P[1][1]);
         QVERIFY(!g.PanelSprache);
         QCOMPARE(g.PanelDatum->Caption(), QStringLiteral("09.09.2017"));
+        MetrikenFuerMonitor(1920, 1080);
+    }
+
+    // Every label of every step lies whole on the canvas, 2 pixels clear of its edges (the "b"
+    // above the raised triangle G too), and touches no line, on every screen class.
+    void beschriftungImBild_data()
+    {
+        QTest::addColumn<int>("mw");
+        QTest::addColumn<int>("mh");
+        for (QSize m : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)})
+            QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
+    }
+    void beschriftungImBild()
+    {
+        QFETCH(int, mw);
+        QFETCH(int, mh);
+        MetrikenFuerMonitor(mw, mh);
+        {
+            TGezeigtesFenster<TFormUmordnen1> g;
+            const QRect flaeche = QRect(0, 0, g.f.Image1->width(), g.f.Image1->height()).adjusted(2, 2, -2, -2);
+            for (int schritt = 0; schritt <= g.f.SchrittZahl; ++schritt) {
+                BisSchritt(g.f, schritt);
+                {
+                    QPoint wo;
+                    const int n = Beruehrungen(Bild(g.f), g.f.Leinwand().Feinheit(), FarbeBeschriftung, clSchwarz, wo);
+                    QVERIFY2(n == 0, qPrintable(QStringLiteral("step %1: %2 label pixels on a line, first at %3, %4")
+                                                    .arg(schritt).arg(n).arg(wo.x()).arg(wo.y())));
+                }
+                const QRect schrift = Umriss(Bild(g.f), g.f.Leinwand().Feinheit(), FarbeBeschriftung);
+                if (schritt == 14) // no labels left
+                    break;
+                if (schritt == 3) // the "b" of G above its top
+                    QVERIFY(schrift.top() < g.f.G0.y());
+                QVERIFY2(flaeche.contains(schrift),
+                         qPrintable(QStringLiteral("step %1: labels %2,%3 .. %4,%5")
+                                        .arg(schritt).arg(schrift.left()).arg(schrift.top())
+                                        .arg(schrift.right()).arg(schrift.bottom())));
+            }
+        }
         MetrikenFuerMonitor(1920, 1080);
     }
 
@@ -94,8 +172,10 @@ private slots:
         QCOMPARE(g.F0, QPoint(163, 342));
         QCOMPARE(g.G0, QPoint(541, 342));
         g.BitBtnWeiterClick();
-        QCOMPARE(g.G0, QPoint(471, 87));
-        QCOMPARE(g.F0, QPoint(163, 429));
+        // a/4 is 17 pixels here, too little for a label between a triangle and its cover: 28.
+        QCOMPARE(g.Abstand, 28);
+        QCOMPARE(g.G0, QPoint(471, 76));
+        QCOMPARE(g.F0, QPoint(163, 440));
         g.BitBtnWeiterClick();
         QCOMPARE(g.VorhangRechts[0], QPoint(471, 174));
         QCOMPARE(g.VorhangRechts[1], QPoint(709, 412));
@@ -135,13 +215,13 @@ private slots:
         QTest::newRow("step 1 draws at once") << 1 << 1 << 0 << QList<int>{};
         QTest::newRow("split tempo 3: 351 px") << 2 << 3 << 58 << QList<int>{20};
         QTest::newRow("triangles leave tempo 1") << 3 << 1 << 246 << QList<int>{150};
-        QTest::newRow("covers down tempo 2: 622 px") << 4 << 2 << 156 << QList<int>{60};
+        QTest::newRow("covers down tempo 2: 636 px") << 4 << 2 << 159 << QList<int>{60};
         QTest::newRow("square on b moves tempo 3") << 5 << 3 << 22 << QList<int>{50};
         QTest::newRow("merge fade tempo 3") << 6 << 3 << 8 << QList<int>{30};
         QTest::newRow("cut fade tempo 1") << 7 << 1 << 32 << QList<int>{90};
         QTest::newRow("triangle moves and fades tempo 3") << 8 << 3 << 56 + 8 << QList<int>{50, 30};
         QTest::newRow("red fade tempo 2") << 11 << 2 << 16 << QList<int>{60};
-        QTest::newRow("covers up linearly tempo 2: 623 px") << 12 << 2 << 78 << QList<int>{60};
+        QTest::newRow("covers up linearly tempo 2: 637 px") << 12 << 2 << 80 << QList<int>{60};
         QTest::newRow("triangles return tempo 3") << 13 << 3 << 27 << QList<int>{50};
         QTest::newRow("assembly tempo 3") << 14 << 3 << 54 << QList<int>{30};
         QTest::newRow("assembly tempo 4") << 14 << 4 << 0 << QList<int>{};
@@ -176,10 +256,11 @@ private slots:
                   hellgruen = farbe(FarbeHellgruen), bg = farbe(FarbeHintergrund);
         const int o = X0 + (a - b) / 2;
         const QPoint mitteInF(o + b / 4, Y0 + a / 4);
-        const QPoint wartetG = Innen(QPoint(X0 + a, Y0 - a - b - a / 4), QPoint(X0 + a + b, Y0 - a - b - a / 4),
-                                     QPoint(X0 + a, Y0 - b - a / 4));
-        const QPoint wartetF = Innen(Q[1][1] + QPoint(0, a + a / 4), Q[3][1] + QPoint(0, a + a / 4),
-                                     Q[1][0] + QPoint(0, a + a / 4));
+        const int z = f->Abstand;
+        const QPoint wartetG = Innen(QPoint(X0 + a, Y0 - a - b - z), QPoint(X0 + a + b, Y0 - a - b - z),
+                                     QPoint(X0 + a, Y0 - b - z));
+        const QPoint wartetF = Innen(Q[1][1] + QPoint(0, a + z), Q[3][1] + QPoint(0, a + z),
+                                     Q[1][0] + QPoint(0, a + z));
         // Near the corner P10 of the square on c, clear of its label.
         const QPoint inC = (P[1][0] * 3 + P[2][3]) / 4;
         const QPoint schnittDreieck = Innen(P[1][1], P[3][1], P[1][0]);

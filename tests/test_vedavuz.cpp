@@ -267,16 +267,19 @@ private slots:
         // The canvas texts follow the language at the positions of the German layout.
         BisSchritt(f, 2);
         const QPoint a = f->A;
+        // The line in the canvas image, which is finer than the logical size by its fineness.
+        const int k = f->Leinwand().Feinheit();
         const QRect zeile(f->TextLinks, Zeilenhoehe, f->A.x() - f->TextLinks, Zeilenhoehe);
-        const QImage de = f->Leinwand().Bild().copy(zeile);
+        const QRect fein(zeile.topLeft() * k, zeile.size() * k);
+        const QImage de = f->Leinwand().Bild().copy(fein);
         QTest::mouseClick(f->ImageEnglisch, Qt::LeftButton);
         QCOMPARE(f->Schritt, 2);
         QCOMPARE(f->A, a);
-        QVERIFY(f->Leinwand().Bild().copy(zeile) != de);
+        QVERIFY(f->Leinwand().Bild().copy(fein) != de);
         QVERIFY(Anzahl(f, clSchwarz, zeile) > 100);
         QCOMPARE(f->windowTitle(), QStringLiteral("Proof of Pythagoras´ Theorem by Dazeveriz Redozuvo Vedavuz"));
         QTest::mouseClick(f->ImageDeutsch, Qt::LeftButton);
-        QCOMPARE(f->Leinwand().Bild().copy(zeile), de);
+        QCOMPARE(f->Leinwand().Bild().copy(fein), de);
     }
 };
 

@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(f->Schritt, 15);
         QCOMPARE(f->windowTitle(), QStringLiteral("Proof of Pythagoras´ Theorem: By J. Vurev"));
         QCOMPARE(f->RichEditVurev->toPlainText(),
-                 QStringLiteral("Rurozu Didud Zudaze reports having received this proof by\n   J. Vurev\nin 1933 in The Hague."));
+                 QStringLiteral("Rurozu Didud Zudaze reports having received this proof from\n   J. Vurev\nin 1933 in The Hague."));
         QCOMPARE(Abweichung(Bild(*f), vorher), 0);
         QTest::mouseClick(f->ImageDeutsch, Qt::LeftButton);
         QCOMPARE(f->RichEditVurev->toPlainText(),

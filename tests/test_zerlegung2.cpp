@@ -28,6 +28,38 @@ std::vector<QPoint> verschoben(const std::vector<QPoint> &P, QPoint v)
     return r;
 }
 
+// Pixels of the label colour that have a pixel of the line colour among their eight neighbours,
+// in the picture at its own fineness; the first one in logical pixels goes to wo.
+int Beruehrungen(const QImage &bild, int k, TColor schrift, TColor linie, QPoint &wo)
+{
+    const QRgb s = QFarbe(schrift).rgb(), l = QFarbe(linie).rgb();
+    int n = 0;
+    for (int y = 1; y + 1 < bild.height(); ++y)
+        for (int x = 1; x + 1 < bild.width(); ++x) {
+            if (bild.pixel(x, y) != s)
+                continue;
+            bool an = false;
+            for (int dy = -1; dy <= 1 && !an; ++dy)
+                for (int dx = -1; dx <= 1 && !an; ++dx)
+                    an = bild.pixel(x + dx, y + dy) == l;
+            if (an && n++ == 0)
+                wo = QPoint(x / k, y / k);
+        }
+    return n;
+}
+
+// The box of the pixels of the colour in the picture, in logical pixels (k the fineness).
+QRect Umriss(const QImage &bild, int k, TColor farbe)
+{
+    const QRgb gesucht = QFarbe(farbe).rgb();
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) == gesucht)
+                r |= QRect(x / k, y / k, 1, 1);
+    return r;
+}
+
 } // namespace
 
 class TestZerlegung2 : public QObject {
@@ -55,8 +87,9 @@ private slots:
         QTest::addColumn<QPoint>("x0y0");
         QTest::addColumn<int>("linksC");  // left edge of the moved square on c
         QTest::addColumn<int>("obenB");   // top of the moved square on b
-        QTest::newRow("1920x1080") << 1920 << 1080 << 28 << 129 << 54 << 310 << QList<int>{364, 152, 235, 98, 455}
-                                   << QPoint(711, 601) << 256 << 10;
+        // The label below the square on c takes its height from the unit: 27, not 28.
+        QTest::newRow("1920x1080") << 1920 << 1080 << 27 << 125 << 52 << 299 << QList<int>{351, 146, 226, 94, 439}
+                                   << QPoint(716, 597) << 277 << 27;
         QTest::newRow("1024x768") << 1024 << 768 << 18 << 83 << 35 << 199 << QList<int>{234, 98, 151, 63, 292}
                                   << QPoint(311, 405) << 19 << 25;
         QTest::newRow("1280x1024") << 1280 << 1024 << 24 << 111 << 46 << 266 << QList<int>{312, 130, 201, 84, 390}
@@ -101,6 +134,39 @@ private slots:
         MetrikenFuerMonitor(1920, 1080);
     }
 
+    // The side labels of step 1 lie whole on the canvas, 2 pixels clear of its edges, the "c"
+    // below the square on c included, and touch no line, on every screen class.
+    void beschriftungImBild_data()
+    {
+        QTest::addColumn<int>("mw");
+        QTest::addColumn<int>("mh");
+        for (QSize m : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)})
+            QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
+    }
+    void beschriftungImBild()
+    {
+        QFETCH(int, mw);
+        QFETCH(int, mh);
+        MetrikenFuerMonitor(mw, mh);
+        {
+            TGezeigtesFenster<TFormZerlegung2> g;
+            BisSchritt(g.f, 1);
+            QPoint wo;
+            const int n = Beruehrungen(Bild(g.f), g.f.Leinwand().Feinheit(), FarbeBeschriftung, clSchwarz, wo);
+            QVERIFY2(n == 0, qPrintable(QStringLiteral("%1 label pixels on a line, first at %2, %3")
+                                            .arg(n).arg(wo.x()).arg(wo.y())));
+            const QRect flaeche(0, 0, g.f.Image1->width(), g.f.Image1->height());
+            const QRect schrift = Umriss(Bild(g.f), g.f.Leinwand().Feinheit(), FarbeBeschriftung);
+            // The "c" below C2-C1 is the lowest label; its ink reaches below the square.
+            QVERIFY(schrift.bottom() > g.f.C1.y() + 8);
+            QVERIFY2(flaeche.adjusted(2, 2, -2, -2).contains(schrift),
+                     qPrintable(QStringLiteral("labels %1,%2 .. %3,%4 on %5 x %6")
+                                    .arg(schrift.left()).arg(schrift.top()).arg(schrift.right())
+                                    .arg(schrift.bottom()).arg(flaeche.width()).arg(flaeche.height())));
+        }
+        MetrikenFuerMonitor(1920, 1080);
+    }
+
     // Sub-steps and their waits, and the pause after a meeting (-1: none).
     void schritte_data()
     {
@@ -109,15 +175,15 @@ private slots:
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<int>("warten");
         QTest::addColumn<int>("pause");
-        QTest::newRow("separation, tempo 3") << 2 << 3 << 66 << 30 << -1;
-        QTest::newRow("separation, tempo 1") << 2 << 1 << 197 << 90 << -1;
+        QTest::newRow("separation, tempo 3") << 2 << 3 << 63 << 30 << -1;
+        QTest::newRow("separation, tempo 1") << 2 << 1 << 190 << 90 << -1;
         QTest::newRow("fade of step 4, tempo 2") << 4 << 2 << 16 << 60 << -1;
-        QTest::newRow("pentagons meet, tempo 3") << 6 << 3 << 69 << 10 << 150;
-        QTest::newRow("pentagons meet, tempo 1") << 6 << 1 << 208 << 30 << 450;
-        QTest::newRow("triangles meet below the middle, tempo 3") << 7 << 3 << 90 << 30 << 150;
-        QTest::newRow("last triangles meet, tempo 2") << 8 << 2 << 144 << 60 << 150;
-        QTest::newRow("last triangles meet, tempo 3: no pause") << 8 << 3 << 96 << 30 << 0;
-        QTest::newRow("reunion, tempo 3") << 10 << 3 << 66 << 30 << -1;
+        QTest::newRow("pentagons meet, tempo 3") << 6 << 3 << 67 << 10 << 150;
+        QTest::newRow("pentagons meet, tempo 1") << 6 << 1 << 200 << 30 << 450;
+        QTest::newRow("triangles meet below the middle, tempo 3") << 7 << 3 << 86 << 30 << 150;
+        QTest::newRow("last triangles meet, tempo 2") << 8 << 2 << 139 << 60 << 150;
+        QTest::newRow("last triangles meet, tempo 3: no pause") << 8 << 3 << 92 << 30 << 0;
+        QTest::newRow("reunion, tempo 3") << 10 << 3 << 63 << 30 << -1;
         QTest::newRow("step 9 has no animation") << 9 << 1 << 0 << 0 << -1;
         QTest::newRow("tempo 4 draws at once") << 7 << 4 << 0 << 0 << -1;
     }

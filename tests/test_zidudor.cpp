@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(f->Schritt, 10);
         QCOMPARE(f->windowTitle(), QStringLiteral("Proof of Pythagoras´ Theorem: By Zurod Zidudor"));
         const QString text = f->PanelZidudor->RichEdit->toPlainText();
-        QVERIFY(text.startsWith(QStringLiteral("This proof was found in 1873 by the english")));
+        QVERIFY(text.startsWith(QStringLiteral("This proof was found in 1873 by the Englishman")));
         QVERIFY(text.contains(QStringLiteral("Zurod Zidudor (1801 - 1898)")));
         QVERIFY(f->PanelSatz->isVisible() && f->PanelZidudor->isVisible());
         QCOMPARE(Abweichung(Bild(*f), vorher), 0);

@@ -1,7 +1,7 @@
 // Direziro da Zodod's proof: the rotation centre from two point pairs and the window's table of
 // label codes; the window's layout and reduced figure on several monitors, its history panel,
-// sub-steps and waits, colours at points of the figure, what only the animated steps 9 and 10
-// draw, and the return to the normal scale.
+// sub-steps and waits, colours at points of the figure, the marks of the quarter-turns while they
+// play, animated play that ends on the replay's pictures, and the return to the normal scale.
 #include "beweishilfe.h"
 
 #include "platform/Canvas.h"
@@ -10,8 +10,37 @@
 #include "proofs/area/UnitZodod.h"
 
 #include <cmath>
+#include <memory>
 
 Q_DECLARE_METATYPE(std::optional<QPoint>)
+
+// Two windows on the metrics of a monitor and at a drawing fineness: one to play with animation,
+// its twin to replay; the metrics and fineness of the test program come back afterwards.
+struct TAndereFenster {
+    std::unique_ptr<TFormZodod> a, r;
+    TAndereFenster(int mw, int mh, int feinheit, bool zwilling = true)
+    {
+        MetrikenFuerMonitor(mw, mh);
+        TBild::SetzeFeinheit(feinheit);
+        for (auto *p : {&a, &r}) {
+            if (p == &r && !zwilling)
+                break;
+            *p = std::make_unique<TFormZodod>();
+            (*p)->Einrichten();
+            (*p)->show();
+        }
+        Ereignisse();
+    }
+    ~TAndereFenster()
+    {
+        a.reset();
+        r.reset();
+        MetrikenFuerMonitor(1920, 1080);
+        bool ok = false;
+        const int k = qEnvironmentVariableIntValue("PYTH_FEINHEIT", &ok);
+        TBild::SetzeFeinheit(ok ? k : 1);
+    }
+};
 
 class TestZodod : public QObject {
     Q_OBJECT
@@ -121,8 +150,8 @@ private slots:
         QTest::addColumn<int>("ek");
         QTest::addColumn<QPoint>("satz");
         QTest::newRow("1920x1080") << 1920 << 1080 << 23 << 561 << 384 << 16 << QPoint(986, 462);
-        QTest::newRow("1024x768") << 1024 << 768 << 15 << 212 << 265 << 8 << QPoint(477, 255);
-        QTest::newRow("1280x1024") << 1280 << 1024 << 20 << 278 << 370 << 13 << QPoint(643, 384);
+        QTest::newRow("1024x768") << 1024 << 768 << 14 << 225 << 270 << 8 << QPoint(477, 255);
+        QTest::newRow("1280x1024") << 1280 << 1024 << 19 << 290 << 374 << 13 << QPoint(643, 384);
         QTest::newRow("default 1043x780") << 1043 << 780 << 15 << 222 << 271 << 8 << QPoint(486, 255);
         QTest::newRow("2560x1080") << 2560 << 1080 << 23 << 881 << 384 << 16 << QPoint(1306, 462);
     }
@@ -335,6 +364,24 @@ private slots:
         QCOMPARE(Hex(pixel(Innen(f->A1, f->B, f->A2))), Hex(FarbeAus(FarbeBlau)));
     }
 
+    // The scale of the reduced figure does not depend on what the picture before it left where
+    // the history panel goes: a spot there at step 15 moves the panel aside for a moment, but the
+    // figure of step 16 keeps its scale and the formula panel its place beside it.
+    void kleineEinheitOhneBild()
+    {
+        BisSchritt(f, 15, 4);
+        const QPoint satz = f->PanelSatz->pos();
+        const QRect platz = f->TafelImBild(f->PanelZodod);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x)
+                f->Leinwand().SetzePixel(platz.center().x() + x, platz.center().y() + y, clSchwarz);
+        f->BitBtnWeiterClick();
+        QCOMPARE(f->Schritt, 16);
+        QCOMPARE(f->Einheit, 16);
+        QCOMPARE(QPoint(f->X0, f->Y0), QPoint(762, 414));
+        QCOMPARE(f->PanelSatz->pos(), satz);
+    }
+
     // Left at step 16 and opened again, the window starts at step 0 at the normal scale.
     void wiederOeffnenNormal()
     {
@@ -351,33 +398,139 @@ private slots:
         QVERIFY(!f->PanelZodod->isVisible());
     }
 
-    // Steps 9 and 10 draw some things only when animated: the cross at the centre and the
-    // purple outline of the turned copy (9), three labels of the turned copy (10). Going back
-    // replays them without these.
-    void nurAnimiert()
+    // While the quarter-turns play, a cross marks the centre of the turn of step 9 and the moving
+    // copy has a purple outline; when the copy has arrived, neither is left, nor a label of the
+    // moved half, and the halves have their colours with black outlines.
+    void drehungenMarken()
     {
         const QRect alles = f->Image1->rect();
         BisSchritt(f, 8, 3);
-        TVirtuelleUhrAktiv v;
-        f->BitBtnWeiterClick(); // 9, animated
         const QPoint z = f->Zentrum9();
-        QCOMPARE(Hex(pixel(z + QPoint(45, 0))), Hex(clSchwarz));
-        QCOMPARE(Hex(pixel(z + QPoint(0, -45))), Hex(clSchwarz));
-        QVERIFY(Anzahl(f, clPurpur, alles) > 500);
-        f->BitBtnWeiterClick(); // 10, animated
-        // "c" lower left of Ar-Br (the "c" of step 3 stands right below it).
-        const QPoint m = (f->Ar + f->Br) / 2;
-        const QRect linksUnten(m.x() - 13, m.y() + 1, 7, 28);
-        QVERIFY(Anzahl(f, FarbeBeschriftung, linksUnten) > 10);
-        f->BitBtnWeiterClick(); // 11
-        f->BitBtn1ZurueckClick(); // back to 10: steps 0 to 10 without animation
-        QCOMPARE(f->Schritt, 10);
-        QCOMPARE(Hex(pixel(z + QPoint(45, 0))), Hex(FarbeAus(FarbeHintergrund)));
+        const QList<QPoint> arme{z + QPoint(45, 0), z - QPoint(45, 0), z + QPoint(0, 45), z - QPoint(0, 45)};
+        TVirtuelleUhrAktiv v;
+        // At tempo 3 the fade takes 8 waits, the turn of step 9 126, the mirror of step 10 84 and
+        // its turn 63: waits 71 and 123 lie in the turn of step 9 and in the mirror and the turn
+        // of step 10; what is seen at the later one counts.
+        int schwarzeArme = 0, purpur = 0;
+        v.uhr.BeiWarten = [&](int i) {
+            if (i != 71 && i != 123)
+                return;
+            schwarzeArme = 0;
+            for (QPoint p : arme)
+                schwarzeArme += pixel(p) == clSchwarz;
+            purpur = Anzahl(f, clPurpur, alles);
+        };
+        f->BitBtnWeiterClick(); // 9, animated
+        QCOMPARE(f->Schritt, 9);
+        QVERIFY2(schwarzeArme >= 3, qPrintable(QString::number(schwarzeArme)));
+        QVERIFY(purpur > 500);
+        for (QPoint p : arme)
+            QCOMPARE(Hex(pixel(p)), Hex(FarbeAus(FarbeHintergrund)));
         QCOMPARE(Anzahl(f, clPurpur, alles), 0);
-        QCOMPARE(Anzahl(f, FarbeBeschriftung, linksUnten), 0);
-        // The halves have their colours all the same.
+        QCOMPARE(Hex(pixel(Innen(f->Ar, f->Br, f->B1r))), Hex(FarbeAus(FarbeHellblau)));
+        QCOMPARE(Hex(pixel((f->Ar + f->Br) / 2)), Hex(clSchwarz));
+        v.uhr.Leeren();
+        purpur = 0;
+        f->BitBtnWeiterClick(); // 10, animated
+        QCOMPARE(f->Schritt, 10);
+        QVERIFY(purpur > 500);
+        QCOMPARE(Anzahl(f, clPurpur, alles), 0);
+        // Where the moved half's "c" stood, lower left of Ar-Br (the "c" of step 3 stands right below it).
+        const QPoint m = (f->Ar + f->Br) / 2;
+        QCOMPARE(Anzahl(f, FarbeBeschriftung, QRect(m.x() - 13, m.y() + 1, 7, 28)), 0);
         QCOMPARE(Hex(pixel(Innen(f->B2r, f->A2r, f->B1r))), Hex(FarbeAus(FarbeHellgruen)));
         QCOMPARE(Hex(pixel(Innen(f->Ar, f->Br, f->B1r))), Hex(FarbeAus(FarbeHellblau)));
+        QCOMPARE(Hex(pixel(Innen(f->Al, f->C2l, f->Cl))), Hex(FarbeAus(FarbeHellgruen)));
+    }
+
+    // Steps 1 to 16 played one after the other with animation, each on what the animated steps
+    // before it left, at the fineness of the classic pixels and at that of the screen, on a small
+    // and a large monitor: every picture is the one a twin draws by replaying to that step; the
+    // reduced figure of step 16 has the replay's scale and the formula and history panels stand
+    // where they stand after the replay. Nothing the quarter-turns drew only while they moved
+    // (the cross at the centre of step 9, the labels of the moved halves) is left at step 15.
+    void animiertWieReplay_data()
+    {
+        QTest::addColumn<int>("mw");
+        QTest::addColumn<int>("mh");
+        QTest::addColumn<int>("feinheit");
+        for (int k = 1; k <= 2; ++k) {
+            QTest::newRow(qPrintable(QStringLiteral("1920x1080 fineness %1").arg(k))) << 1920 << 1080 << k;
+            QTest::newRow(qPrintable(QStringLiteral("1024x768 fineness %1").arg(k))) << 1024 << 768 << k;
+        }
+    }
+    void animiertWieReplay()
+    {
+        QFETCH(int, mw);
+        QFETCH(int, mh);
+        QFETCH(int, feinheit);
+        TAndereFenster w(mw, mh, feinheit);
+        TFormZodod &a = *w.a, &r = *w.r;
+        TVirtuelleUhrAktiv v;
+        BisSchritt(a, 0, 3);
+        QPoint kreuz;
+        QStringList fehler;
+        for (int s = 1; s <= 16; ++s) {
+            a.BitBtnWeiterClick();
+            QCOMPARE(a.Schritt, s);
+            if (s == 9)
+                kreuz = a.Zentrum9();
+            BisSchritt(r, s, 4);
+            if (const QString d = AbweichungBeschreiben(Bild(a), Bild(r)); !d.isEmpty())
+                fehler << QStringLiteral("step %1: %2").arg(s).arg(d);
+            if (s != 15)
+                continue;
+            // The cross's arms are background again, and no label is left about the groups' places.
+            const TColor hg = FarbeAus(FarbeHintergrund);
+            for (QPoint p : {kreuz + QPoint(45, 0), kreuz - QPoint(45, 0), kreuz + QPoint(0, 45), kreuz - QPoint(0, 45)})
+                if (PixelBei(a, p) != hg)
+                    fehler << QStringLiteral("cross at %1,%2").arg(p.x()).arg(p.y());
+            if (const int n = Anzahl(&a, FarbeBeschriftung, a.Image1->rect()); n > 0)
+                fehler << QStringLiteral("%1 pixels of labels").arg(n);
+            if (a.PanelSatz->geometry() != r.PanelSatz->geometry())
+                fehler << QStringLiteral("formula panel at %1,%2, the replay's at %3,%4")
+                              .arg(a.PanelSatz->x()).arg(a.PanelSatz->y()).arg(r.PanelSatz->x()).arg(r.PanelSatz->y());
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        QVERIFY(a.Klein);
+        QCOMPARE(a.Einheit, r.Einheit);
+        QCOMPARE(QPoint(a.X0, a.Y0), QPoint(r.X0, r.Y0));
+        QCOMPARE(a.PanelSatz->geometry(), r.PanelSatz->geometry());
+        QCOMPARE(a.PanelZodod->geometry(), r.PanelZodod->geometry());
+    }
+
+    // Every step's picture, the reduced figure of step 16 included, keeps a margin of at least 4
+    // pixels from each edge of the canvas: no corner of a square, no label and no pen reaches it.
+    void rand_data()
+    {
+        QTest::addColumn<int>("mw");
+        QTest::addColumn<int>("mh");
+        QTest::addColumn<int>("feinheit");
+        for (QSize m : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)})
+            for (int k = 1; k <= 2; ++k)
+                QTest::newRow(qPrintable(QStringLiteral("%1x%2 fineness %3").arg(m.width()).arg(m.height()).arg(k)))
+                    << m.width() << m.height() << k;
+    }
+    void rand()
+    {
+        QFETCH(int, mw);
+        QFETCH(int, mh);
+        QFETCH(int, feinheit);
+        TAndereFenster w(mw, mh, feinheit, false);
+        TFormZodod &a = *w.a;
+        const int W = a.Image1->width(), H = a.Image1->height(), m = 4;
+        const QRect raender[4] = {QRect(0, 0, W, m), QRect(0, H - m, W, m), QRect(0, 0, m, H), QRect(W - m, 0, m, H)};
+        QStringList fehler;
+        BisSchritt(a, 0, 4);
+        for (int s = 0; s <= 16; ++s) {
+            if (s > 0)
+                a.BitBtnWeiterClick();
+            for (const QRect &r : raender)
+                if (const int n = Gemalt(&a, r); n > 0)
+                    fehler << QStringLiteral("step %1: %2 pixels in %3,%4 %5x%6")
+                                  .arg(s).arg(n).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
     void formelUndGeschichte()

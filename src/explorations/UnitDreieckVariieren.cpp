@@ -334,7 +334,7 @@ void TFormDreieckVariieren::schreibeTitel()
         r->Absatz(QStringLiteral("1. Wie verteilt sich der Flächeninhalt des Hypotenusenquadrats"));
         r->Absatz(QStringLiteral("   auf die beiden Kathetenquadrate?"));
         abstand();
-        r->Absatz(QStringLiteral("2. Zeichnet man statt der Quadrate andere, aber zu einander"));
+        r->Absatz(QStringLiteral("2. Zeichnet man statt der Quadrate andere, aber zueinander"));
         r->Absatz(QStringLiteral("   ähnliche Figuren über den Seiten des rechtwinkligen Dreiecks,"));
         r->Absatz(QStringLiteral("   so sind die beiden kleineren Flächen über den Katheten"));
         r->Absatz(QStringLiteral("   zusammen genau so groß wie die über der Hypotenuse."));
@@ -411,32 +411,49 @@ void TFormDreieckVariieren::ZeichneFigur(int s)
     }
     // The labels of the squares lie inside the triangle; those of the other figures lie outside,
     // where the figures would cover them, so they are written after the figures.
-    if (FigurArt == Quadrate)
-        seitenBeschriften();
-    switch (FigurArt) {
-    case Quadrate:
+    if (FigurArt == Quadrate) {
+        seitenBeschriften({true, true, true});
         ZeichneQuadrat(A, B, B1, A1, FarbeAus(FarbeRot), QStringLiteral("c²"), SeiteC);
         ZeichneQuadrat(A, P1, P2, C, FarbeAus(FarbeGruen), QStringLiteral("b²"), SeiteB);
         ZeichneQuadrat(B, Q1, Q2, C, FarbeAus(FarbeBlau), QStringLiteral("a²"), SeiteA);
-        break;
-    case Halbkreise:
-        ZeichneHalbkreis(A, B, FarbeAus(FarbeRot), QStringLiteral("c"), 0, SeiteC / 2);
-        ZeichneHalbkreis(B, C, FarbeAus(FarbeBlau), QStringLiteral("a"), Alpha + Pi / 2, SeiteA / 2);
-        ZeichneHalbkreis(C, A, FarbeAus(FarbeGruen), QStringLiteral("b"), Alpha + Pi, SeiteB / 2);
-        break;
-    case GlschRechtw:
-        GlschRechtwDreieck(A, B, FarbeAus(FarbeRot), QStringLiteral("c"), 0, SeiteC);
-        GlschRechtwDreieck(B, C, FarbeAus(FarbeBlau), QStringLiteral("a"), Alpha + Pi / 2, SeiteA);
-        GlschRechtwDreieck(C, A, FarbeAus(FarbeGruen), QStringLiteral("b"), Alpha + Pi, SeiteB);
-        break;
-    default:
-        GleichseitDreieck(A, B, FarbeAus(FarbeRot), QStringLiteral("c"), 0, SeiteC);
-        GleichseitDreieck(B, C, FarbeAus(FarbeBlau), QStringLiteral("a"), Alpha + Pi / 2, SeiteA);
-        GleichseitDreieck(C, A, FarbeAus(FarbeGruen), QStringLiteral("b"), Alpha + Pi, SeiteB);
-        break;
+    } else {
+        // The sides c, a, b with their figures. Where a figure is small (a short leg), its area
+        // label comes close to the side, and the side's letter outside would cover it: the
+        // letter goes inside the triangle then, and where it has no room there either, the
+        // figure goes without its area label.
+        struct TSeite {
+            QPoint P, Q;
+            QString Buchstabe;
+            double Phi;
+            int Laenge;
+            TColor Farbe;
+        };
+        const std::array<TSeite, 3> seiten = {{{A, B, QStringLiteral("c"), 0, SeiteC, FarbeAus(FarbeRot)},
+                                               {B, C, QStringLiteral("a"), Alpha + Pi / 2, SeiteA, FarbeAus(FarbeBlau)},
+                                               {C, A, QStringLiteral("b"), Alpha + Pi, SeiteB, FarbeAus(FarbeGruen)}}};
+        std::array<bool, 3> innen{}, flaeche{};
+        for (int i = 0; i < 3; ++i) {
+            const TSeite &t = seiten[size_t(i)];
+            const int groesse = FigurArt == Halbkreise ? t.Laenge / 2 : t.Laenge;
+            const QRect beschriftung = flaechenBeschriftung(FigurArt, t.P, t.Q, t.Buchstabe, t.Phi, groesse, false);
+            flaeche[size_t(i)] = true;
+            if (!beschriftung.isEmpty() && beschriftung.intersects(BuchstabenOrt(i, false))) {
+                if (BuchstabeInnenPasst(i))
+                    innen[size_t(i)] = true;
+                else
+                    flaeche[size_t(i)] = false;
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            const TSeite &t = seiten[size_t(i)];
+            switch (FigurArt) {
+            case Halbkreise: ZeichneHalbkreis(t.P, t.Q, t.Farbe, t.Buchstabe, t.Phi, t.Laenge / 2, flaeche[size_t(i)]); break;
+            case GlschRechtw: GlschRechtwDreieck(t.P, t.Q, t.Farbe, t.Buchstabe, t.Phi, t.Laenge, flaeche[size_t(i)]); break;
+            default: GleichseitDreieck(t.P, t.Q, t.Farbe, t.Buchstabe, t.Phi, t.Laenge, flaeche[size_t(i)]); break;
+            }
+        }
+        seitenBeschriften(innen);
     }
-    if (FigurArt != Quadrate)
-        seitenBeschriften();
     if (CheckBoxThalesKreis->Checked())
         zeichneThalesKreis();
     if (CheckBoxThalesRadius->Checked())
@@ -466,28 +483,63 @@ void TFormDreieckVariieren::zeichneRechtenWinkel(QPoint S, QPoint nachP, QPoint 
     c.Brush.Stil = TPinselStil::Solid;
 }
 
-void TFormDreieckVariieren::seitenBeschriften()
+QRect TFormDreieckVariieren::BuchstabenOrt(int seite, bool innen)
+{
+    // Side 0 is c (AB), 1 is a (BC), 2 is b (AC). Inside the triangle (as with the squares) or
+    // outside it (as with the other figures), e = SchriftNormal / 2 from the side's midpoint.
+    TCanvas &c = Leinwand();
+    const TSchrift alt = c.Font;
+    c.Font = TSchrift{QStringLiteral("Comic Sans MS"), SchriftNormal, true, false, clSchwarz};
+    const QString t = seite == 0 ? QStringLiteral("c") : seite == 1 ? QStringLiteral("a") : QStringLiteral("b");
+    const QSize g = c.TextExtent(t);
+    c.Font = alt;
+    const int e = SchriftNormal / 2, v = innen ? 1 : -1;
+    QPoint lo;
+    switch (seite) {
+    case 0: {
+        const QPoint m = Mitte(A, B);
+        lo = QPoint(m.x() - g.width() / 2, innen ? m.y() - 2 * (g.height() / 2) : m.y());
+        break;
+    }
+    case 1: {
+        const QPoint m = Mitte(B, C);
+        lo = QPoint(m.x() - g.width() / 2 - v * Runden(e * std::sin(Beta)), m.y() - g.height() / 2 + v * Runden(e * std::cos(Beta)));
+        break;
+    }
+    default: {
+        const QPoint m = Mitte(A, C);
+        lo = QPoint(m.x() - g.width() / 2 + v * Runden(e * std::sin(Alpha)), m.y() - g.height() / 2 + v * Runden(e * std::cos(Alpha)));
+        break;
+    }
+    }
+    return QRect(lo, g);
+}
+
+bool TFormDreieckVariieren::BuchstabeInnenPasst(int seite)
+{
+    // The letter's box (without the room above and below its glyph) inside the triangle.
+    const QRect r = BuchstabenOrt(seite, true);
+    const QRect kern = r.adjusted(0, r.height() / 4, 0, -r.height() / 6);
+    const QPolygon dreieck{A, B, C};
+    for (const QPoint &p : {kern.topLeft(), kern.topRight(), kern.bottomLeft(), kern.bottomRight()})
+        if (!dreieck.containsPoint(p, Qt::OddEvenFill))
+            return false;
+    return true;
+}
+
+void TFormDreieckVariieren::seitenBeschriften(const std::array<bool, 3> &innen)
 {
     TCanvas &c = Leinwand();
     c.Brush.Stil = TPinselStil::Leer;
     c.Font = TSchrift{QStringLiteral("Comic Sans MS"), SchriftNormal, true, false, clSchwarz};
-    const int e = SchriftNormal / 2;
-    auto schreib = [&](QPoint m, const QString &t, int dx, int dy, bool mittig) {
-        const QSize g = c.TextExtent(t);
-        c.TextOut(m.x() - g.width() / 2 + dx, mittig ? m.y() - g.height() / 2 + dy : m.y() + dy, t);
-    };
-    const QPoint mc = Mitte(A, B), mb = Mitte(A, C), ma = Mitte(B, C);
-    if (FigurArt == Quadrate) {
-        const int h = c.TextHeight(QStringLiteral("c"));
-        schreib(mc, QStringLiteral("c"), 0, -2 * (h / 2), false);
-        if (Alpha > 0.35 && Alpha < 1.4)
-            schreib(mb, QStringLiteral("b"), Runden(e * std::sin(Alpha)), Runden(e * std::cos(Alpha)), true);
-        if (Beta > 0.4 && Beta < 1.4)
-            schreib(ma, QStringLiteral("a"), -Runden(e * std::sin(Beta)), Runden(e * std::cos(Beta)), true);
-    } else {
-        schreib(mc, QStringLiteral("c"), 0, 0, false);
-        schreib(mb, QStringLiteral("b"), -Runden(e * std::sin(Alpha)), -Runden(e * std::cos(Alpha)), true);
-        schreib(ma, QStringLiteral("a"), Runden(e * std::sin(Beta)), -Runden(e * std::cos(Beta)), true);
+    const QString namen[3] = {QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")};
+    for (int i = 0; i < 3; ++i) {
+        // With the squares the legs' letters stand inside only where the triangle is not too
+        // narrow near their sides.
+        if (FigurArt == Quadrate && ((i == 1 && !(Beta > 0.4 && Beta < 1.4)) || (i == 2 && !(Alpha > 0.35 && Alpha < 1.4))))
+            continue;
+        const QRect r = BuchstabenOrt(i, innen[size_t(i)]);
+        c.TextOut(r.x(), r.y(), namen[i]);
     }
     c.Brush.Stil = TPinselStil::Solid;
 }
@@ -498,7 +550,7 @@ void TFormDreieckVariieren::ZeichneQuadrat(QPoint E1, QPoint E2, QPoint E3, QPoi
     if (seite <= 0)
         return; // a side of length 0 carries no square
     Z.Polygon({E1, E2, E3, E4}, farbe, clSchwarz, 3);
-    if (seite > 20) {
+    if (seite > 20 && seite / 4 >= MinFlaechenSchrift) {
         TCanvas &c = Leinwand();
         c.Brush.Stil = TPinselStil::Leer;
         c.Font = TSchrift{QStringLiteral("Comic Sans MS"), seite / 4, false, false, FarbeText};
@@ -537,7 +589,8 @@ int TFormDreieckVariieren::bruchBreite(const QString &z, const QString &n, int g
     return w;
 }
 
-void TFormDreieckVariieren::ZeichneHalbkreis(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int r)
+void TFormDreieckVariieren::ZeichneHalbkreis(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int r,
+                                             bool mitFlaeche)
 {
     if (r <= 0)
         return;
@@ -548,78 +601,116 @@ void TFormDreieckVariieren::ZeichneHalbkreis(QPoint P, QPoint Q, TColor farbe, c
     c.Brush = TPinsel{farbe, TPinselStil::Solid};
     const QPoint m = Mitte(P, Q);
     c.Pie(m.x() - r, m.y() - r, m.x() + r, m.y() + r, P.x(), P.y(), Q.x(), Q.y());
-    if (r <= 40)
-        return;
-    // 1/8 letter² pi, centred near the point 0.44 r out from the midpoint.
-    const QPointF n = Aussen(phi);
-    const QPoint l(m.x() + Runden(0.44 * r * n.x()), m.y() + Runden(0.44 * r * n.y()));
-    const int groesse = r / 6, bruch = BruchSchrift(r);
-    c.Brush.Stil = TPinselStil::Leer;
-    c.Font = TSchrift{QStringLiteral("Comic Sans MS"), groesse, false, false, FarbeText};
-    const QString mitte = QStringLiteral(" ") + buchstabe + QStringLiteral("²");
-    const int wb = bruchBreite(QStringLiteral("1"), QStringLiteral("8"), bruch);
-    const QSize wm = c.TextExtent(mitte);
-    c.Font = TSchrift{QStringLiteral("Symbol"), groesse + 2, true, false, FarbeText};
-    const int wp = c.TextWidth(QStringLiteral("p"));
-    const int x0 = l.x() - (wb + wm.width() + wp) / 2, y0 = l.y() - wm.height() / 2;
-    c.Font = TSchrift{QStringLiteral("Comic Sans MS"), groesse, false, false, FarbeText};
-    bruch1(QStringLiteral("1"), QStringLiteral("8"), bruch, y0, x0 + wb / 2);
-    c.TextOut(x0 + wb, y0, mitte);
-    c.Font = TSchrift{QStringLiteral("Symbol"), groesse + 2, true, false, FarbeText};
-    c.TextOut(c.PenPos.x(), y0 - 1, QStringLiteral("p"));
-    c.Brush.Stil = TPinselStil::Solid;
+    if (mitFlaeche)
+        flaechenBeschriftung(Halbkreise, P, Q, buchstabe, phi, r, true);
 }
 
-void TFormDreieckVariieren::GlschRechtwDreieck(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int s)
+void TFormDreieckVariieren::GlschRechtwDreieck(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int s,
+                                               bool mitFlaeche)
 {
     if (s <= 0)
         return;
-    const QPointF n = Aussen(phi);
-    const QPoint m = Mitte(P, Q);
-    const QPoint spitze(m.x() + Runden(0.5 * s * n.x()), m.y() + Runden(0.5 * s * n.y()));
+    const QPoint spitze = Spitze(GlschRechtw, P, Q, phi, s);
     Z.Polygon({P, Q, spitze}, farbe, clSchwarz, 3);
     if (s > 30) {
         // The bisector at the apex points back to the side's midpoint.
         zeichneRechtenWinkel(spitze, Q, P, qMin(s / 3, 20), phi - Pi / 2, 40);
     }
-    if (s > 60) {
-        TCanvas &c = Leinwand();
-        c.Brush.Stil = TPinselStil::Leer;
-        c.Font = TSchrift{QStringLiteral("Comic Sans MS"), s / 12, false, false, FarbeText};
-        const QString t = QStringLiteral("¼") + buchstabe + QStringLiteral("²");
-        const QSize g = c.TextExtent(t);
-        const QPoint sp((P.x() + Q.x() + spitze.x()) / 3, (P.y() + Q.y() + spitze.y()) / 3);
-        c.TextOut(sp.x() - g.width() / 2, sp.y() - g.height() / 2, t);
-        c.Brush.Stil = TPinselStil::Solid;
-    }
+    if (mitFlaeche)
+        flaechenBeschriftung(GlschRechtw, P, Q, buchstabe, phi, s, true);
 }
 
-void TFormDreieckVariieren::GleichseitDreieck(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int s)
+void TFormDreieckVariieren::GleichseitDreieck(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int s,
+                                              bool mitFlaeche)
 {
     if (s <= 0)
         return;
+    Z.Polygon({P, Q, Spitze(Gleichseit, P, Q, phi, s)}, farbe, clSchwarz, 3);
+    if (mitFlaeche)
+        flaechenBeschriftung(Gleichseit, P, Q, buchstabe, phi, s, true);
+}
+
+QPoint TFormDreieckVariieren::Spitze(int art, QPoint P, QPoint Q, double phi, int s)
+{
     const QPointF n = Aussen(phi);
     const QPoint m = Mitte(P, Q);
-    const double hoehe = s * std::sqrt(3.0) / 2;
-    const QPoint spitze(m.x() + Runden(hoehe * n.x()), m.y() + Runden(hoehe * n.y()));
-    Z.Polygon({P, Q, spitze}, farbe, clSchwarz, 3);
-    if (s > 60) {
-        TCanvas &c = Leinwand();
-        c.Brush.Stil = TPinselStil::Leer;
+    const double hoehe = art == Gleichseit ? s * std::sqrt(3.0) / 2 : 0.5 * s;
+    return {m.x() + Runden(hoehe * n.x()), m.y() + Runden(hoehe * n.y())};
+}
+
+QRect TFormDreieckVariieren::flaechenBeschriftung(int art, QPoint P, QPoint Q, const QString &buchstabe, double phi, int s,
+                                                  bool zeichnen)
+{
+    // s is the radius of a semicircle, else the side. The label is left out on a small figure,
+    // and where its font would be too small to read.
+    TCanvas &c = Leinwand();
+    const TSchrift alt = c.Font;
+    const TPinselStil pinsel = c.Brush.Stil;
+    QRect ort;
+    if (art == Halbkreise) {
+        const int groesse = s / 6;
+        if (s <= 40 || groesse < MinFlaechenSchrift)
+            return ort;
+        // 1/8 letter² pi, centred near the point 0.44 r out from the midpoint.
+        const QPointF n = Aussen(phi);
+        const QPoint m = Mitte(P, Q);
+        const QPoint l(m.x() + Runden(0.44 * s * n.x()), m.y() + Runden(0.44 * s * n.y()));
+        const int bruch = BruchSchrift(s);
+        c.Font = TSchrift{QStringLiteral("Comic Sans MS"), groesse, false, false, FarbeText};
+        const QString mitte = QStringLiteral(" ") + buchstabe + QStringLiteral("²");
+        const int wb = bruchBreite(QStringLiteral("1"), QStringLiteral("8"), bruch);
+        const QSize wm = c.TextExtent(mitte);
+        c.Font = TSchrift{QStringLiteral("Comic Sans MS"), bruch, false, false, FarbeText};
+        const int hb = c.TextHeight(QStringLiteral("4"));
+        c.Font = TSchrift{QStringLiteral("Symbol"), groesse + 2, true, false, FarbeText};
+        const QSize wp = c.TextExtent(QStringLiteral("p"));
+        const int x0 = l.x() - (wb + wm.width() + wp.width()) / 2, y0 = l.y() - wm.height() / 2;
+        const int oben = qMin(qMin(y0 - hb / 2 + 4, y0), y0 - 1);
+        const int unten = qMax(qMax(y0 + hb / 2 + 4 + hb, y0 + wm.height()), y0 - 1 + wp.height());
+        ort = QRect(x0, oben, wb + wm.width() + wp.width(), unten - oben);
+        if (zeichnen) {
+            c.Brush.Stil = TPinselStil::Leer;
+            c.Font = TSchrift{QStringLiteral("Comic Sans MS"), groesse, false, false, FarbeText};
+            bruch1(QStringLiteral("1"), QStringLiteral("8"), bruch, y0, x0 + wb / 2);
+            c.TextOut(x0 + wb, y0, mitte);
+            c.Font = TSchrift{QStringLiteral("Symbol"), groesse + 2, true, false, FarbeText};
+            c.TextOut(c.PenPos.x(), y0 - 1, QStringLiteral("p"));
+        }
+    } else {
+        // "¼ letter²" (and √3 on the equilateral triangle) centred on the centroid.
         const int groesse = s / 12;
+        if (s <= 60 || groesse < MinFlaechenSchrift)
+            return ort;
+        const QPoint spitze = Spitze(art, P, Q, phi, s);
+        const QPoint sp((P.x() + Q.x() + spitze.x()) / 3, (P.y() + Q.y() + spitze.y()) / 3);
         c.Font = TSchrift{QStringLiteral("Comic Sans MS"), groesse, false, false, FarbeText};
         const QString t = QStringLiteral("¼") + buchstabe + QStringLiteral("²");
         const QSize g = c.TextExtent(t);
-        const int w3 = c.TextWidth(QStringLiteral("3"));
-        c.Font = TSchrift{QStringLiteral("Symbol"), groesse, true, false, FarbeText};
-        const int wr = c.TextWidth(QStringLiteral("Ö"));
-        const QPoint sp((P.x() + Q.x() + spitze.x()) / 3, (P.y() + Q.y() + spitze.y()) / 3);
-        c.Font = TSchrift{QStringLiteral("Comic Sans MS"), groesse, false, false, FarbeText};
-        c.TextOut(sp.x() - (g.width() + wr + w3) / 2, sp.y() - g.height() / 2, t);
-        TSeitenSchreiber w{c};
-        w.Wurzel3(groesse);
-        c.Brush.Stil = TPinselStil::Solid;
+        int breite = g.width(), hoehe = g.height();
+        if (art == Gleichseit) {
+            const int w3 = c.TextWidth(QStringLiteral("3"));
+            c.Font = TSchrift{QStringLiteral("Symbol"), groesse, true, false, FarbeText};
+            const QSize wr = c.TextExtent(QStringLiteral("Ö"));
+            breite += wr.width() + w3;
+            hoehe = qMax(hoehe, groesse / 4 + wr.height());
+            c.Font = TSchrift{QStringLiteral("Comic Sans MS"), groesse, false, false, FarbeText};
+        }
+        ort = QRect(sp.x() - breite / 2, sp.y() - g.height() / 2, breite, hoehe);
+        if (zeichnen) {
+            c.Brush.Stil = TPinselStil::Leer;
+            c.TextOut(ort.x(), ort.y(), t);
+            if (art == Gleichseit) {
+                TSeitenSchreiber w{c};
+                w.Wurzel3(groesse);
+            }
+        }
     }
+    c.Brush.Stil = pinsel;
+    if (zeichnen)
+        c.Brush.Stil = TPinselStil::Solid;
+    else
+        c.Font = alt;
+    return ort;
 }
 
 void TFormDreieckVariieren::zeichneThalesKreis()
@@ -870,7 +961,7 @@ void TFormDreieckVariieren::hilfeHalbkreis()
         w.Zeichen(QStringLiteral("p"), m.SG + 2);
         y += 3 * m.SN;
         w.Schrift(m.SK);
-        const QString r = d ? QStringLiteral("r = Radius = halber Durchmessser = ½ d")
+        const QString r = d ? QStringLiteral("r = Radius = halber Durchmesser = ½ d")
                             : QStringLiteral("r = radius = half of the diameter = ½ d");
         w.Bei(mx - c.TextWidth(r) / 2, y, r);
         y += 3 * m.SN + 3 * m.SG;
@@ -916,7 +1007,7 @@ void TFormDreieckVariieren::hilfeGlschRechtw()
         y += 3 * m.SN + 3 * m.SG;
         w.Schrift(m.SN);
         w.Bei(32, y, d ? QStringLiteral("Beim gleichschenklig-rechtwinkligen Dreieck ist die Höhe halb so groß")
-                       : QStringLiteral("With the right-angled isosceles the height is half of the base,"));
+                       : QStringLiteral("In the right-angled isosceles triangle the height is half of the base,"));
         y += m.SN + m.SG;
         w.Bei(32, y, d ? QStringLiteral("wie die Hypotenuse, also  ") : QStringLiteral("hence  "));
         w.Schrift(m.SG);
@@ -925,7 +1016,7 @@ void TFormDreieckVariieren::hilfeGlschRechtw()
         c.PenPos = QPoint(32, y);
         w.Zeichen(QStringLiteral("Þ"), m.SG);
         w.Weiter(d ? QStringLiteral("Fläche des gleichschenklig-rechtwinkligen Dreiecks  =  ")
-                   : QStringLiteral("area of the right-angled isosceles  =  "),
+                   : QStringLiteral("area of the right-angled isosceles triangle  =  "),
                  m.SG);
         if (d) {
             y += 3 * m.SG;
@@ -937,7 +1028,7 @@ void TFormDreieckVariieren::hilfeGlschRechtw()
         y += 4 * m.SN;
         w.Schrift(m.SN);
         w.Bei(10, y, d ? QStringLiteral("(Also ein Viertel des Quadrats mit der Seite g.)")
-                       : QStringLiteral("(That´s just a quarter of the sqare with side b.)"));
+                       : QStringLiteral("(That's just a quarter of the square with side b.)"));
     });
 }
 
@@ -975,7 +1066,7 @@ void TFormDreieckVariieren::hilfeGleichSeit()
         y += 3 * m.SG;
         w.Schrift(m.SN);
         w.Bei(32, y, d ? QStringLiteral("In den beiden Teildreiecken gilt nach dem Satz des Pythagoras:")
-                       : QStringLiteral("Apply Pythagoras´ Theorem to one Part of the triangle:"));
+                       : QStringLiteral("Apply Pythagoras´ Theorem to one part of the triangle:"));
         y += 3 * m.SN;
         w.Schrift(m.SG);
         w.Bei(32, y, QStringLiteral("(½s)² + h²   =  s²   "));
@@ -990,7 +1081,7 @@ void TFormDreieckVariieren::hilfeGleichSeit()
         c.PenPos = QPoint(32, y);
         w.Zeichen(QStringLiteral("Þ"), m.SG);
         w.Weiter(d ? QStringLiteral(" Fläche des gleichseitigen Dreiecks  =  ¼s²")
-                   : QStringLiteral(" Area of a equilateral triangle  =  ¼s²"),
+                   : QStringLiteral(" Area of an equilateral triangle  =  ¼s²"),
                  m.SG);
         w.Wurzel3(m.SG);
     });

@@ -7,6 +7,7 @@
 
 #include "player/Rahmen.h"
 
+#include <array>
 #include <cmath>
 
 class TRichEdit;
@@ -53,6 +54,8 @@ public:
     // The font size of the fraction 1/8 beside a semicircle of radius r (never unreadably small).
     static int BruchSchrift(int r);
     static constexpr int MinBruchSchrift = 7;
+    // The least font size of an area label: a figure too small for it goes without.
+    static constexpr int MinFlaechenSchrift = 8;
 
     void PunkteFestlegen(double theta);
     void Anfangszustand();
@@ -62,9 +65,19 @@ public:
 
     // The figures on a side (public for the look at single figures)
     void ZeichneQuadrat(QPoint E1, QPoint E2, QPoint E3, QPoint E4, TColor farbe, const QString &text, int seite);
-    void ZeichneHalbkreis(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int r);
-    void GlschRechtwDreieck(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int s);
-    void GleichseitDreieck(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int s);
+    // mitFlaeche false leaves the area label out.
+    void ZeichneHalbkreis(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int r, bool mitFlaeche = true);
+    void GlschRechtwDreieck(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int s, bool mitFlaeche = true);
+    void GleichseitDreieck(QPoint P, QPoint Q, TColor farbe, const QString &buchstabe, double phi, int s, bool mitFlaeche = true);
+    // The apex of a triangle on the side P->Q of length s (art GlschRechtw or Gleichseit).
+    static QPoint Spitze(int art, QPoint P, QPoint Q, double phi, int s);
+    // Where the letter of a side stands (0: c on AB, 1: a on BC, 2: b on AC), inside the
+    // triangle or outside it, and whether its glyph has room inside.
+    QRect BuchstabenOrt(int seite, bool innen);
+    bool BuchstabeInnenPasst(int seite);
+    // Where the area label of a figure stands (empty when the figure carries none); drawn when
+    // zeichnen. s is the radius of a semicircle, else the side.
+    QRect flaechenBeschriftung(int art, QPoint P, QPoint Q, const QString &buchstabe, double phi, int s, bool zeichnen);
 
     // Event handlers
     void BitBtnKontinuierlichClick();
@@ -101,7 +114,7 @@ private:
     void bewegen(int art);
     void zeichneDreieck();
     void zeichneRechtenWinkel(QPoint S, QPoint nachP, QPoint nachQ, int r, double mu, int punktGroesse);
-    void seitenBeschriften();
+    void seitenBeschriften(const std::array<bool, 3> &innen);
     void zeichneThalesKreis();
     void zeichneThalesRadius();
     void schreibeTitel();

@@ -1,5 +1,7 @@
 #include "explorations/UnitExperiment.h"
 
+#include "platform/Uhr.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -471,17 +473,14 @@ void TFormExperiment::FormCreate()
     BitBtnWinkel = knopf(PanelDrehen1, y += bh + 4);
     BitBtnWinkel->SetzeGlyph(winkelBild(24));
     y += bh + 4;
-    PanelDrehWinkel = panel(PanelDrehen1, 8, y, 168, 16);
-    PanelDrehWinkel->Ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
-    // The scale under the angle bar in the largest font (up to 12 points) that keeps it as wide
-    // as the bar.
-    for (int punkte = 12; punkte >= 6; --punkte) {
-        PanelDrehWinkel->setFont(SchriftPunkte(punkte, true));
-        if (QFontMetrics(PanelDrehWinkel->font()).horizontalAdvance(QStringLiteral("1°     10°    20°   30°")) <= 160)
-            break;
-    }
     TrackBarWinkel = new TTempoLeiste(PanelDrehen1, 1, 30, 8);
-    TrackBarWinkel->Platzieren(8, y += 16, 168);
+    TrackBarWinkel->Platzieren(8, y + 16, 168);
+    // The scale over the angle bar: each number stands over the handle at its angle. It spans
+    // the panel's width, so that the numbers at the bar's ends are whole.
+    PanelDrehWinkel = new TSkala(TrackBarWinkel->Slider, PanelDrehen1);
+    PanelDrehWinkel->setGeometry(0, y, 225, 16);
+    PanelDrehWinkel->setFont(SchriftPunkte(10, true));
+    y += 16;
     BitBtnUnterbrechen = knopf(PanelDrehen1, y += 36);
     BitBtnUnterbrechen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_pause.png")));
     BitBtnStop = knopf(PanelDrehen1, y += bh + 4);
@@ -573,7 +572,7 @@ void TFormExperiment::TexteSchreiben()
     PanelDreh12->SetzeCaption(d ? QStringLiteral("Drehe:") : QStringLiteral("Rotate:"));
     BitBtnKontinuierlich->setText(d ? QStringLiteral("&kontinuierlich") : QStringLiteral("&continuously"));
     BitBtnVolldrehung->setText(d ? QStringLiteral("um einen &Vollwinkel") : QStringLiteral("a &full turn"));
-    BitBtnAnfangszustand->setText(d ? QStringLiteral("&in die Anfangslage") : QStringLiteral("&to starting position"));
+    BitBtnAnfangszustand->setText(d ? QStringLiteral("&in die Anfangslage") : QStringLiteral("&to the starting position"));
     winkelCaption();
     PanelDrehWinkel->SetzeCaption(QStringLiteral("1°     10°    20°   30°"));
     pauseCaption();
@@ -591,7 +590,7 @@ void TFormExperiment::winkelCaption()
 {
     // The button always names the angle it turns by, also after a language change.
     const bool d = Deutsch;
-    BitBtnWinkel->setText((d ? QStringLiteral("&um den Winkel  ") : QStringLiteral("&for the angle  ")) +
+    BitBtnWinkel->setText((d ? QStringLiteral("&um den Winkel  ") : QStringLiteral("&by the angle  ")) +
                               QString::number(TrackBarWinkel->Position()) + QStringLiteral("°"));
 }
 
@@ -626,6 +625,7 @@ void TFormExperiment::FormActivate()
     }
     ZustandSetzen(Betrieb);
     DreheFigur();
+    altGueltig = false;
     Animation();
     CaptionsDeutschEnglisch();
 }
@@ -657,23 +657,45 @@ void TFormExperiment::DreheFigur()
 
 void TFormExperiment::ZeichneFigur()
 {
-    if (!isVisible())
+    if (!isVisible()) {
+        altGueltig = false; // a hidden window gives its surface back
         return;
+    }
     ++Bilder;
     TCanvas &c = Leinwand();
-    Z.Leeren(FarbeAus(FarbeHintergrund));
-    Z.Polygon({Bild[A], Bild[B], Bild[C]}, FarbeAus(FarbeDreieck), clSchwarz, 3);
+    const TColor hintergrund = FarbeAus(FarbeHintergrund);
+    // The surface holds only the figure. A frame erases what the last one drew (its polygons
+    // with a wider pen, which also takes the water and the labels inside them, and the boxes of
+    // the texts) instead of filling the whole surface: a turning frame then costs the figure's
+    // area, not the surface's.
+    if (altGueltig && c.Belegt() && QSize(c.Breite(), c.Hoehe()) == Image1->size()) {
+        for (const std::vector<QPoint> &p : altVielecke)
+            Z.Polygon(p, hintergrund, hintergrund, 5);
+        c.Pen = TStift{hintergrund, 1};
+        c.Brush = TPinsel{hintergrund, TPinselStil::Solid};
+        for (const QRect &r : altKaesten)
+            c.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    } else {
+        Z.Leeren(hintergrund);
+    }
+    altVielecke.clear();
+    altKaesten.clear();
+    altGueltig = true;
+    altVielecke.push_back({Bild[A], Bild[B], Bild[C]});
+    Z.Polygon(altVielecke.back(), FarbeAus(FarbeDreieck), clSchwarz, 3);
     zeichneRechtenWinkel();
     const TColor farben[KammerZahl] = {FarbeAus(FarbeRot), FarbeAus(FarbeGruen), FarbeAus(FarbeBlau)};
     const QString namen[KammerZahl] = {QStringLiteral("c²"), QStringLiteral("b²"), QStringLiteral("a²")};
     for (int k = 0; k < KammerZahl; ++k) {
         const auto &e = KammerEcken[k];
-        Z.Polygon({Bild[e[0]], Bild[e[1]], Bild[e[2]], Bild[e[3]]}, farben[k], clSchwarz, 3);
+        altVielecke.push_back({Bild[e[0]], Bild[e[1]], Bild[e[2]], Bild[e[3]]});
+        Z.Polygon(altVielecke.back(), farben[k], clSchwarz, 3);
         c.Brush.Stil = TPinselStil::Leer;
         c.Font = TSchrift{QStringLiteral("Comic Sans MS"), 60, false, false, FarbeText};
         const QSize g = c.TextExtent(namen[k]);
         const QPoint m = (Bild[e[0]] + Bild[e[2]]) / 2;
         c.TextOut(m.x() - g.width() / 2, m.y() - g.height() / 2, namen[k]);
+        altKaesten.push_back(QRect(QPoint(m.x() - g.width() / 2, m.y() - g.height() / 2), g));
         c.Brush.Stil = TPinselStil::Solid;
     }
 }
@@ -698,6 +720,8 @@ void TFormExperiment::zeichneRechtenWinkel()
     const int y = P.y() - Runden(0.7 * r * std::sin(mu));
     c.TextOut(x - g.width() / 2, y - g.height() / 2 - 2, punkt);
     c.Brush.Stil = TPinselStil::Solid;
+    altKaesten.push_back(QRect(QPoint(x - g.width() / 2, y - g.height() / 2 - 2), g));
+    altKaesten.push_back(QRect(P.x() - r - 2, P.y() - r - 2, 2 * r + 5, 2 * r + 5));
 }
 
 void TFormExperiment::Animation()
@@ -715,6 +739,9 @@ void TFormExperiment::Animation()
         for (const QPointF &q : teil)
             p.push_back(BildPunkt(q));
         Z.Polygon(p, FarbeWasser, clSchwarz, 3);
+        // A thin wedge of water at a corner has a sharp tip that its outline draws beyond the
+        // compartment: the next frame erases it with its own outline.
+        altVielecke.push_back(std::move(p));
     }
 }
 
@@ -730,8 +757,13 @@ void TFormExperiment::zeichneRechteck(int pegel)
 
 TWartezeit TFormExperiment::Wartezeit() const
 {
-    // Read at every wait, so that the tempo bar acts at once.
-    return TWartezeit([this](int, int) { return (TrackBarTempo->Maximum() - TrackBarTempo->Position()) * 5 + 10; });
+    // Read at every wait, so that the tempo bar acts at once. The time the frame took to draw
+    // (since bildBeginn) is part of it, so that a turn takes the time of its waits also where
+    // drawing is slow; on the tests' virtual clock drawing takes no time.
+    return TWartezeit([this](int, int) {
+        const int ms = (TrackBarTempo->Maximum() - TrackBarTempo->Position()) * 5 + 10;
+        return ms - int(qBound<qint64>(0, AktuelleUhr().Jetzt() - bildBeginn, qint64(ms)));
+    });
 }
 
 void TFormExperiment::BitBtnFuellenClick()
@@ -746,6 +778,7 @@ void TFormExperiment::BitBtnFuellenClick()
     int pegel = Bild[E].y();
     const bool zuEnde = Ausfuehren([&] {
         Anim.Solange([&](int) {
+            bildBeginn = AktuelleUhr().Jetzt();
             pegel = qMax(pegel - TrackBarTempo->Position(), oben);
             zeichneRechteck(pegel);
             return pegel > oben;
@@ -773,6 +806,7 @@ void TFormExperiment::BitBtnAblassenClick()
     const bool zuEnde = Ausfuehren([&] {
         // Draining is not stopped by the abort flag: it ends empty.
         Anim.Solange([&](int) {
+            bildBeginn = AktuelleUhr().Jetzt();
             rand = qMin(rand + TrackBarTempo->Position(), unten);
             zeichneRechteck(rand);
             return rand < unten;
@@ -818,6 +852,7 @@ void TFormExperiment::drehen(TDrehArt art)
         if (art != Kontinuierlich && rest < 1e-6)
             return;
         Anim.Solange([&](int) {
+            bildBeginn = AktuelleUhr().Jetzt();
             const double schritt = Schrittweite;
             if (art == Kontinuierlich) {
                 Drehwinkel += Richtung * schritt;

@@ -85,7 +85,8 @@ public:
 
     // Controls
     TPanel *PanelDatenDrehung, *PanelDrehen1, *PanelFuellen, *PanelAblassen;
-    TPanel *Panel1, *Panel4, *PanelDreh12, *PanelDrehWinkel, *Panel2;
+    TPanel *Panel1, *Panel4, *PanelDreh12, *Panel2;
+    TSkala *PanelDrehWinkel;
     TRadioGruppe *RadioGroupDRichtung;
     QLabel *ImageLinks, *ImageRechts;   // pictures with a transparent background
     TTempoLeiste *TrackBarTempo, *TrackBarWinkel;
@@ -159,4 +160,11 @@ private:
     void zeichneRechteck(int pegel);
     void winkelCaption();
     void pauseCaption();
+    // What the last picture drew (the outlines of the figure's four polygons and the boxes of
+    // its texts and of the right-angle mark), so that the next picture erases just that instead
+    // of the whole surface. Forgotten whenever the surface may hold something else.
+    std::vector<std::vector<QPoint>> altVielecke;
+    std::vector<QRect> altKaesten;
+    bool altGueltig = false;
+    qint64 bildBeginn = 0; // when the frame being drawn began, on the clock of the waits
 };

@@ -218,12 +218,18 @@ void TFormKohl::ZeichneGenerationen(int von, int bis, bool animiert)
     bis = qMin(bis, MaxGeneration);
     // One generation per round; nothing more is drawn once stopped (or once the window began
     // another run).
+    // A wait takes off the time its generation took to draw (a deep one takes a good part of
+    // it on a slow machine), so that the growth takes the time of its waits; on the tests'
+    // virtual clock drawing takes no time.
+    qint64 beginn = 0;
     Anim.Solange([&](int k) {
+        beginn = AktuelleUhr().Jetzt();
         ZeichneGeneration(von + k);
         if (animiert)
             repaintAusgeben();
         return von + k + 1 <= bis;
-    }, TWartezeit([this](int, int) { return (TrackBarTempo->Maximum() - TrackBarTempo->Position()) * 200; }), animiert);
+    }, TWartezeit([&](int, int) { return Restzeit((TrackBarTempo->Maximum() - TrackBarTempo->Position()) * 200, beginn); }),
+       animiert);
 }
 
 void TFormKohl::zeichneRekursion(TRekursion &r, int k, int n, bool animiert, const TStrecke &s)
@@ -231,15 +237,21 @@ void TFormKohl::zeichneRekursion(TRekursion &r, int k, int n, bool animiert, con
     r.Pruefen(); // nothing is drawn after stop, back or close
     if (Figuren >= FigurenGrenze)
         return;
+    const qint64 beginn = AktuelleUhr().Jetzt();
     const TFigur f = ZeichneFigur(s, k, true);
     if (animiert) {
         repaintAusgeben();
-        r.Innehalten((TrackBarTempo->Maximum() - TrackBarTempo->Position()) * 10);
+        r.Innehalten(Restzeit((TrackBarTempo->Maximum() - TrackBarTempo->Position()) * 10, beginn));
     }
     if (k >= n || k >= MaxGeneration)
         return;
     zeichneRekursion(r, k + 1, n, animiert, {f[PLA], f[PLB]});
     zeichneRekursion(r, k + 1, n, animiert, {f[PRB], f[PRA]});
+}
+
+int TFormKohl::Restzeit(int ms, qint64 beginn)
+{
+    return ms - int(qBound<qint64>(0, AktuelleUhr().Jetzt() - beginn, qint64(ms)));
 }
 
 void TFormKohl::repaintAusgeben()
@@ -297,12 +309,11 @@ void TFormKohl::FormCreate()
     TrackBarTempo = new TTempoLeiste(PanelAnimation, 1, 4, 3);
     UpDownTempo = TrackBarTempo->UpDown;
     BitBtnSelbstAufruf = knopf(PanelAnimation, ":/bilder/glyph_start.png");
-    // The numbers stand over the ticks of positions 2, 4, ... 12 of the depth bar.
-    Panel2 = beschriftung(PanelAnimation);
-    Panel2->Ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
-    Panel2->setFont(SchriftPunkte(10, true));
     TrackBarZGenerationen = new TTempoLeiste(PanelAnimation, 2, MaxGeneration, 8);
     UpDownZGenerationen = TrackBarZGenerationen->UpDown;
+    // The numbers 2, 4, ... 12 stand over the handle of the depth bar at those depths.
+    Panel2 = new TSkala(TrackBarZGenerationen->Slider, PanelAnimation);
+    Panel2->setFont(SchriftPunkte(10, true));
     BitBtnGenerationsweise = knopf(PanelAnimation, ":/bilder/glyph_start.png");
     BitBtn1Generation = knopf(PanelAnimation, ":/bilder/glyph_weiter.png");
     BitBtn1Zurueck = knopf(PanelAnimation, ":/bilder/glyph_zurueck.png");
@@ -401,7 +412,7 @@ int TFormKohl::spalteAnordnen(bool eng)
     TrackBarTempo->Platzieren(8, y, 150);
     y += 33 + luecke + 1;
     zeile(BitBtnSelbstAufruf, 4, 201, knopf, 2);
-    zeile(Panel2, 10, 150, 18, 0);
+    zeile(Panel2, 4, 201, 18, 0);
     TrackBarZGenerationen->Platzieren(8, y, 150);
     y += 33 + luecke + 1;
     zeile(BitBtnGenerationsweise, 4, 201, knopf, luecke);
@@ -440,7 +451,7 @@ void TFormKohl::TexteSchreiben()
     RadioGroupFarbe->SetzeItems(d ? QStringList{QStringLiteral("wie sonst im Programm"), QStringLiteral("einfarbig  grünlich"),
                                                 QStringLiteral("in \"Generation\"  gleich"), QStringLiteral("\"G.\" deutlich verschieden")}
                                   : QStringList{QStringLiteral("like elsewhere here"), QStringLiteral("green colors"),
-                                                QStringLiteral("depending on \"generation\""), QStringLiteral("stark depending on \"g.\"")});
+                                                QStringLiteral("depending on \"generation\""), QStringLiteral("strongly depending on \"g.\"")});
     TrackBarTempo->UpDown->Benennen(d ? QStringLiteral("langsamer") : QStringLiteral("slower"),
                                     d ? QStringLiteral("schneller") : QStringLiteral("faster"));
     UpDownZGenerationen->Benennen(d ? QStringLiteral("weniger Generationen") : QStringLiteral("fewer generations"),
@@ -459,7 +470,7 @@ void TFormKohl::tiefeBeschriften(bool aktivierung)
     if (Deutsch)
         BitBtnSelbstAufruf->setText((aktivierung ? QStringLiteral("&rekursiv bis \"Gen.\"  ") : QStringLiteral("&rekursiv bis \"Gen.\" ")) + t);
     else
-        BitBtnSelbstAufruf->setText(QStringLiteral("&recursiv until \"gen.\" ") + t);
+        BitBtnSelbstAufruf->setText(QStringLiteral("&recursively until \"gen.\" ") + t);
     BitBtnGenerationsweise->setText((Deutsch ? QStringLiteral("&bis \"Generation\" ") : QStringLiteral("&until \"generation\" ")) + t);
 }
 
@@ -468,9 +479,9 @@ void TFormKohl::pauseBeschriften(bool pausiert, bool fortgesetzt)
     const bool d = Deutsch;
     PauseFortgesetzt = !pausiert && fortgesetzt;
     if (pausiert)
-        BitBtnUnterbrechen->setText(QStringLiteral("&weiter drehen"));
+        BitBtnUnterbrechen->setText(d ? QStringLiteral("&weiter drehen") : QStringLiteral("&continue"));
     else if (fortgesetzt)
-        BitBtnUnterbrechen->setText(QStringLiteral("Drehung &unterbrechen"));
+        BitBtnUnterbrechen->setText(d ? QStringLiteral("Drehung &unterbrechen") : QStringLiteral("&pause"));
     else
         BitBtnUnterbrechen->setText(d ? QStringLiteral("Wachstum &unterbrechen") : QStringLiteral("&pause"));
     BitBtnUnterbrechen->SetzeGlyph(Bilddatei(pausiert ? QStringLiteral(":/bilder/glyph_fortsetzen.png") : QStringLiteral(":/bilder/glyph_pause.png"))
@@ -493,28 +504,8 @@ int TFormKohl::knopfZustand() const
 
 void TFormKohl::ButtonsSchalten()
 {
-    QWidget *vorher = QApplication::focusWidget();
+    // The table keeps the keyboard in the window when switching controls off takes the focus.
     knoepfe.Anwenden(knopfZustand());
-    fokusHalten(vorher);
-}
-
-void TFormKohl::fokusHalten(QWidget *vorher)
-{
-    // A control switched off while it holds the focus passes it on along the tab order, and to
-    // nobody when the controls after it go off too, as they do when a growth starts. Then no key
-    // would reach the window and Escape would not go back: the window itself takes the focus,
-    // and the control gets it back once it is on again.
-    QWidget *jetzt = QApplication::focusWidget();
-    if (jetzt == this && fokusZurueck) {
-        if (fokusZurueck->isEnabled() && fokusZurueck->isVisible())
-            fokusZurueck->setFocus();
-        fokusZurueck = nullptr;
-        return;
-    }
-    if (!jetzt && vorher && (vorher == this || isAncestorOf(vorher)) && isVisible()) {
-        fokusZurueck = vorher == this ? nullptr : vorher;
-        setFocus();
-    }
 }
 
 void TFormKohl::wachsen(const std::function<void()> &wachstum)

@@ -20,7 +20,8 @@ public:
 
     // Controls
     TPanel *PanelAnimation, *PanelStart, *PanelFarben;
-    TPanel *PanelDreh12, *Panel5, *Panel2, *PanelNrLetztGen;
+    TPanel *PanelDreh12, *Panel5, *PanelNrLetztGen;
+    TSkala *Panel2;
     TTempoLeiste *TrackBarTempo, *TrackBarZGenerationen;
     TUpDownRegler *UpDownTempo, *UpDownZGenerationen;
     TBitBtn *BitBtnSelbstAufruf, *BitBtnGenerationsweise, *BitBtn1Generation, *BitBtn1Zurueck;
@@ -132,9 +133,6 @@ private:
     enum { KnopfGenerationen, KnopfNeu, KnopfRekursiv, KnopfNeuRekursiv, KnopfWaechst };
     int knopfZustand() const;
     TZustandsTabelle knoepfe;
-    // Keeps the keyboard in the window when switching controls off took the focus (see there).
-    void fokusHalten(QWidget *vorher);
-    QPointer<QWidget> fokusZurueck;
     void herstellen(const QVariantMap &z);
     void zeichneRekursion(TRekursion &r, int k, int n, bool animiert, const TStrecke &s);
     // Runs a growth: locks the controls, runs it, and sets them for what it left.
@@ -146,6 +144,8 @@ private:
     // Repaints are gathered while the tree grows and given to the surface before each wait and
     // at the end, so that thousands of figures cost one repaint.
     void repaintAusgeben();
+    // A wait of ms less the time since beginn (on the clock of the waits): what drawing took of it.
+    static int Restzeit(int ms, qint64 beginn);
     struct TSammeln;
     std::array<std::array<TStrecke, MaxStrecken>, 2> listen{};
     int aktuell = 0;

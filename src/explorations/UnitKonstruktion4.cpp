@@ -1,5 +1,6 @@
 #include "explorations/UnitKonstruktion4.h"
 
+#include "player/Geschichte.h"
 #include "platform/Zufall.h"
 #include "platform/Zugang.h"
 
@@ -187,12 +188,13 @@ void TFormKonstruktion4::FormCreate()
     BitBtnAbbrechen = knopf(424, 41, ":/bilder/glyph_ende.png", 24);
     StandardButton = BitBtnWeiter;
 
-    // Title with the choice: at the top of the drawing surface.
-    const int tb = qMin(Image1->width() - 16, 800);
+    // Title with the choice: at the top of the drawing surface, right of the date.
+    const int titelLinks = qMax(16, PanelDatum->geometry().right() + 1 + 8);
+    const int tb = qMin(Image1->geometry().right() + 1 - 8 - titelLinks, 800);
     PanelTitel = new TPanel(this);
     PanelTitel->SetzeFarbe(FarbeAus(FarbePanel));
     PanelTitel->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    TafelSetzen(PanelTitel, QRect(16 - BildRand, 16 - BildRand, tb, 289));
+    PanelTitel->setGeometry(titelLinks, 16, tb, 289);
     PanelTitel1 = new TPanel(PanelTitel);
     PanelTitel1->setGeometry(8, 8, tb - 16, 41);
     PanelTitel1->SetzeBevel(TBevel::Keine, TBevel::Keine, 0);
@@ -211,20 +213,14 @@ void TFormKonstruktion4::FormCreate()
     RadioGroup1->setFont(SchriftPunkte(11, true));
     RadioGroup1->SetzeItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
 
-    // The reminder of theorem and converse, centred on the drawing surface.
-    // It stays beneath the title panel, which names the chosen item, and above the bottom.
-    const int kb = qMin(801, Image1->width() - 16);
-    const int ko = qMax(qMax((BildHoehe - 583 - 16) / 2, 16), PanelTitel->y() + 105 + 8);
-    const int kh = qMin(583, BildHoehe - ko - 16);
+    // The reminder of theorem and converse (laid out with its text, kehrsatzAnordnen).
     PanelKehrsatz = new TPanel(this);
     PanelKehrsatz->SetzeFarbe(FarbeAus(FarbePanel));
     PanelKehrsatz->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
-    TafelSetzen(PanelKehrsatz, QRect(qMax(16, (BildBreite - 177 - kb - 48) / 2) - BildRand, ko - BildRand, kb, kh));
     RichEditKehrsatz = new TRichEdit(PanelKehrsatz);
-    RichEditKehrsatz->setGeometry(8, 8, kb - 16, kh - 56);
     RichEditKehrsatz->setReadOnly(true);
+    RichEditKehrsatz->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     BitBtnKehrssatzLoeschen = new TBitBtn(PanelKehrsatz);
-    BitBtnKehrssatzLoeschen->setGeometry(kb - 113, kh - 41, 105, 33);
     BitBtnKehrssatzLoeschen->SetzeGlyph(Bilddatei(QStringLiteral(":/bilder/glyph_loeschen.png")));
     BitBtnKehrssatzLoeschen->setCursor(Qt::PointingHandCursor);
     PanelKehrsatz->hide();
@@ -268,7 +264,7 @@ QString TFormKonstruktion4::itemText(int i) const
     case 1: return d ? QStringLiteral("Wie die alten Ägypter: Mit einem Seil") : QStringLiteral("Like the ancient Egyptians: With a rope");
     case 2: return d ? QStringLiteral("Spielerisch: Mit einem Metallbaukasten  1 2 3")
                      : QStringLiteral("Playing like children: With a metal construction kit  1  2  3");
-    case 3: return d ? QStringLiteral("Geometrisch 1: Nur mit Zirkel und Lineal") : QStringLiteral("Geometrically 1: Using only a circle and a ruler");
+    case 3: return d ? QStringLiteral("Geometrisch 1: Nur mit Zirkel und Lineal") : QStringLiteral("Geometrically 1: Using only a compass and a ruler");
     default: return d ? QStringLiteral("Geometrisch 2: Scheitel und ein Schenkel sind vorgegeben")
                       : QStringLiteral("Geometrically 2: Vertex and one leg are given");
     }
@@ -303,7 +299,26 @@ void TFormKonstruktion4::TexteSchreiben()
     if (Gewaehlt)
         PanelTitel2->SetzeCaption(titel2Text());
     schreibeKehrsatz();
+    kehrsatzAnordnen();
     ZeigeButtons(Zeichnet);
+}
+
+void TFormKonstruktion4::kehrsatzAnordnen()
+{
+    // 801 x 583, centred on the drawing surface, beneath the title panel (which names the chosen
+    // item) and above the bottom; higher where the text needs it and the surface has room, so
+    // that a scroll bar shows only where the screen is too low for the whole text.
+    const QRect bild = Image1->geometry();
+    const int kb = qMin(801, bild.width() - 16);
+    const int oben = PanelTitel->y() + 105 + 8;
+    const int unten = bild.bottom() + 1 - 8;
+    const int platz = qMax(120, unten - oben);
+    const int noetig = TextboxHoehe(RichEditKehrsatz, kb - 16) + 56;
+    const int kh = qMin(qMax(583, noetig), platz);
+    const int ko = qMin(qMax(qMax((BildHoehe - kh - 16) / 2, 16), oben), qMax(oben, unten - kh));
+    PanelKehrsatz->setGeometry(qMax(16, (BildBreite - 177 - kb - 48) / 2), ko, kb, kh);
+    RichEditKehrsatz->setGeometry(8, 8, kb - 16, kh - 56);
+    BitBtnKehrssatzLoeschen->setGeometry(kb - 113, kh - 41, 105, 33);
 }
 
 void TFormKonstruktion4::schreibeKehrsatz()
@@ -319,18 +334,18 @@ void TFormKonstruktion4::schreibeKehrsatz()
     r->Absatz(d ? QStringLiteral("          Satz und Kehrsatz") : QStringLiteral("     The Converse To A Theorem"), titel, 24, true);
     abstand();
     r->Absatz(d ? QStringLiteral("Der Satz, der in anderen Teilen dieses Programmes bewiesen wird, lautet - etwas ausführlicher formuliert:")
-                : QStringLiteral("The theorem proofed in other parts of this programm may be expressed in the following sentence:"),
+                : QStringLiteral("The theorem proved in other parts of this program may be expressed in the following sentence:"),
               titel, 18, true);
     abstand();
     r->Absatz(d ? QStringLiteral("  Wenn ein Dreieck einen rechten Winkel besitzt,") : QStringLiteral("  If a triangle possesses a right angle"), rot, 18, true);
     r->Absatz(d ? QStringLiteral("     dann ist die Summe der beiden Kathetenquadrate")
-                : QStringLiteral("     then the sum of the areas of the sqaures of the two catheti"),
+                : QStringLiteral("     then the sum of the areas of the squares of the two catheti"),
               orange, 18, true);
     r->Absatz(d ? QStringLiteral("        gleich dem Quadrat über der Hypotenuse.") : QStringLiteral("        equals the square of the hypotenuse."),
               orange, 18, true);
     abstand();
     r->Absatz(d ? QStringLiteral("Im Folgenden wird die Umkehrung dieses Satzes gebraucht:")
-                : QStringLiteral("Here we take advantage of a the theorem converse to that sentence:"),
+                : QStringLiteral("Here we take advantage of the theorem converse to that sentence:"),
               orange, 18, true);
     abstand();
     r->Absatz(d ? QStringLiteral("  Wenn in einem Dreieck die Summe der beiden Kathetenquadrate")
@@ -346,8 +361,8 @@ void TFormKonstruktion4::schreibeKehrsatz()
                 : QStringLiteral("You see: The premise (in the \"IF\"-part) is exchanged for the conclusion (in the \"THEN\"-part) and vice versa."),
               orange, 18, true);
     abstand();
-    r->Absatz(d ? QStringLiteral("Beide Sätze tragen des Namen des Pythagoras und lassen sich auch zu einem zusammenfassen:")
-                : QStringLiteral("Both theorems are called by the name of Pythagoras und may be combined to a single one:"),
+    r->Absatz(d ? QStringLiteral("Beide Sätze tragen den Namen des Pythagoras und lassen sich auch zu einem zusammenfassen:")
+                : QStringLiteral("Both theorems are called by the name of Pythagoras and may be combined into a single one:"),
               orange, 18, true);
     r->Absatz(d ? QStringLiteral("In einem Dreieck ist die Summe der Quadrate der beiden kleineren Seiten genau dann gleich dem "
                                  "Quadrat der größeren, wenn es einen rechten Winkel besitzt.")
@@ -368,8 +383,21 @@ void TFormKonstruktion4::bildLoeschen()
     Z.Leeren(FarbeAus(FarbeHintergrund));
 }
 
+void TFormKonstruktion4::fokusAbgeben(QWidget *w)
+{
+    // Qt would hand the focus of a control that is disabled or hidden to the next one in the
+    // chain as if the user had chosen it with Tab; that may be the back button, and Return would
+    // then leave the window. The window itself keeps it instead: Return then means the next step,
+    // where there is one, and nothing while a step is drawn.
+    QWidget *f = focusWidget();
+    if (f && f != this && (f == w || w->isAncestorOf(f)))
+        setFocus(Qt::OtherFocusReason);
+}
+
 void TFormKonstruktion4::auswahlZeigen(bool zeigen)
 {
+    if (!zeigen)
+        fokusAbgeben(RadioGroup1);
     PanelTitel->resize(PanelTitel->width(), zeigen ? 289 : 105);
     RadioGroup1->setVisible(zeigen);
     PanelTitel->raise();
@@ -385,10 +413,26 @@ void TFormKonstruktion4::ZeigeButtons(bool busy)
     else
         BitBtnWeiter->setText(d ? QStringLiteral("nächster &Schritt") : QStringLiteral("next &Step"));
     const bool konstruktion = Gewaehlt && Methode != Erinnerung;
-    BitBtnWeiter->setVisible(Schritt < SchrittZahl);
+    const bool weiter = Schritt < SchrittZahl;
     // Step back also at step 0 while the choice is hidden: it brings the choice back.
-    BitBtn1Zurueck->setVisible(Schritt > 0 || (konstruktion && RadioGroup1->isHidden()));
-    BitBtnGanzZurueck->setVisible(Schritt > 1);
+    const bool zurueck = Schritt > 0 || (konstruktion && RadioGroup1->isHidden());
+    const bool beginn = Schritt > 1;
+    // A control that goes out of use does not pass the focus on along the chain.
+    if (busy || !weiter)
+        fokusAbgeben(BitBtnWeiter);
+    if (busy || !zurueck)
+        fokusAbgeben(BitBtn1Zurueck);
+    if (busy || !beginn)
+        fokusAbgeben(BitBtnGanzZurueck);
+    if (!busy)
+        fokusAbgeben(BitBtnStop);
+    if (busy || !konstruktion)
+        fokusAbgeben(BitBtnAbbrechen);
+    if (busy)
+        fokusAbgeben(RadioGroup1);
+    BitBtnWeiter->setVisible(weiter);
+    BitBtn1Zurueck->setVisible(zurueck);
+    BitBtnGanzZurueck->setVisible(beginn);
     BitBtnWeiter->setEnabled(!busy);
     BitBtn1Zurueck->setEnabled(!busy);
     BitBtnGanzZurueck->setEnabled(!busy);
@@ -454,6 +498,7 @@ void TFormKonstruktion4::auswaehlen(int index, int variante)
     AbbruchFlag() = true;
     pauseZuruecksetzen();
     bildLoeschen();
+    fokusAbgeben(PanelKehrsatz);
     PanelKehrsatz->hide();
     PanelSimulation->show();
     Methode = qBound(0, index, 4);
@@ -467,12 +512,14 @@ void TFormKonstruktion4::auswaehlen(int index, int variante)
     Ins.Umfang = QRect();
     Bilder = 0;
     Schritt = 0;
+    TextDeutsch = Deutsch;
     SchrittZahl = SchrittzahlFuer(Methode);
     PanelTitel2->SetzeCaption(titel2Text());
     PanelTitel2->show();
     if (Methode == Erinnerung) {
         PanelKehrsatz->show();
         PanelKehrsatz->raise();
+        fokusAbgeben(PanelSimulation);
         PanelSimulation->hide();
         auswahlZeigen(false);
         ZeigeButtons(false);
@@ -488,6 +535,9 @@ void TFormKonstruktion4::BitBtnWeiterClick()
         return;
     NeuerLauf();
     ++Schritt;
+    // A step that writes on a picture without text writes in the language chosen now.
+    if (Methode == Geometrisch2 && (Schritt == 1 || Schritt == 9))
+        TextDeutsch = Deutsch;
     auswahlZeigen(false);
     AbbruchFlag() = false;
     Zeichne(Methode, Variante, AnimierenGemeinsam, Schritt);
@@ -519,6 +569,7 @@ void TFormKonstruktion4::BitBtn1ZurueckClick()
         --Schritt;
     bildLoeschen();
     ZeigeButtons(false);
+    TextDeutsch = Deutsch;
     nachspielen();
 }
 
@@ -533,6 +584,7 @@ void TFormKonstruktion4::BitBtnGanzZurueckClick()
     auswahlZeigen(false);
     Schritt = 0;
     ZeigeButtons(false);
+    TextDeutsch = Deutsch;
     nachspielen();
 }
 
@@ -547,6 +599,7 @@ void TFormKonstruktion4::BitBtnAbbrechenClick()
     bildLoeschen();
     auswahlZeigen(true);
     Schritt = 0;
+    TextDeutsch = Deutsch;
     nachspielen();
     ZeigeButtons(false);
     RadioGroup1->SetzeItemIndex(-1);
@@ -554,6 +607,7 @@ void TFormKonstruktion4::BitBtnAbbrechenClick()
 
 void TFormKonstruktion4::BitBtnKehrssatzLoeschenClick()
 {
+    fokusAbgeben(PanelKehrsatz);
     PanelKehrsatz->hide();
     PanelSimulation->show();
     auswahlZeigen(true);
@@ -641,6 +695,7 @@ QVariant TFormKonstruktion4::Zustand() const
         u << x;
     z[QStringLiteral("ueberstand")] = u;
     z[QStringLiteral("spule")] = SpulenWinkel;
+    z[QStringLiteral("textdeutsch")] = TextDeutsch;
     z[QStringLiteral("auswahl")] = !RadioGroup1->isHidden();
     // The reminder of the converse stays on its panel until it is cleared.
     z[QStringLiteral("kehrsatz")] = !PanelKehrsatz->isHidden();
@@ -679,6 +734,7 @@ void TFormKonstruktion4::ZustandHerstellen(const QVariant &zustand)
             Ueberstand[size_t(i)] = qBound(3, u[i].toInt(), 11);
         if (z.contains(QStringLiteral("spule")))
             SpulenWinkel = z.value(QStringLiteral("spule")).toDouble();
+        TextDeutsch = z.value(QStringLiteral("textdeutsch"), Deutsch).toBool();
         NeuerLauf();
         Schritt = qBound(0, z.value(QStringLiteral("schritt")).toInt(), SchrittZahl);
         auswahlZeigen(Schritt == 0 && z.value(QStringLiteral("auswahl"), true).toBool());
@@ -889,22 +945,31 @@ void TFormKonstruktion4::ZeichneGeometrisch2(bool animiert, int schritt)
     const int E = Einheit;
     TCanvas &c = Leinwand();
     const int stiftEnde = Einheit + Runden(5.7 * Einheit);
-    // A text centred between C and the pencil's end, kept on the canvas.
+    // A text centred between C and the pencil's end, clear of the letter C beneath the vertex and
+    // of the canvas's edge; where it is too wide for that room at its size, a smaller size.
     auto text = [&](const QString &t, int dy, int groesse, bool fett, TColor farbe, bool loeschen) {
         c.Font.Name = QStringLiteral("Comic Sans MS");
+        c.Font.Groesse = 24;
+        c.Font.Fett = true;
+        const int links = C.x() + (c.TextWidth(QStringLiteral("C")) + 1) / 2 + 16;
+        const int rechts = Image1->width() - 16;
         c.Font.Groesse = groesse;
         c.Font.Fett = fett;
+        int b = c.TextWidth(t);
+        while (b > rechts - links && c.Font.Groesse > 10) {
+            --c.Font.Groesse;
+            b = c.TextWidth(t);
+        }
         c.Font.Farbe = loeschen ? FarbeAus(FarbeHintergrund) : farbe;
         c.Brush = TPinsel{FarbeAus(FarbeHintergrund), loeschen ? TPinselStil::Solid : TPinselStil::Leer};
-        const int b = c.TextWidth(t);
-        // Right of the letter C beneath the vertex, and within the canvas.
-        const int x = qBound(4, qMax((C.x() + stiftEnde) / 2 - b / 2, C.x() + 24), qMax(4, Image1->width() - b - 4));
+        const int x = qMax(links, qMin((C.x() + stiftEnde) / 2 - b / 2, rechts - b));
         c.TextOut(x, Y0 + dy, t);
         Ins.Umfang |= QRect(QPoint(x, Y0 + dy), c.TextExtent(t));
         c.Brush.Stil = TPinselStil::Solid;
     };
-    const QString text1 = Deutsch ? QStringLiteral("Dies soll ein Schenkel des rechten Winkels werden.")
-                                  : QStringLiteral("This line is promised to be a leg of the wanted right angular.");
+    // In the language the picture's texts were written in (step 2 erases the text of step 1).
+    const QString text1 = TextDeutsch ? QStringLiteral("Dies soll ein Schenkel des rechten Winkels werden.")
+                                      : QStringLiteral("This line is promised to be a leg of the wanted right angle.");
     auto striche = [&](bool schwarz) {
         for (int i = 0; i <= 3; ++i)
             Ins.MarkiereXYW(C.x(), C.y() - i * E, schwarz, 90);
@@ -983,8 +1048,8 @@ void TFormKonstruktion4::ZeichneGeometrisch2(bool animiert, int schritt)
         Ins.Linie(C - QPoint(E, 0), C, clSchwarz, 3);
         Ins.Linie(B, C, Rot, 3);
         Ins.Linie(C, A, Rot, 3);
-        text(Deutsch ? QStringLiteral("Dies ist der vorgegebene Schenkel des rechten Winkels!")
-                     : QStringLiteral("This line is the promised leg of the right angular!"),
+        text(TextDeutsch ? QStringLiteral("Dies ist der vorgegebene Schenkel des rechten Winkels!")
+                         : QStringLiteral("This line is the promised leg of the right angle!"),
              16, 16, true, Rot, false);
         break;
     default:

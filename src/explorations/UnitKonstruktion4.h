@@ -41,6 +41,9 @@ public:
     // Drawn once per selection, so that every replay draws the animated picture again.
     std::array<int, 4> Ueberstand{{7, 7, 7, 7}};
     double SpulenWinkel = 0;
+    // The language of the texts on the picture: a change of language changes the captions, not
+    // what is written; the next replay writes in the language chosen then.
+    bool TextDeutsch = true;
 
     // Geometry of the current construction
     int Einheit = 0, Linealbreite = 0, Teilung = 0;
@@ -119,10 +122,13 @@ protected:
 private:
     void auswaehlen(int index, int variante);
     void auswahlZeigen(bool zeigen);
+    // Where the focus lies in w, which is about to be disabled or hidden, the window takes it.
+    void fokusAbgeben(QWidget *w);
     void pauseZuruecksetzen();
     void bildLoeschen();
     void nachspielen();
     void schreibeKehrsatz();
+    void kehrsatzAnordnen();
     QString itemText(int i) const;
     QString titel2Text() const;
     // The instruments' motions as rounds of the shared loops, so the engine decides play or

@@ -83,7 +83,7 @@ void TFormPythTripel::FormCreate()
 
 void TFormPythTripel::TexteSchreiben()
 {
-    PanelTitel->SetzeCaption(DeEn(QStringLiteral("Pythagoräische Zahlen-Tripel"), QStringLiteral("Pythagoraean Tripels")));
+    PanelTitel->SetzeCaption(DeEn(QStringLiteral("Pythagoräische Zahlen-Tripel"), QStringLiteral("Pythagorean Triples")));
 }
 
 int TFormPythTripel::ZahlenY() const
@@ -244,18 +244,18 @@ void TFormPythTripel::textSchritt1(bool s)
           s);
     TGleichung(TextLinks, Y1 + P)
         .Text(DeEn(QStringLiteral("Die Seiten eines rechtwinkligen Dreiecks bilden ein \""),
-                   QStringLiteral("The sides of an right-angled triangle form a so called \"")))
+                   QStringLiteral("The sides of a right-angled triangle form a so-called \"")))
         .Fett()
         .Text(DeEn(QStringLiteral("Pythagoräisches Tripel"), QStringLiteral("Pythagorean Triple")))
         .Fett(false)
         .Text(QStringLiteral("\","))
         .Schreiben(Leinwand(), s);
     zeile(TextLinks, Y1 + 2 * P, DeEn(QStringLiteral("weil sie den Satz des Pythagoras erfüllen."),
-                                      QStringLiteral("because they fit in the Pythagorean Theorem.")),
+                                      QStringLiteral("because they satisfy the Pythagorean Theorem.")),
           s);
     zeile(TextLinks, Y1 + 3 * P,
           DeEn(QStringLiteral("(8 | 15 | 17) ist also ein solches Tripel, weil 8² + 15² = 17², anders gesagt:"),
-               QStringLiteral("So (8 | 15 | 17) is such a triple, because 8² + 15² = 17², with other words:")),
+               QStringLiteral("So (8 | 15 | 17) is such a triple, because 8² + 15² = 17², in other words:")),
           s);
     zeile(TextLinks, Y1 + 4 * P,
           DeEn(QStringLiteral("weil das Dreieck mit den Seiten 8, 15 und 17 rechtwinklig ist."),
@@ -266,18 +266,18 @@ void TFormPythTripel::textSchritt1(bool s)
 void TFormPythTripel::textSchritt11(bool s)
 {
     const int L = Zeilenhoehe;
-    zeile(TextLinks, Y11, DeEn(QStringLiteral("Ein Beispiel:"), QStringLiteral("An Example:")), s);
-    zeile(TextLinks, Y11 + L, DeEn(QStringLiteral("Die erste Zahl sei n  =  7."), QStringLiteral("As first number choose n  =  7.")), s);
+    zeile(TextLinks, Y11, DeEn(QStringLiteral("Ein Beispiel:"), QStringLiteral("An example:")), s);
+    zeile(TextLinks, Y11 + L, DeEn(QStringLiteral("Die erste Zahl sei n  =  7."), QStringLiteral("As the first number choose n  =  7.")), s);
     TGleichung(TextLinks, Y11 + 2 * L)
         .Text(DeEn(QStringLiteral("Dann ist die zweite Zahl  =  "), QStringLiteral("Then the second number  =  ")))
         .Text(QStringLiteral("½·(n² - 1)  =  24"))
         .Schreiben(Leinwand(), s);
     zeile(TextLinks, Y11 + 3 * L,
           DeEn(QStringLiteral("und die dritte ist um 1 größer, also  25."),
-               QStringLiteral("and the third number is by 1 greater, so it is  25.")),
+               QStringLiteral("and the third number is greater by 1, so it is  25.")),
           s);
     TGleichung(TextLinks, Y11 + 4 * L)
-        .Text(DeEn(QStringLiteral("Tatsächlich:"), QStringLiteral("Really:")))
+        .Text(DeEn(QStringLiteral("Tatsächlich:"), QStringLiteral("Indeed:")))
         .Text(QStringLiteral("  7² + 24²  =  49 + 576  =  625  =  25²"))
         .Schreiben(Leinwand(), s);
 }
@@ -294,7 +294,7 @@ void TFormPythTripel::SchrittZeichnen(int n, bool)
     case 0:
         image1Neu(true);
         zeile(20, 10, DeEn(QStringLiteral("Es gibt rechtwinklige Dreiecke, deren Seitenlängen natürliche Zahlen sind. Z.B.:"),
-                           QStringLiteral("There are right-angled triangles whose side-lengths are integers, for example:")));
+                           QStringLiteral("There are right-angled triangles whose side lengths are integers, for example:")));
         beispielDreiecke();
         break;
     case 1:
@@ -303,15 +303,15 @@ void TFormPythTripel::SchrittZeichnen(int n, bool)
         break;
     case 2:
         textSchritt1(false);
-        zeile(TextLinks, Y1, DeEn(QStringLiteral("Wieviele solche Pythagoräischen Tripel (PT) gibt es? Wie findet man sie?"),
+        zeile(TextLinks, Y1, DeEn(QStringLiteral("Wie viele solche Pythagoräischen Tripel (PT) gibt es? Wie findet man sie?"),
                                   QStringLiteral("How many such Pythagorean Triples (PT) exist? How to find them?")));
         break;
     case 3:
         Y3 = Y1 + L + L / 2;
-        zeile(TextLinks, Y3, DeEn(QStringLiteral("Die erste Frage ist einfach zu  beantworten:"),
-                                  QStringLiteral("The first question ist easily answered:")));
+        zeile(TextLinks, Y3, DeEn(QStringLiteral("Die erste Frage ist einfach zu beantworten:"),
+                                  QStringLiteral("The first question is easily answered:")));
         zeile(TextLinks, Y3 + P, DeEn(QStringLiteral("Wenn (3|4|5) ein PT ist, gilt dies auch für (6|8|10), (9|12|15), ..."),
-                                      QStringLiteral("If (3|4|5) is a PT then, too, so are (6|8|10), (9|12|15), ... .")));
+                                      QStringLiteral("If (3|4|5) is a PT, then so are (6|8|10), (9|12|15), ...")));
         zeile(TextLinks, Y3 + 2 * P, DeEn(QStringLiteral("Dreiecke mit diesen Seiten sind ja zueinander ähnlich und damit"),
                                           QStringLiteral("Triangles with these sides are similar and therefore they are all")));
         zeile(TextLinks, Y3 + 3 * P, DeEn(QStringLiteral("alle rechtwinklig. (Vergleiche die Dreiecke links und rechts oben.)"),
@@ -319,7 +319,7 @@ void TFormPythTripel::SchrittZeichnen(int n, bool)
         break;
     case 4:
         image1Neu(true);
-        zeile(TextLinks, L, DeEn(QStringLiteral("Eine Antwort auf die zweite Frage:"), QStringLiteral("An answer to the second Question:")));
+        zeile(TextLinks, L, DeEn(QStringLiteral("Eine Antwort auf die zweite Frage:"), QStringLiteral("An answer to the second question:")));
         TGleichung(TextLinks, 2 * L + L / 2)
             .Fett()
             .Text(DeEn(QStringLiteral("1. Methode:"), QStringLiteral("1st method:")))
@@ -347,7 +347,7 @@ void TFormPythTripel::SchrittZeichnen(int n, bool)
             .Text(DeEn(QStringLiteral("Differenzen"), QStringLiteral("differences")))
             .Fett(false)
             .Farbe(clSchwarz)
-            .Text(DeEn(QStringLiteral(" zwischen benachbarten Quadraten:"), QStringLiteral(" between neighbouring numbers")))
+            .Text(DeEn(QStringLiteral(" zwischen benachbarten Quadraten:"), QStringLiteral(" between neighbouring squares:")))
             .Schreiben(c);
         for (int k = 1; k <= Anzahl - 1; ++k)
             zahlMittig(DifferenzX(k), DifferenzenY(), QString::number(2 * k + 1), SchriftNormal, true, clBlau);
@@ -358,7 +358,7 @@ void TFormPythTripel::SchrittZeichnen(int n, bool)
         zeile(TextLinks, Y6, DeEn(QStringLiteral("Diese Differenzen sind die ungeraden Zahlen (ohne die \"1\")"),
                                   QStringLiteral("These differences are the odd numbers (without \"1\")")));
         zeile(TextLinks, Y6 + L, DeEn(QStringLiteral(" - darunter sind wieder Quadrate!"),
-                                      QStringLiteral(" - among them you can find squares aqain!")));
+                                      QStringLiteral(" - among them you can find squares again!")));
         break;
     case 7:
         Y7 = Y6 + 2 * P;
@@ -405,7 +405,7 @@ void TFormPythTripel::SchrittZeichnen(int n, bool)
         image1Neu(false);
         Y10 = L;
         zeile(TextLinks, Y10, DeEn(QStringLiteral("2. Methode, die angeblich auf Pythagoras zurückgeht:"),
-                                   QStringLiteral("2nd method, wich is said to be related to Pythagoras himself:")),
+                                   QStringLiteral("2nd method, which is said to go back to Pythagoras himself:")),
               true, true);
         TGleichung(40, Y10 + L)
             .Fett()
@@ -427,16 +427,16 @@ void TFormPythTripel::SchrittZeichnen(int n, bool)
         textSchritt11(false);
         Y12 = Y11 + L / 2;
         zeile(TextLinks, Y12, DeEn(QStringLiteral("Warum erhält man so immer Pythagoräische Zahlentripel?"),
-                                   QStringLiteral("Why do you always receive Pythagorean Triples with this method?")),
+                                   QStringLiteral("Why do you always get Pythagorean Triples with this method?")),
               true, true);
-        zeile(TextLinks, Y12 + P, DeEn(QStringLiteral("Also: die erste Zahl ist n (warum muß sie ungerade sein?),"),
-                                       QStringLiteral("The first number we called n (why has it to be odd?),")));
+        zeile(TextLinks, Y12 + P, DeEn(QStringLiteral("Also: die erste Zahl ist n (warum muss sie ungerade sein?),"),
+                                       QStringLiteral("The first number we called n (why does it have to be odd?),")));
         // For an odd n, n² - 1 is a multiple of 8: ½(n² - 1) is even and ½(n² + 1) odd.
         zeile(TextLinks, Y12 + 2 * P, DeEn(QStringLiteral("die zweite ist  ½·(n² - 1)   (das ist immer gerade) und"),
-                                           QStringLiteral("the second number is  ½·(n² - 1),")));
+                                           QStringLiteral("the second number is  ½·(n² - 1)   (that is always even) and")));
         zeile(TextLinks, Y12 + 3 * P,
               DeEn(QStringLiteral("die dritte - um 1 größer -  ist  ½·(n² + 1)  (das ist immer eine ungerade Zahl). "),
-                   QStringLiteral("the third number is by 1 greater, that is just  =  ½·(n² + 1).")));
+                   QStringLiteral("the third - greater by 1 -  is  ½·(n² + 1)  (that is always an odd number).")));
         const TGleichungsErgebnis e = TGleichung(TextLinks, Y12 + 4 * P)
                                           .Text(DeEn(QStringLiteral("Dann soll gelten:    n² + [½·(n² - 1)]²  "),
                                                      QStringLiteral("We have to prove:    n² + [½·(n² - 1)]²  ")))
@@ -453,7 +453,7 @@ void TFormPythTripel::SchrittZeichnen(int n, bool)
         const TGleichungsErgebnis mal4 = TGleichung(FormelRechts, Y13 - Zh15).Text(QStringLiteral("| ·4")).Schreiben(c);
         TGleichung(mal4.Ende.x() + 20, mal4.Ende.y() + 6)
             .Groesse(SchriftNormal - 4)
-            .Text(DeEn(QStringLiteral("(vereinfacht die Rechnung)"), QStringLiteral("(makes calculation eeasier)")))
+            .Text(DeEn(QStringLiteral("(vereinfacht die Rechnung)"), QStringLiteral("(makes the calculation easier)")))
             .Schreiben(c);
         // Each line begins so far left of GleichX as the text before its equals sign is wide.
         const QString links1 = QStringLiteral("4n² + (n² - 1)²  ");
@@ -505,22 +505,23 @@ void TFormPythTripel::SchrittZeichnen(int n, bool)
             zeile(20, Y14 + 4 * P, QStringLiteral("Die Ähnlichkeit mit dem vorhergehenden Weg ist nicht zu übersehen,"));
             zeile(20, Y14 + 5 * P, QStringLiteral("der Beweis verläuft genau so."));
         } else {
-            zeile(TextLinks, Y14, QStringLiteral("3rd method, more generalized than the previous:"), true, true);
-            zeile(TextLinks, Y14 + P, QStringLiteral("Of the many ways to get PTs let us have a look to the following:"));
+            zeile(TextLinks, Y14, QStringLiteral("3rd method, more general than the previous one:"), true, true);
+            zeile(TextLinks, Y14 + P, QStringLiteral("Of the many ways to get PTs let us have a look at the following:"));
             TGleichung(20, Y14 + 2 * P).Fett().Farbe(Lila).Text(QStringLiteral("Take any two odd integers  n  and  m,  n > m.")).Schreiben(c);
             TGleichung(20, Y14 + 3 * P)
                 .Fett()
                 .Farbe(Lila)
                 .Text(QStringLiteral("Then   x  =  n·m,  y  =  ½·(n² - m²)  and  z = ½·(n² + m²)  form a PT."))
                 .Schreiben(c);
-            zeile(20, Y14 + 4 * P, QStringLiteral("The likeness to the precedent way is not to be missed."));
+            zeile(20, Y14 + 4 * P, QStringLiteral("The likeness to the previous way is not to be missed,"));
+            zeile(20, Y14 + 5 * P, QStringLiteral("the proof runs just the same way."));
         }
         break;
     case 15: {
         Y15 = Y14 + 6 * L + Zh15;
         const TGleichungsErgebnis e = TGleichung(TextLinks, Y15)
                                           .Fett()
-                                          .Text(DeEn(QStringLiteral("Beispiel: "), QStringLiteral("An Example: ")))
+                                          .Text(DeEn(QStringLiteral("Beispiel: "), QStringLiteral("An example: ")))
                                           .Fett(false)
                                           .Text(DeEn(QStringLiteral("n = 121,  m = 41  ergibt:"), QStringLiteral("n = 121,  m = 41  results in:")))
                                           .Schreiben(c);

@@ -2,13 +2,18 @@
 
 #include "platform/Zugang.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
 #include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <cmath>
 
 // ---------------------------------------------------------------- TUpDownRegler
 
@@ -172,6 +177,84 @@ void TTempoLeiste::SetzeSichtbar(bool sichtbar)
         Beschriftung->setVisible(sichtbar);
 }
 
+// ---------------------------------------------------------------- TSkala
+
+TSkala::TSkala(QSlider *s, QWidget *eltern) : TPanel(eltern), slider(s)
+{
+    SetzeBevel(TBevel::Keine, TBevel::Keine, 0);
+    Durchsichtig = true;
+    Ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+    // The labels follow the slider when it moves, changes its size or its range.
+    if (slider)
+        slider->installEventFilter(this);
+    show();
+}
+
+double TSkala::GriffMitteBei(int wert) const
+{
+    if (!slider)
+        return 0;
+    // The handle's rectangle as the slider's style places it for that value.
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.subControls = QStyle::SC_None;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.orientation = slider->orientation();
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.tickPosition = slider->tickPosition();
+    opt.tickInterval = slider->tickInterval();
+    opt.upsideDown = slider->orientation() == Qt::Horizontal ? slider->invertedAppearance() != (opt.direction == Qt::RightToLeft)
+                                                             : !slider->invertedAppearance();
+    opt.singleStep = slider->singleStep();
+    opt.pageStep = slider->pageStep();
+    opt.sliderPosition = qBound(slider->minimum(), wert, slider->maximum());
+    opt.sliderValue = opt.sliderPosition;
+    const QRect griff = slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
+    // From the slider's coordinates into the scale's, through the window both stand in.
+    const QWidget *fenster = window();
+    const QPoint versatz = slider->mapTo(fenster, QPoint()) - mapTo(fenster, QPoint());
+    return versatz.x() + griff.left() + griff.width() / 2.0;
+}
+
+std::vector<TSkala::TMarke> TSkala::Marken() const
+{
+    std::vector<TMarke> m;
+    const QFontMetrics fm(font());
+    static const QRegularExpression wort(QStringLiteral("\\S+")), zahl(QStringLiteral("^[-+]?\\d+"));
+    auto it = wort.globalMatch(Caption());
+    while (it.hasNext()) {
+        const QString w = it.next().captured();
+        const QRegularExpressionMatch z = zahl.match(w);
+        if (!z.hasMatch())
+            continue;
+        TMarke marke;
+        marke.Text = w;
+        marke.Wert = z.captured().toInt();
+        const int breite = fm.horizontalAdvance(w);
+        const int links = int(std::lround(GriffMitteBei(marke.Wert) - breite / 2.0));
+        marke.Ort = QRect(links, 0, breite, height());
+        m.push_back(marke);
+    }
+    return m;
+}
+
+void TSkala::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    for (const TMarke &m : Marken())
+        p.drawText(m.Ort, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, m.Text);
+}
+
+bool TSkala::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == slider && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::StyleChange))
+        update();
+    return TPanel::eventFilter(o, e);
+}
+
 // ---------------------------------------------------------------- TRadioGruppe
 
 namespace {
@@ -186,7 +269,15 @@ void mitPassenderSchrift(QAbstractButton *k, QStyleOptionButton &opt, QStyle::Co
     const QRect platz = k->style()->subElementRect(inhalt, &opt, k);
     // A picture beside the caption takes its width and a gap of 4 (as the style draws it).
     const int bild = opt.icon.isNull() ? 0 : opt.iconSize.width() + 4;
-    const QFont f = PassendeSchrift(k->font(), OhneMnemonik(opt.text), platz.width() - bild);
+    const int breite = platz.width() - bild, rechtsFrei = qMax(0, k->width() - (platz.x() + platz.width()));
+    const QString text = OhneMnemonik(opt.text);
+    // The ink may reach a little into the gap before the caption (a "T" overhangs its pen
+    // position to the left) and up to the control's right edge; a caption is drawn smaller only
+    // where it would be cut off.
+    const QFont f = PassendeSchrift(k->font(), [&](const QFontMetrics &fm) {
+        const auto [links, rechts] = Tinte(fm, text);
+        return links == rechts || (links >= -3 && rechts <= breite + rechtsFrei);
+    });
     if (f != k->font()) {
         p.setFont(f);
         opt.fontMetrics = QFontMetrics(f);
@@ -364,7 +455,7 @@ TSprachFlaggen::TSprachFlaggen(QWidget *eltern, bool mitGrau) : QObject(eltern)
         b->setCursor(Qt::PointingHandCursor);
     }
     Deutsch->setToolTip(QStringLiteral("Sprache: deutsch "));
-    Englisch->setToolTip(QStringLiteral("Language: mostly english"));
+    Englisch->setToolTip(QStringLiteral("Language: mostly English"));
     for (TBild *b : {DeutschGrau, EnglischGrau, Deutsch, Englisch})
         if (b)
             b->show();
@@ -461,6 +552,7 @@ TZustandsTabelle &TZustandsTabelle::Bedingung(QWidget *regler, std::function<boo
 
 void TZustandsTabelle::Anwenden(int z)
 {
+    QWidget *vorher = QApplication::focusWidget();
     zustand = z;
     for (const TZeile &r : zeilen) {
         QWidget *w = r.Regler;
@@ -471,4 +563,34 @@ void TZustandsTabelle::Anwenden(int z)
         if (r.Sichtbar)
             w->setVisible(r.Sichtbar->Enthaelt(z));
     }
+    fokusHalten(vorher);
+}
+
+void TZustandsTabelle::fokusHalten(QWidget *vorher)
+{
+    // Qt passes the focus of a control switched off along the tab order, to whatever is on there
+    // (the back button, when a run switches the column off), or to nobody.
+    QWidget *jetzt = QApplication::focusWidget();
+    if (fokusZurueck) {
+        QWidget *zurueck = fokusZurueck;
+        if (jetzt != zurueck->window()) {
+            fokusZurueck = nullptr; // the focus went elsewhere meanwhile
+        } else if (zurueck->isEnabled() && zurueck->isVisible()) {
+            fokusZurueck = nullptr;
+            zurueck->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (!vorher || vorher == jetzt || (vorher->isEnabled() && vorher->isVisible()))
+        return;
+    // Only the focus of a control of this table (or of a part of one) is kept.
+    bool eigener = false;
+    for (const TZeile &r : zeilen)
+        if (r.Regler && (r.Regler == vorher || r.Regler->isAncestorOf(vorher)))
+            eigener = true;
+    QWidget *fenster = vorher->window();
+    if (!eigener || !fenster || !fenster->isVisible())
+        return;
+    fokusZurueck = vorher;
+    fenster->setFocus(Qt::OtherFocusReason);
 }

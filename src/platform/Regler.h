@@ -98,6 +98,36 @@ private:
     QString beschriftungsText;
 };
 
+// The numbers of a scale beside a slider, each centred on the place of the slider's handle at
+// its value, so that a number stands where the handle stands when the slider shows it. The
+// caption's words are the labels ("1°     10°    20°   30°"); a word's value is the number it
+// begins with, and a word without one is left out. The blanks between the words only separate
+// them. Transparent on its parent, without a bevel; the window places it with any width that
+// holds the labels (they follow the slider wherever it stands and are drawn whole even where
+// they reach past the slider's ends). Disabled, it draws its labels in the disabled colour.
+class TSkala : public TPanel {
+    Q_OBJECT
+public:
+    TSkala(QSlider *slider, QWidget *eltern);
+
+    struct TMarke {
+        QString Text;
+        int Wert = 0;
+        QRect Ort; // where the label is drawn, in the scale's coordinates
+    };
+    // The labels of the caption with their values and places.
+    std::vector<TMarke> Marken() const;
+    // The x of the centre of the slider's handle at the value, in the scale's coordinates.
+    double GriffMitteBei(int wert) const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    QPointer<QSlider> slider;
+};
+
 // The classic radio group: a titled frame with items in one or more columns (filled column by
 // column), ItemIndex -1 while no item is chosen. Klick is emitted when the user chooses another
 // item (mouse, arrow keys or accelerator); a click on the chosen item and every change from code
@@ -166,7 +196,7 @@ protected:
 };
 
 // The two language flags, built into a given parent at the window's places: the coloured flags
-// (stretched pictures, hand cursor, hints "Sprache: deutsch " and "Language: mostly english"),
+// (stretched pictures, hand cursor, hints "Sprache: deutsch " and "Language: mostly English"),
 // and, where the window has them, the disabled grey flags beneath at the same places. Gewaehlt
 // tells the chosen language. While a step is drawn the window makes the flags unselectable: the
 // coloured ones hide and the grey ones beneath show.
@@ -211,6 +241,10 @@ private:
 // limits the enabling further: the control is enabled where its states (if the row names any)
 // allow it and the condition holds, as for a button that stays disabled after the last
 // generation. A control that no longer exists is skipped.
+// Switching controls off never hands the keyboard to another control: when the control that holds
+// the focus goes off or out of sight, the window itself takes the focus (so that Return presses
+// nothing it did not mean, above all not the back button, while Escape still goes back), and the
+// control has it back when a later state switches it on again while the focus is still there.
 class TZustandsTabelle {
 public:
     struct TZeile {
@@ -234,6 +268,8 @@ public:
 
 private:
     TZeile &zeile(QWidget *regler);
+    void fokusHalten(QWidget *vorher);
     std::vector<TZeile> zeilen;
     int zustand = -1;
+    QPointer<QWidget> fokusZurueck;
 };

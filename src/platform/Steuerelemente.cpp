@@ -808,8 +808,13 @@ void TForm::NachAktivierung(const std::function<void()> &aufgabe)
 
 bool TForm::focusNextPrevChild(bool vor)
 {
+    // Qt moves the focus on through this routine as well when the focused control is disabled
+    // or hidden (the next-step button during a step, at the last step): that move is no choice of
+    // the user's, and the back button it may land on must not take Return.
+    QWidget *vorher = QApplication::focusWidget();
+    const bool vonQt = vorher && (!vorher->isVisible() || !vorher->isEnabled());
     const bool ergebnis = QWidget::focusNextPrevChild(vor);
-    perTabGewaehlt = QApplication::focusWidget();
+    perTabGewaehlt = vonQt ? nullptr : QApplication::focusWidget();
     return ergebnis;
 }
 

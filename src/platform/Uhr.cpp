@@ -33,16 +33,20 @@ void TEchteUhr::Warte(int n)
 {
     if (n < 0)
         n = 0;
-    const qint64 t0 = Jetzt();
+    // Measured in nanoseconds: a wait ends once n milliseconds have passed, not at the next
+    // millisecond tick after them (a tenth more on a 10 ms frame).
+    QElapsedTimer seit;
+    seit.start();
+    const qint64 dauer = qint64(n) * 1000000;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // A nested event loop ended by a timer: the process sleeps in the event dispatcher
     // instead of spinning, and every click is handled while the caller waits.
     for (;;) {
-        qint64 rest = t0 + n - Jetzt() + 1;
+        const qint64 rest = dauer - seit.nsecsElapsed();
         if (rest <= 0 || QCoreApplication::closingDown())
             break;
         QEventLoop schleife;
-        QTimer::singleShot(int(rest), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
+        QTimer::singleShot(int((rest + 999999) / 1000000), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
         if (schleife.exec() != 0)
             break; // the application is quitting
     }

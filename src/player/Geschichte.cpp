@@ -1,21 +1,52 @@
 #include "player/Geschichte.h"
 
+#include "player/TextTafel.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 #include <memory>
 
 int TextboxHoehe(TRichEdit *r, int box)
 {
-    // The document laid out again at the width of the box's text area (its scroll bar is always shown).
+    // The document laid out again at the width of the box's text area beside its scroll bar: a
+    // box as high as this shows all of the text also where a scroll bar shown only when needed
+    // is still there from a smaller size, so that the bar goes.
     const int rahmen = r->frameWidth();
     const int breite = (box < 0 ? r->width() : box) - 2 * rahmen - r->verticalScrollBar()->sizeHint().width();
     // A copy of the document (with its default font and margins), laid out at that width.
     std::unique_ptr<QTextDocument> d(r->document()->clone());
     d->setTextWidth(qMax(1, breite));
     return int(std::ceil(d->size().height())) + 2 * rahmen;
+}
+
+int TextboxGanzeZeilen(TRichEdit *r, int box, int hoehe)
+{
+    const int rahmen = r->frameWidth();
+    const int innen = hoehe - 2 * rahmen;
+    // Laid out beside the scroll bar, as TextboxHoehe measures: where the text fits so, it fits
+    // with or without the bar; else the lowest line bottom within the box.
+    std::unique_ptr<QTextDocument> d(r->document()->clone());
+    d->setTextWidth(qMax(1, box - 2 * rahmen - r->verticalScrollBar()->sizeHint().width()));
+    if (d->size().height() <= innen)
+        return hoehe;
+    qreal unten = 0;
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        const qreal oben = d->documentLayout()->blockBoundingRect(b).top();
+        for (int i = 0; i < l->lineCount(); ++i) {
+            const QTextLine z = l->lineAt(i);
+            const qreal ende = oben + z.y() + z.height();
+            if (ende <= innen)
+                unten = qMax(unten, ende);
+        }
+    }
+    return unten > 0 ? int(std::ceil(unten)) + 2 * rahmen : hoehe;
 }
 
 int TextboxZeilenHoehe(TRichEdit *r, int zeilen)
@@ -28,6 +59,8 @@ int TextboxZeilenHoehe(TRichEdit *r, int zeilen)
 
 void TGeschichtsText::Beginnen(int ersteZeile, int links, int rechts)
 {
+    // A scroll bar only where the text needs one.
+    R->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     R->SetzeHintergrund(GeschichtsFarbe::Box);
     R->Leeren();
     R->SetzeStandard(GeschichtsFarbe::Text, SchriftNormal, false);
@@ -72,6 +105,44 @@ void TGeschichtsText::Anfuegen(const QString &text, TColor farbe, int punkte, bo
 void TGeschichtsText::Beenden()
 {
     R->NachOben();
+    // The text box of a panel ends below a whole line of the new text.
+    if (auto *g = qobject_cast<TGeschichtsPanel *>(R->parentWidget()))
+        g->Aufteilen(g->Aufteilung);
+    else if (auto *t = qobject_cast<TTextTafel *>(R->parentWidget()))
+        t->Aufteilen();
+}
+
+namespace {
+constexpr QChar KeinUmbruch(0x2060);   // word joiner: no break on either side, no width
+constexpr QChar Umbruch(0x200B);       // zero-width space: a break where the line is full
+constexpr QChar FestesLeer(0x00A0);    // a space without a break
+} // namespace
+
+QString TGeschichtsText::Formel(const QString &formel)
+{
+    // Spaces that do not break, and no break after a slash or a minus sign.
+    QString f;
+    for (const QChar z : formel) {
+        f += z == QLatin1Char(' ') ? FestesLeer : z;
+        if (z == QLatin1Char('/') || z == QLatin1Char('-'))
+            f += KeinUmbruch;
+    }
+    return f;
+}
+
+QString TGeschichtsText::Adresse(const QString &adresse)
+{
+    QString a;
+    for (const QChar z : adresse) {
+        if (z == QLatin1Char('-'))
+            a += KeinUmbruch;
+        a += z;
+        if (z == QLatin1Char('-'))
+            a += KeinUmbruch;
+        else if (z == QLatin1Char('/') || z == QLatin1Char('.'))
+            a += Umbruch;
+    }
+    return a;
 }
 
 // ---------------------------------------------------------------- TGeschichtsPanel
@@ -81,6 +152,7 @@ TGeschichtsPanel::TGeschichtsPanel(QWidget *eltern, const QString &portrait, con
     SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
     SetzeFarbe(FarbeAus(FarbePanel));
     RichEdit = new TRichEdit(this);
+    RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Panel2 = new TPanel(this);
     Panel2->SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 2);
     Panel2->SetzeFarbe(0xC8D0D4);
@@ -165,10 +237,13 @@ void TGeschichtsPanel::innenAufteilen()
     const int seite = a.Rand + rw + a.Luecke; // the portrait's side, up to the text box
     const int rx = a.BildLinks ? a.Rand : breite - a.Rand - rw;
     const int ry = a.Oben >= 0 ? a.Oben : (hoehe - rh) / 2;
+    // Where the text scrolls, the box ends below its last whole line.
+    const int textBreite = breite - seite - 8;
+    const int textHoehe = TextboxGanzeZeilen(RichEdit, textBreite, hoehe - 16);
     if (a.BildLinks)
-        RichEdit->setGeometry(seite, 8, breite - seite - 8, hoehe - 16);
+        RichEdit->setGeometry(seite, 8, textBreite, textHoehe);
     else
-        RichEdit->setGeometry(8, 8, breite - seite - 8, hoehe - 16);
+        RichEdit->setGeometry(8, 8, textBreite, textHoehe);
     Panel2->setGeometry(rx, ry, rw, rh);
     const QMargins &m = a.Bildrand;
     Image2->setGeometry(m.left(), m.top(), rw - m.left() - m.right(), rh - m.top() - m.bottom());

@@ -38,6 +38,11 @@ public:
     void Anfuegen(const QString &text, TColor farbe, int punkte, bool fett, bool kursiv = false);
     void Beenden();                                 // scrolls back to the top
 
+    // A formula within a paragraph that is never wrapped: it moves to the next line as a whole.
+    static QString Formel(const QString &formel);
+    // A web address that wraps, where it must, only after a '/' or a '.'.
+    static QString Adresse(const QString &adresse);
+
     TRichEdit *R;
 };
 
@@ -63,6 +68,10 @@ struct TGeschichtsAufteilung {
 int TextboxHoehe(TRichEdit *r, int breite = -1);
 // The height of a rich text box that shows zeilen lines of the running text, frame included.
 int TextboxZeilenHoehe(TRichEdit *r, int zeilen);
+// The height, up to hoehe, at which a rich text box breite wide ends below a whole line: hoehe
+// where its text fits, else the bottom of the last line that shows whole (frame included), so
+// that a scrolling text shows no line cut in half.
+int TextboxGanzeZeilen(TRichEdit *r, int breite, int hoehe);
 
 // The size below which a history panel is no longer comfortable to read: this wide,
 // and as high as its portrait or, where it has none, this many lines of running text.

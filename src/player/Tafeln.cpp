@@ -350,10 +350,23 @@ bool TTafeln::gezeichnetLesbar() const
     return bild->HatCanvas() && bild->Canvas().Belegt();
 }
 
+QImage TTafeln::bildFuerBelegung() const
+{
+    // The picture as the surface shows it on an ordinary screen: the fine image averaged down to
+    // its pixels, a quarter of the fine image at fineness 2, which is averaged for the repaint
+    // anyway. A pixel whose average is the background is background in the fine image too (the
+    // canvas draws without anti-aliasing, in colours far from the background). At fineness 1 and
+    // on a HiDPI screen, which shows the fine image itself, the canvas image.
+    TCanvas &c = bild->Canvas();
+    if (c.Feinheit() > 1 && bild->devicePixelRatioF() < 1.5)
+        return bild->Anzeige();
+    return c.Bild();
+}
+
 TBelegung TTafeln::gezeichnet() const
 {
     TCanvas &c = bild->Canvas();
-    return TBelegung::AusBild(c.Bild(), c.Breite(), c.Hoehe(), QFarbe(FarbeAus(FarbeHintergrund)).rgb());
+    return TBelegung::AusBild(bildFuerBelegung(), c.Breite(), c.Hoehe(), QFarbe(FarbeAus(FarbeHintergrund)).rgb());
 }
 
 bool TTafeln::UeberZeichnung(const QWidget *panel) const
@@ -365,8 +378,8 @@ bool TTafeln::UeberZeichnung(const QWidget *panel) const
     const QRect k = r & QRect(0, 0, c.Breite(), c.Hoehe());
     if (k.isEmpty())
         return false;
-    // Only the part under the panel is read.
-    const QImage &b = c.Bild();
+    // Only the part under the panel is read, from the same picture as the placement.
+    const QImage b = bildFuerBelegung();
     const int f = qMax(1, b.width() / qMax(1, c.Breite()));
     const QImage teil = b.copy(k.x() * f, k.y() * f, k.width() * f, k.height() * f);
     return TBelegung::AusBild(teil, k.width(), k.height(), QFarbe(FarbeAus(FarbeHintergrund)).rgb()).Anzahl(QRect(0, 0, k.width(), k.height())) > 0;

@@ -136,5 +136,6 @@ private:
     void groesseSetzen(QWidget *panel, const QRect &r);
     void nachVorn();
     bool gezeichnetLesbar() const;
+    QImage bildFuerBelegung() const;
     TBelegung gezeichnet() const;
 };

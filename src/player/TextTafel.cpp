@@ -5,6 +5,8 @@ TTextTafel::TTextTafel(QWidget *eltern, TArt art) : TPanel(eltern), Art(art)
     SetzeBevel(TBevel::Gesenkt, TBevel::Erhoben, 1);
     SetzeFarbe(FarbeAus(FarbePanel));
     RichEdit = new TRichEdit(this);
+    // A scroll bar only where the text needs one.
+    RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Aufteilen();
     hide();
 }
@@ -25,7 +27,9 @@ void TTextTafel::resizeEvent(QResizeEvent *e)
 
 void TTextTafel::Aufteilen()
 {
-    RichEdit->setGeometry(Rand, Rand, qMax(0, width() - 2 * Rand), qMax(0, height() - 2 * Rand));
+    // Where the text scrolls, the box ends below its last whole line.
+    const int breite = qMax(0, width() - 2 * Rand), hoehe = qMax(0, height() - 2 * Rand);
+    RichEdit->setGeometry(Rand, Rand, breite, TextboxGanzeZeilen(RichEdit, breite, hoehe));
 }
 
 int TTextTafel::TextHoehe(int breite) const

@@ -41,7 +41,7 @@ void TInfoKnoepfe::Beschriften()
     const bool d = Deutsch;
     static const char *texte[2][3][2] = {
         {{"Info zum", "&Satz"}, {"Info zu den", "&Beweisen"}, {"Info zum", "&Programm"}},
-        {{"Info to the", "&Theorem"}, {"Info to the", "&Proofs"}, {"Info to the", "P&rogram"}},
+        {{"Info on the", "&Theorem"}, {"Info on the", "&Proofs"}, {"Info on the", "P&rogram"}},
     };
     const int maxBreite = masse.Links + masse.Breite - 4 - masse.ZeileLinks;
     for (int i = 0; i < 3; ++i) {

@@ -333,7 +333,7 @@ void TFormInformation::SchreibeInfoBeweis()
             "Zwei Figuren, die durch Ergänzen mit Teilen gleichen Flächeninhalts zu deckungsgleichen Figuren werden, "
             "haben den gleichen Flächeninhalt."));
     } else {
-        ueberschrift(QStringLiteral("  1. What Means \"To Shear\""), SchriftGross);
+        ueberschrift(QStringLiteral("  1. What Does \"To Shear\" Mean?"), SchriftGross);
         RichEditInfo->Absatz(QStringLiteral(
             "Shearing moves a vertex or a side of a figure along a parallel to the opposite side. Base and height "
             "stay the same, so the area stays the same too."));
@@ -413,7 +413,7 @@ void TFormInformation::SchreibeChartres()
     r->Absatz(Deutsch ? QStringLiteral("Diese Skulptur am Nordportal der Kathedrale von Chartres zeigt Pythagoras, "
                                        "vertieft in das Musizieren auf einem Saiteninstrument.")
                       : QStringLiteral("This sculpture on the northern portal of the Cathedral of Chartres shows "
-                                       "Pythagoras playing a music instrument."));
+                                       "Pythagoras playing a musical instrument."));
     QTextCursor c(r->document());
     c.select(QTextCursor::Document);
     QTextBlockFormat f;

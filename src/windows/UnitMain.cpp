@@ -46,15 +46,15 @@ const QStringList &lebenslaufEnglisch()
     static const QStringList z = {
         QStringLiteral("Pythagoras was born about 580 BC on the Greek island of Samos."),
         QStringLiteral("As a young man he travelled with his father and came to know the culture and the knowledge of the Orient."),
-        QStringLiteral("He studied with Thales of Milet and Dezodiraver, and learned mathematics and astronomy in Egypt and Babylon."),
+        QStringLiteral("He studied with Thales of Miletus and Dezodiraver, and learned mathematics and astronomy in Egypt and Babylon."),
         QStringLiteral("There he perhaps learned of the theorem, which had been known for more than 1000 years, and made it known in ancient Greece."),
         QStringLiteral("He may have been the first to prove it; it is said that he sacrificed 100 oxen for joy."),
         QStringLiteral("Later he emigrated to southern Italy and founded the school of the Pythagoreans in Croton."),
-        QStringLiteral("Its door is said to have been titled:"),
-        QStringLiteral("\"No one unexperienced in mathematiccs may enter\""),
+        QStringLiteral("Its door is said to have been inscribed:"),
+        QStringLiteral("\"No one inexperienced in mathematics may enter\""),
         QStringLiteral("Pythagoras was more a philosopher than a mathematician: everything in the world should be reducible to ratios of small whole numbers."),
         QStringLiteral("   \"Number is the ruler of forms and ideas...\""),
-        QStringLiteral("An example are the musical intervals: the strings of a tone and its octave have the ratio 1:2, the fourth 3:4 and the fifth 2:3."),
+        QStringLiteral("Examples are the musical intervals: the strings of a tone and its octave have the ratio 1:2, the fourth 3:4 and the fifth 2:3."),
         QStringLiteral("His teaching fell into a crisis when lengths without a common measure were found: the irrational numbers."),
         QStringLiteral("Pythagoras died about 500 BC in southern Italy."),
         QStringLiteral("All these dates, however, are uncertain."),
@@ -118,7 +118,6 @@ void TFormMain::FormCreate()
     PanelAutor->SetzeFarbe(gruenlich);
     PanelAutor->SetzeSchriftfarbe(clKastanie);
     PanelAutor->setFont(SchriftPixel(16, true));
-    PanelAutor->SetzeCaption(QStringLiteral("Bilder und Beweise für die Schule"));
     PanelDatum->setGeometry(8, 72, 73, 17);
     PanelDatum->setFont(SchriftPixel(11));
     PanelDatum->SetzeFarbe(0xC8D0D4);
@@ -128,7 +127,6 @@ void TFormMain::FormCreate()
                        static_cast<QWidget *>(ImageFoto), static_cast<QWidget *>(PanelPythagorasDaten),
                        static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2)})
         w->setCursor(Qt::PointingHandCursor);
-    PanelPythagorasFoto->setToolTip(QStringLiteral("Click: Info zu Pythagoras"));
     PanelPythagorasFoto->SetzeFarbe(0xC8D0D4);
     PanelPythagorasFoto2->SetzeFarbe(0xC8D0D4);
     PanelPythagorasDaten->SetzeFarbe(0xC8D0D4);
@@ -142,7 +140,6 @@ void TFormMain::FormCreate()
     Label2->AutoSize = false;
     Label2->setGeometry(40, 32, 114, 21);
     Label2->setFont(SchriftPixel(16, true));
-    Label2->setText(QStringLiteral("580 - 496 v.Chr."));
 
     PanelPythagorasLeben->hide();
     PanelPythagorasLeben->SetzeFarbe(FarbeAus(FarbePanel));
@@ -239,6 +236,11 @@ void TFormMain::Waehlesprache(bool deutsch)
     PanelTitel->SetzeCaption(d ? QStringLiteral("Satz des Pythagoras: Bilder und wenig oder keine Worte")
                                : QStringLiteral("Theorem Of Pythagoras: Pictures And A Few Or No Words"));
     Label1->setText(d ? QStringLiteral("Pythagoras von Samos") : QStringLiteral("Pythagoras of Samos"));
+    Label2->setText(d ? QStringLiteral("580 - 496 v.Chr.") : QStringLiteral("580 - 496 BC"));
+    PanelAutor->SetzeCaption(d ? QStringLiteral("Bilder und Beweise für die Schule")
+                               : QStringLiteral("Pictures and proofs for school"));
+    PanelPythagorasFoto->setToolTip(d ? QStringLiteral("Klick: Info zu Pythagoras")
+                                      : QStringLiteral("Click: Info about Pythagoras"));
     Info->Beschriften();
     BitBtnStart->setText(d ? QStringLiteral("&Auf geht´s") : QStringLiteral("Let´s &start"));
     BitBtnBeenden->setText(d ? QStringLiteral("&Ende") : QStringLiteral("&Exit"));

@@ -120,7 +120,7 @@ void TFormAbulDavi::SchreibeAbulDavi()
     const bool d = Deutsch;
     t.Beginnen();
     t.Text(d ? QStringLiteral("Dies ist ein Beweis des herausragenden persischen Mathematikers und Astronomen")
-             : QStringLiteral("This is a proof of the persian mathematician and astronomer"));
+             : QStringLiteral("This is a proof of the Persian mathematician and astronomer"));
     if (d) {
         t.Name(QStringLiteral("      Zar l-Davi al-Dararevude"));
         t.Name(QStringLiteral("      (auch: al-Radodod)"), SchriftNormal, false);
@@ -161,16 +161,20 @@ void TFormAbulDavi::Bei(QPoint P, QPoint Q, const QString &text, TLage lage, boo
 void TFormAbulDavi::Flaeche(const std::vector<QPoint> &P, TColor fuell, const QString &text, TColor textFarbe)
 {
     Z.Polygon(P, fuell, clSchwarz, 3);
-    if (P.size() == 4 && !text.isEmpty()) {
-        TCanvas &c = Leinwand();
-        c.Font.Groesse = SchriftViereck;
-        c.Font.Fett = true;
-        c.Font.Farbe = textFarbe >= 0 ? textFarbe : FarbeText;
-        c.Brush.Stil = TPinselStil::Solid;
-        c.Brush.Farbe = fuell;
-        const QSize s = c.TextExtent(text);
-        c.TextOut((P[0].x() + P[2].x()) / 2 - s.width() / 2, (P[0].y() + P[2].y()) / 2 - s.height() / 2, text);
-    }
+    if (P.size() == 4 && !text.isEmpty())
+        QuadratText((P[0] + P[2]) / 2, fuell, text, textFarbe >= 0 ? textFarbe : FarbeText);
+}
+
+void TFormAbulDavi::QuadratText(QPoint mitte, TColor fuell, const QString &text, TColor textFarbe)
+{
+    TCanvas &c = Leinwand();
+    c.Font.Groesse = SchriftViereck;
+    c.Font.Fett = true;
+    c.Font.Farbe = textFarbe;
+    c.Brush.Stil = TPinselStil::Solid;
+    c.Brush.Farbe = fuell;
+    const QSize s = c.TextExtent(text);
+    c.TextOut(mitte.x() - s.width() / 2, mitte.y() - s.height() / 2, text);
 }
 
 void TFormAbulDavi::SeitenBeschriften(const std::vector<QPoint> &Q, const QString &text,
@@ -348,8 +352,13 @@ void TFormAbulDavi::SchrittZeichnen(int n, bool animiert)
         Bei(Ac, M1, a, Lage::Oben);
         Bei(Bc, M1, b, Lage::Links);
         SeitenBeschriften(QuadratB, b, LagenB, false);
+        // The cuts pass a unit from the square's middle, closer than half its label: "b²" goes
+        // from the middle into the middle of the large cell below left.
+        const QString b2 = QStringLiteral("b²");
+        QuadratText((QuadratB[0] + QuadratB[2]) / 2, gruen, b2, gruen);
         Z.Linie(S1, S2, clSchwarz, 3);
         Z.Linie(S3, S4, clSchwarz, 3);
+        QuadratText((S5 + QuadratB[3]) / 2, gruen, b2, clSchwarz);
         CutMasse(true);
         break;
     }

@@ -46,6 +46,8 @@ private:
     void SchreibeAbulDavi();
     void Bei(QPoint P, QPoint Q, const QString &text, TLage lage, bool sichtbar = true);
     void Flaeche(const std::vector<QPoint> &P, TColor fuell, const QString &text = {}, TColor textFarbe = -1);
+    // The label of a square (32 points bold) centred on the point, on a box of the fill colour.
+    void QuadratText(QPoint mitte, TColor fuell, const QString &text, TColor textFarbe);
     // The labels on the sides of a square: the codes per side, in the order of its corners.
     void SeitenBeschriften(const std::vector<QPoint> &Q, const QString &text, const std::array<TLage, 4> &lagen,
                            bool sichtbar, const std::array<bool, 4> &welche = {true, true, true, true});

@@ -82,10 +82,10 @@ void TFormDodoviv::TexteSchreiben()
     TGeschichtsText r(RichEditDodoviv);
     r.Beginnen(8, 0, 8);
     r.Text(DeEn(QStringLiteral("Diesen Beweis, der in vielen Geometriebüchern zu finden ist, veröffentlichte"),
-                QStringLiteral("This proof published")));
+                QStringLiteral("This proof, which can be found in many geometry books, was published by")));
     r.Name(QStringLiteral("   Doverod Dodoviv,"));
     r.Name(DeEn(QStringLiteral("Jesuit und Mathematik-Professor in der süditalienischen Stadt Trapani, 1753 in seinem Werk"),
-                QStringLiteral("jesuit and professor for mathematics in south italian Trapani in 1753 in his book")));
+                QStringLiteral("Jesuit and professor of mathematics in the southern Italian town of Trapani, in 1753 in his work")));
     // The book's title in the names' colour, italic, at the end of the last paragraph.
     r.Anfuegen(QStringLiteral(" Elementa geometriae theoricae, et practicae"), GeschichtsFarbe::Name, SchriftGross, true,
                true);

@@ -11,13 +11,14 @@
 
 namespace {
 
-// Labels in SchriftNormal bold with gaps of 1, at most 3 characters; the triangle with a pen of 3
-// and its labels right of P2P3, below P1P3 and upper left of P1P2; the squares' labels bold in 32.
+// Labels in SchriftNormal bold, at most 3 characters, three pixels left and right of the anchor
+// (clear of the sides' pens of 3), one diagonally; the triangle with a pen of 3 and its labels
+// right of P2P3, below P1P3 and upper left of P1P2; the squares' labels bold in 32.
 TZeichenSatz zeichenSatz()
 {
     TZeichenSatz s = SatzGrund;
     s.BeiLaenge = LaengeNormal;
-    s.Luecke = LueckeEinfach;
+    s.Luecke = LueckeSeitlich3;
     s.Beschriftung = TDreieckBeschriftung::FesteCodes;
     s.Code12 = Lage::ObenLinks;
     s.Code13 = Lage::Unten;
@@ -131,10 +132,10 @@ QStringList TFormDrehen3OhneRechn::BlockZeilen(int nr)
                                      QStringLiteral("Ihre Fläche ist also c².")}
                        : QStringList{QStringLiteral("The origin of this figure was"),
                                      QStringLiteral("the square over the hypotenuse."),
-                                     QStringLiteral("Therefore its area is c²")};
+                                     QStringLiteral("Therefore its area is c².")};
     case 2:
         return Deutsch ? QStringList{QStringLiteral("Wenn du diese Figur"), QStringLiteral("geschickt zerlegst:")}
-                       : QStringList{QStringLiteral("If you split this"), QStringLiteral("this figure cleverly:")};
+                       : QStringList{QStringLiteral("If you split this"), QStringLiteral("figure cleverly:")};
     default:
         return Deutsch ? QStringList{QStringLiteral("kannst Du sie in zwei"), QStringLiteral("Quadrate umwandeln:")}
                        : QStringList{QStringLiteral("you can change it"), QStringLiteral("into two squares:")};
@@ -262,7 +263,7 @@ void TFormDrehen3OhneRechn::RechteckDrehen(bool animiert)
     // in every sub-step, before the rectangle.
     auto innen = [this] {
         Z.Polygon({F, G, H, K}, FarbeAus(FarbeHellrot), clSchwarz, 3);
-        Bei(G, H, TextBA, Lage::Unten);
+        Bei(G, H, TextBA, Lage::Rechts);
     };
     TBewegungsOptionen o;
     o.Fest = [this, innen] {
@@ -381,7 +382,8 @@ void TFormDrehen3OhneRechn::SchrittZeichnen(int n, bool animiert)
         Bei(K, H, TextBA, Lage::Oben);
         Bei(B, G, TextA, Lage::Unten);
         Bei(G, F, TextBA, Lage::Unten);
-        Bei(G, H, TextBA, Lage::Unten);
+        // Beside the vertical cut, not across it: a line through "b-a" reads as "b+a".
+        Bei(G, H, TextBA, Lage::Rechts);
         Block(2);
         break;
     case 6:

@@ -304,7 +304,8 @@ void TFormDuvavidu::SchrittZeichnen(int n, bool animiert)
         Bei(S2, M2, HalbA, Lage::Oben);
         Bei(R2, M2, HalbA, Lage::Oben);
         Bei(E3, R2, HalbB, Lage::Rechts);
-        Bei(M2, E2, HalbC, Lage::Links);
+        // Below left of the cut, clear of it: the steep line would cross a label centred beside it.
+        Bei(M2, E2, HalbC, Lage::UntenLinks);
         Block(1, false);
         Block(2);
         break;
@@ -312,7 +313,8 @@ void TFormDuvavidu::SchrittZeichnen(int n, bool animiert)
         Bei(E3, E4, TextC, Lage::ObenLinks, false);
         DreieckKippen(M3, R3, E4, S3, E3, 15, 2, animiert);
         Bei(E3, S3, HalbB, Lage::Oben);
-        Bei(E3, M3, HalbC, Lage::Links);
+        // Above left of the shallow cut, which would run through a label centred beside it.
+        Bei(E3, M3, HalbC, Lage::ObenLinks);
         Bei(S3, M3, HalbA, Lage::Links);
         Bei(M3, R3, HalbA, Lage::Links);
         Bei(E1, E4, TextC, Lage::UntenLinks, false);

@@ -69,7 +69,7 @@ void TFormErgaenzung1::FormCreate()
 
 QString TFormErgaenzung1::Titel() const
 {
-    return Deutsch ? QStringLiteral("Beweis des Satzes des Pythagoras: Variation zu Ergänzungsleichheit (1)")
+    return Deutsch ? QStringLiteral("Beweis des Satzes des Pythagoras: Variation zu Ergänzungsgleichheit (1)")
                    : QStringLiteral("Proof of Pythagoras´ Theorem: Variation of Adding Figures (1)");
 }
 

@@ -50,7 +50,7 @@ void TFormErgaenzung1Echt::FormCreate()
 
 QString TFormErgaenzung1Echt::Titel() const
 {
-    return Deutsch ? QStringLiteral("Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (1)")
+    return Deutsch ? QStringLiteral("Beweis des Satzes des Pythagoras: Mit Ergänzungsgleichheit (1)")
                    : QStringLiteral("Proof of Pythagoras´ Theorem: By Adding Figures (1)");
 }
 

@@ -8,17 +8,17 @@
 
 namespace {
 
-// Labels in SchriftNormal bold, at most three characters, three pixels right of the anchor for
-// code 1; the triangle's labels on fixed sides (AB upper right, AC below, BC left) with pen 3;
-// the right-angle mark with pen 2 and radius 24; the squares' labels in 32 points bold.
-constexpr TLuecken LueckeRechts3{1, 3, 0, 0, 0, 1, 1, 1, 1, 0};
+// Labels in SchriftNormal bold, at most three characters, three pixels left and right of the
+// anchor (clear of the pens of 3 beside them); the triangle's labels on fixed sides (AB upper
+// right, AC below, BC left) with pen 3; the right-angle mark with pen 2 and radius 24; the
+// squares' labels in 32 points bold.
 constexpr int Radius24 = 24;
 
 TZeichenSatz zeichenSatz()
 {
     TZeichenSatz s;
     s.BeiLaenge = LaengeNormal;
-    s.Luecke = LueckeRechts3;
+    s.Luecke = LueckeSeitlich3;
     s.Beschriftung = TDreieckBeschriftung::FesteCodes;
     s.Code12 = Lage::ObenRechts;
     s.Code13 = Lage::Unten;
@@ -40,6 +40,9 @@ TEngineOptionen optionen()
     o.Rahmen.Hochschieben = false;
     return o;
 }
+
+// The figure's distance from the edges of the drawing surface.
+constexpr int Rand = 8;
 
 // The cells of a filling appear one every 15 ms, whatever the tempo.
 const TWartezeit WartenZelle([](int, int) { return 15; });
@@ -67,12 +70,24 @@ TFormErgaenzung2::TFormErgaenzung2() : TBeweisFenster(18, optionen(), zeichenSat
 void TFormErgaenzung2::FormCreate()
 {
     PanelDatum->SetzeCaption(QStringLiteral("11.08.2017"));
-    const int H = Image1->height();
-    Skalieren(EinheitFuer(SpalteLinks, H));
+    const int W = Image1->width(), H = Image1->height();
+    // The figure keeps 8 pixels from every edge of the drawing surface: measured with the gap it
+    // really gets (at least 24 pixels), the unit shrinks until the figure fits.
+    int e = EinheitFuer(SpalteLinks, H);
+    auto luecke = [](int einheit) { return Maximum(VerhA * einheit / 2, 24); };
+    auto breite = [&](int einheit) { return (2 * VerhA + 3 * VerhB) * einheit + 2 * luecke(einheit); };
+    auto hoehe = [&](int einheit) { return (2 * VerhA + 2 * VerhB) * einheit + 2 * luecke(einheit); };
+    while (e > 1 && (breite(e) + 2 > W - 2 * Rand || hoehe(e) > H - 16 - 2 * Rand))
+        --e;
+    Skalieren(e);
     const int a = SeiteA, b = SeiteB;
-    Luecke = Maximum(a / 2, 24);
+    Luecke = luecke(Einheit);
     const int g = Luecke;
+    // Centred in the width up to the control column, then moved onto the surface where the
+    // square on c would come closer than the margin to its right edge.
     X0 = (SpalteLinks - (2 * a + 3 * b + 2 * g)) / 2 + 2 * b + a + 2 * g;
+    // The pen of 3 reaches a pixel beyond the corners.
+    X0 = Maximum(Minimum(X0, W - Rand - 2 - (a + b)), Rand + 1 + a + 2 * b + 2 * g);
     Y0 = (H - 16 - (2 * a + 2 * b + 2 * g)) / 2 + 2 * a + b + g;
     PunkteFestlegen();
 
@@ -84,7 +99,7 @@ void TFormErgaenzung2::FormCreate()
 
 QString TFormErgaenzung2::Titel() const
 {
-    return Deutsch ? QStringLiteral("Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (2)")
+    return Deutsch ? QStringLiteral("Beweis des Satzes des Pythagoras: Mit Ergänzungsgleichheit (2)")
                    : QStringLiteral("Proof of Pythagoras´ Theorem: By Adding Figures (2)");
 }
 

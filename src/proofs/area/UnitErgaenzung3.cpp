@@ -70,7 +70,7 @@ void TFormErgaenzung3::FormCreate()
 
 QString TFormErgaenzung3::Titel() const
 {
-    return Deutsch ? QStringLiteral("Beweis des Satzes des Pythagoras: Mit Ergänzungsleichheit (3)")
+    return Deutsch ? QStringLiteral("Beweis des Satzes des Pythagoras: Mit Ergänzungsgleichheit (3)")
                    : QStringLiteral("Proof of Pythagoras´ Theorem: By Adding Figures (3)");
 }
 

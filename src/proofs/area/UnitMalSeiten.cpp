@@ -73,8 +73,10 @@ void TFormMalSeiten::FormCreate()
     PanelSatzAnpassen((SpalteLinks - 16) / 3);
     TafelSetzen(PanelSatz, (W / 2 - PanelSatz->width() - 32) / 2 - BildRand, Y[0] - BildRand);
 
-    // The remark centred over the drawing surface, 8 pixels from its sides at the least.
-    PanelBemerkung = new TTextTafel(this, TTextTafel::TArt::Bemerkung);
+    // The remark centred over the drawing surface, 8 pixels from its sides at the least. It is
+    // what the last step has to say, so it keeps a readable size and shows its whole text, as a
+    // history panel does (over the working where no free part takes it, until a click hides it).
+    PanelBemerkung = new TTextTafel(this, TTextTafel::TArt::Geschichte);
     RichEdit1 = PanelBemerkung->RichEdit;
     const int breite = Minimum(W - 16, 1200), hoehe = BildHoehe / 3;
     TafelSetzen(PanelBemerkung, QRect((W - breite) / 2, 16, breite, hoehe));
@@ -100,7 +102,7 @@ void TFormMalSeiten::SchreibeBemerkung()
     // The first line of a paragraph 16 pixels in, the others 8.
     r.Beginnen(8, 8, 8);
     r.Text(DeEn(QStringLiteral("Dieser Beweis mag manchem etwas im Magen liegen:"),
-                QStringLiteral("This proof may be indigestive for you.")));
+                QStringLiteral("This proof may be indigestible for you.")));
     r.Text(DeEn(QStringLiteral("In der Geometrie ergibt das Produkt zweier Längen eine Fläche. Hier aber sind die "
                                "Produkte a·a, b·a, c·a usw. wieder Seiten von Dreiecken, also Längen."),
                 QStringLiteral("In geometry the product of two lengths is an area. Here, however, the products a·a, "
@@ -111,8 +113,10 @@ void TFormMalSeiten::SchreibeBemerkung()
                 QStringLiteral("The difficulty disappears if the triangle is not multiplied by the lengths a, b and c "
                                "but enlarged from a centre by the factors a/s, b/s and c/s, s being any length.")));
     r.Abstand();
-    r.Text(DeEn(QStringLiteral("In diesem Fall erhält man schließlich   a²/s  +  b²/s  =  c²/s ."),
-                QStringLiteral("In this case you will finally get   a²/s  +  b²/s  =  c²/s .")));
+    // The formula is never wrapped: it moves to its own line as a whole where the line is full.
+    const QString formel = TGeschichtsText::Formel(QStringLiteral("a²/s  +  b²/s  =  c²/s ."));
+    r.Text(DeEn(QStringLiteral("In diesem Fall erhält man schließlich   "), QStringLiteral("In this case you will finally get   ")) +
+           formel);
     r.Beenden();
 }
 
@@ -359,7 +363,7 @@ TTextBlock TFormMalSeiten::Anweisung1()
     TTextBlock b(0, ErsteZeileOben());
     b.Zeile().EndetBei(ende).Text(DeEn(QStringLiteral("Multipliziere die Seiten"), QStringLiteral("Multiply the sides")));
     b.Zeile().EndetBei(ende).Text(
-        DeEn(QStringLiteral("dieses rechtwinkligen Dreiecks"), QStringLiteral("of this rectangular triangle")));
+        DeEn(QStringLiteral("dieses rechtwinkligen Dreiecks"), QStringLiteral("of this right-angled triangle")));
     return b;
 }
 
@@ -369,10 +373,10 @@ TTextBlock TFormMalSeiten::Anweisung4(bool gespiegelt)
     TTextBlock b(Gespiegelt ? U[3].x() : T[3].x(), T[3].y() + Zeilenhoehe);
     if (gespiegelt)
         b.Text(QStringLiteral("Dieses Dreieck wurde an einem Lot zur Hypotenuse gespiegelt."),
-               QStringLiteral("This triangle was reflected on a perpendicular of its hypotenuse."));
+               QStringLiteral("This triangle was reflected in a perpendicular to its hypotenuse."));
     else
         b.Text(QStringLiteral("Spiegle dieses Dreieck an einem Lot zur Hypotenuse"),
-               QStringLiteral("Reflect this triangle at a perpendicular to its hypotenuse"));
+               QStringLiteral("Reflect this triangle in a perpendicular to its hypotenuse"));
     return b;
 }
 
@@ -380,7 +384,7 @@ TTextBlock TFormMalSeiten::Anweisung5()
 {
     TTextBlock b(24, Y[0] - 2 * Zeilenhoehe);
     b.Text(QStringLiteral("Füge die beiden kleineren Dreiecke"), QStringLiteral("Add the smaller two triangles"));
-    b.Text(QStringLiteral("an das gespiegelte, größere an:"), QStringLiteral("appropiate to the bigger one:"));
+    b.Text(QStringLiteral("an das gespiegelte, größere an:"), QStringLiteral("appropriately to the bigger one:"));
     return b;
 }
 

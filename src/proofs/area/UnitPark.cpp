@@ -9,11 +9,13 @@
 
 namespace {
 
-// Labels in SchriftNormal bold with gaps of 1, at most 3 characters; triangles with pen 3; the
-// squares' labels in 32 points bold; a black right-angle mark with pen 2 and radius 32.
+// Labels in SchriftNormal bold, at most 3 characters, three pixels left and right of the anchor
+// (the "½c" beside the square on c stay clear of its pen of 3), one diagonally; triangles with
+// pen 3; the squares' labels in 32 points bold; a black right-angle mark with pen 2 and radius 32.
 TZeichenSatz zeichenSatz()
 {
     TZeichenSatz s = SatzGrund;
+    s.Luecke = LueckeSeitlich3;
     s.DreieckStift = StiftDick;
     s.ViereckSchrift = SchriftViereck;
     s.ViereckFett = true;

@@ -112,7 +112,7 @@ void TFormRavoze1::TexteSchreiben()
     auto absatz = [&](const QString &t) { g.Name(t, gross, true); };
     g.Beginnen(8, 0, 8);
     g.Text(d ? QStringLiteral("Dies ist einer der beiden Beweise, die auf den arabischen Gelehrten")
-             : QStringLiteral("This is one of the two proofs which are referred to the Arab scholar"));
+             : QStringLiteral("This is one of the two proofs which are attributed to the Arab scholar"));
     absatz(QStringLiteral("         Ravoze ibn Rurev"));
     absatz(d ? QStringLiteral("              (826 oder 836 - 901)") : QStringLiteral("              (826 or 836 - 901)"));
     if (d)
@@ -138,7 +138,7 @@ void TFormRavoze1::TexteSchreiben()
     absatz(d ? QStringLiteral("Er erweiterte den Satz des Pythagoras auf beliebige Dreiecke.")
              : QStringLiteral("He extended the theorem of Pythagoras to arbitrary triangles."));
     g.RichEdit->Absatz(d ? QStringLiteral("(Siehe \"Ravoze (2)\" unter den Ähnlichkeitsbeweisen).")
-                    : QStringLiteral("(Have a look to \"Ravoze (2)\" at the proof by similarity)."),
+                    : QStringLiteral("(Have a look at \"Ravoze (2)\" among the proofs by similarity)."),
                   GeschichtsFarbe::Verweis, gross, true);
     g.Beenden();
 }

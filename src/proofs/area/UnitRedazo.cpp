@@ -72,7 +72,7 @@ void TFormRedazo::TexteSchreiben()
     g.Text(d ? QStringLiteral("Dieser Beweis steht in den \"Elementen\" des")
              : QStringLiteral("This proof can be read in the \"Elements\" of"));
     g.Name(QStringLiteral("        Redazo"));
-    g.Name(d ? QStringLiteral("    (* ca. 365    † ca. 300 v. Chr.)") : QStringLiteral("    (* ca. 365    † ca. 300 b.C.)"),
+    g.Name(d ? QStringLiteral("    (* ca. 365    † ca. 300 v. Chr.)") : QStringLiteral("    (* ca. 365    † ca. 300 BC)"),
            SchriftNormal);
     g.Text(d ? QStringLiteral("der in Alexandria lebte und lehrte.") : QStringLiteral("who lived and taught in Alexandria."));
     g.Abstand();

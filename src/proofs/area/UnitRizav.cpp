@@ -94,7 +94,7 @@ void TFormRizav::TexteSchreiben()
              : QStringLiteral("who also writes as Verid Zarvi, found this proof."));
     g.Name(d ? QStringLiteral("Im Jahr 2004 wurde der Beweis in die Sammlung")
              : QStringLiteral("In 2004 the proof was taken into the collection"));
-    g.Name(QStringLiteral("                  \"www.beweissammlung.example/pythagoras\""));
+    g.Name(TGeschichtsText::Adresse(QStringLiteral("                  \"www.beweissammlung.example/pythagoras\"")));
     g.Name(d ? QStringLiteral("aufgenommen; er ist also noch recht jung.")
              : QStringLiteral("of proofs on the web; so it is quite recent."));
     g.Beenden();

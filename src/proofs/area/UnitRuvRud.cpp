@@ -114,9 +114,9 @@ void TFormRuvRud::TexteSchreiben()
     TGeschichtsText r(RichEditRuvRud);
     r.Beginnen(8, 0, 8);
     r.Text(DeEn(QStringLiteral("Dieser Beweis stammt von dem chinesischen Mathematiker"),
-                QStringLiteral("Author of this proof is the chinese mathematician ")));
+                QStringLiteral("The author of this proof is the Chinese mathematician")));
     r.Abstand();
-    r.Name(QStringLiteral("  Ruv Rud  (* 225  + 295)"));
+    r.Name(QStringLiteral("  Ruv Rud  (* 225  † 295)"));
     r.Abstand();
     r.Text(DeEn(QStringLiteral("Er berechnete die Kreiszahl π mit Hilfe einbeschriebener regelmäßiger Vielecke "
                                "und fand dabei 3,14 als gute Näherung."),
@@ -156,7 +156,7 @@ TTextBlock TFormRuvRud::Block(int k, int x, int y)
     auto text = [&](const char *de, const char *en) { b.Text(QString::fromUtf8(de), QString::fromUtf8(en)); };
     switch (k) {
     case 1:
-        text("Wir gehen von einem rechtwinkligen", "We start with a rectangular");
+        text("Wir gehen von einem rechtwinkligen", "We start with a right-angled");
         text("Dreieck mit den Katheten a und b", " triangle whose catheti are a and b");
         text("sowie der Hypotenuse c aus.", "and whose hypotenuse is c.");
         text("Seine Fläche ist ½ab", "Its area is ½ab");
@@ -193,8 +193,8 @@ TTextBlock TFormRuvRud::Block(int k, int x, int y)
         b.Zeile()
             .Zeichen(WinkelZeichen::Alpha).Text(DeEn(QStringLiteral(" und "), QStringLiteral(" and ")))
             .Zeichen(WinkelZeichen::Beta)
-            .Text(DeEn(QStringLiteral(" teilen sie das Dreieck in"), QStringLiteral(" they devide the triangle into")));
-        text("2 Paare kongruenter rechtwinkliger", "two pairs of congruent, rectanglar");
+            .Text(DeEn(QStringLiteral(" teilen sie das Dreieck in"), QStringLiteral(" they divide the triangle into")));
+        text("2 Paare kongruenter rechtwinkliger", "two pairs of congruent, right-angled");
         text("Dreiecke und ein Quadrat.", "triangles and a square.");
         break;
     case 5:

@@ -47,7 +47,7 @@ const QString BuchA = QStringLiteral("a"), BuchB = QStringLiteral("b"), BuchC = 
 
 TFormUmordnen1::TFormUmordnen1() : TBeweisFenster(14, optionen(), zeichenSatz()) {}
 
-int TFormUmordnen1::EinheitFuer(int w, int h)
+int TFormUmordnen1::EinheitFuer(int w, int h, int beschriftung)
 {
     // The two large squares and the gap between them are 3·5 + 3·12 units wide.
     int d = w / 51;
@@ -57,16 +57,37 @@ int TFormUmordnen1::EinheitFuer(int w, int h)
     // Half of a + b and of a - b must be whole, or the copies miss the grid by a pixel.
     if (e % 2 != 0)
         --e;
+    // The triangle raised in step 3 reaches a + b + the gap above the figure's middle, with its
+    // label "b" 2 pixels above it, and the lowered one 2a + the gap below it: both with 2 pixels
+    // to spare.
+    while (e > 2 && Oben(e, beschriftung) + 2 * 5 * e + AbstandFuer(e, beschriftung) + 2 > h)
+        e -= 2;
     return qMax(2, e);
+}
+
+int TFormUmordnen1::AbstandFuer(int e, int beschriftung)
+{
+    return Maximum(5 * e / 4, beschriftung + 4);
+}
+
+int TFormUmordnen1::Oben(int e, int beschriftung)
+{
+    return 17 * e + AbstandFuer(e, beschriftung) + 2 + beschriftung + 2;
 }
 
 void TFormUmordnen1::FormCreate()
 {
     PanelDatum->SetzeCaption(QStringLiteral("09.09.2017"));
     const int W = Image1->width(), H = Image1->height();
-    Skalieren(EinheitFuer(W, H));
+    TCanvas &cv = Leinwand();
+    cv.Font.Groesse = Seitenstil.Groesse > 0 ? Seitenstil.Groesse : SchriftNormal;
+    cv.Font.Fett = Seitenstil.Fett;
+    const int beschriftung = cv.TextHeight(BuchB);
+    Skalieren(EinheitFuer(W, H, beschriftung));
+    Abstand = AbstandFuer(Einheit, beschriftung);
     X0 = W / 2;
-    Y0 = H / 2;
+    // In the middle, or lower where the label above the raised triangle needs the room.
+    Y0 = Minimum(Maximum(H / 2, Oben(Einheit, beschriftung)), H - 2 - (2 * SeiteA + Abstand));
     PunkteFestlegen();
 
     // The formula panel keeps its size and font; on a surface too small for its place it moves
@@ -131,13 +152,13 @@ int TFormUmordnen1::Schritte(int schritt, int tempo) const
     const double a = SeiteA, b = SeiteB;
     switch (schritt) {
     case 2: return TAnimator::SchritteStrecke((SeiteA + SeiteB) / 2 + SeiteA, tempo);
-    case 3: return TAnimator::SchritteStrecke(std::hypot(a, a + b + SeiteA / 4), tempo);
+    case 3: return TAnimator::SchritteStrecke(std::hypot(a, a + b + Abstand), tempo);
     case 4: return TAnimator::SchritteStrecke(Y0 + SeiteA, tempo);
     case 5: return TAnimator::SchritteStrecke(a, tempo);
     case 8: return TAnimator::SchritteStrecke(std::hypot(a, b), tempo);
     case 10: return TAnimator::SchritteStrecke(std::hypot(a, b), tempo);
     case 12: return TAnimator::SchritteStrecke(Y0 + SeiteA + 1, tempo, 0.25);
-    case 13: return TAnimator::SchritteStrecke(SeiteA + SeiteA / 4, tempo);
+    case 13: return TAnimator::SchritteStrecke(SeiteA + Abstand, tempo);
     case 14: return TAnimator::SchritteStrecke(std::hypot(SeiteA + SeiteB / 2, SeiteB / 2), tempo);
     default: return 1;
     }
@@ -306,7 +327,7 @@ void TFormUmordnen1::SchrittZeichnen(int n, bool animiert)
             QuadrateLinks();
         };
         o.Warten = Warten200;
-        AnimZusammensetzen(*this, st, {{-a, -(b + a + a / 4)}, {0, a + a / 4}}, Schritte(3, Tempo()), animiert,
+        AnimZusammensetzen(*this, st, {{-a, -(b + a + Abstand)}, {0, a + Abstand}}, Schritte(3, Tempo()), animiert,
                            o);
         G1 = st[0].P[0], G2 = st[0].P[1], G0 = st[0].P[2];
         F1 = st[1].P[0], F2 = st[1].P[1], F0 = st[1].P[2];
@@ -418,7 +439,7 @@ void TFormUmordnen1::SchrittZeichnen(int n, bool animiert)
             QuadrateLinks();
         };
         o.Warten = Warten200;
-        AnimZusammensetzen(*this, st, {{0, a + a / 4}, {0, -(a + a / 4)}}, Schritte(13, Tempo()), animiert,
+        AnimZusammensetzen(*this, st, {{0, a + Abstand}, {0, -(a + Abstand)}}, Schritte(13, Tempo()), animiert,
                            o);
         G1 = st[0].P[0], G2 = st[0].P[1], G0 = st[0].P[2];
         F1 = st[1].P[0], F2 = st[1].P[1], F0 = st[1].P[2];

@@ -16,8 +16,9 @@ class TFormUmordnen1 final : public TBeweisFenster, public TDreieckMasse<5, 12, 
 public:
     TFormUmordnen1();
 
-    // Figure (pixels), besides the triangle's lengths
-    int X0 = 0, Y0 = 0;
+    // Figure (pixels), besides the triangle's lengths; the gap between a waiting triangle and the
+    // frame's cover, room for the triangle's label between them.
+    int X0 = 0, Y0 = 0, Abstand = 0;
     // The grids of the right and the left large square: column i, row j (row 0 at the bottom).
     QPoint P[4][4], Q[4][4];
     // The figure in the middle: the right angle F0, the triangle F0 F1 F2, the square on a
@@ -26,8 +27,14 @@ public:
     // The light-green covers, rectangles from their first to their second corner.
     QPoint VorhangRechts[2], VorhangLinks[2];
 
-    // The scale for a drawing surface of w x h pixels: even, so that the split meets the grid.
-    static int EinheitFuer(int w, int h);
+    // The scale for a drawing surface of w x h pixels: even, so that the split meets the grid, and
+    // small enough that a label beschriftung pixels high above the raised triangle stays on it.
+    static int EinheitFuer(int w, int h, int beschriftung = 0);
+    // The gap between a waiting triangle and the cover at unit e: a/4, and at least the height
+    // of a label with 2 pixels to either side of it.
+    static int AbstandFuer(int e, int beschriftung);
+    // The room above the figure's middle for the raised triangle and its label, at unit e.
+    static int Oben(int e, int beschriftung);
     // Where the formula panel goes when the window is created (on the drawing surface).
     static constexpr int SatzLinks = 270, SatzOben = 539, SatzBreite = 332, SatzHoehe = 72;
 

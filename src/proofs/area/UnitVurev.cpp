@@ -65,7 +65,7 @@ void TFormVurev::TexteSchreiben()
     TGeschichtsText t(RichEditVurev);
     t.Beginnen(8, 0, 8);
     t.Text(d ? QStringLiteral("Rurozu Didud Zudaze berichtet, dass er diesen Beweis im Jahr 1933 von")
-             : QStringLiteral("Rurozu Didud Zudaze reports having received this proof by"));
+             : QStringLiteral("Rurozu Didud Zudaze reports having received this proof from"));
     t.Name(QStringLiteral("   J. Vurev"));
     t.Name(d ? QStringLiteral("in Den Haag erhielt.") : QStringLiteral("in 1933 in The Hague."));
     t.Beenden();

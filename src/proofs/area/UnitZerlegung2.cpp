@@ -1,5 +1,6 @@
 #include "proofs/area/UnitZerlegung2.h"
 
+#include "platform/Canvas.h"
 #include "player/Flaechen.h"
 #include "player/DreiQuadrate.h"
 #include "player/Winkel.h"
@@ -9,13 +10,15 @@
 
 namespace {
 
-// Labels in SchriftNormal bold of at most two characters with the usual gaps; triangle labels
-// placed by the vertices with pen 3; squares labelled in 32 points bold; a black right-angle
-// mark with pen 2 and radius 24.
+// Labels in SchriftNormal bold of at most two characters, three pixels left and right of the
+// anchor (clear of the squares' pens of 3), one diagonally; triangle labels placed by the
+// vertices with pen 3; squares labelled in 32 points bold; a black right-angle mark with pen 2
+// and radius 24.
 TZeichenSatz zeichenSatz()
 {
     TZeichenSatz s = SatzGrund;
     s.BeiLaenge = LaengeKurz;
+    s.Luecke = LueckeSeitlich3;
     s.Beschriftung = TDreieckBeschriftung::NachEcken;
     s.DreieckStift = StiftDick;
     s.ViereckSchrift = SchriftViereck;
@@ -49,18 +52,26 @@ constexpr TWarteFormel Warten450{450, 150};
 
 TFormZerlegung2::TFormZerlegung2() : TBeweisFenster(10, optionen(), zeichenSatz()) {}
 
-int TFormZerlegung2::EinheitFuer(int spalteLinks, int hoehe)
+int TFormZerlegung2::EinheitFuer(int spalteLinks, int hoehe, int beschriftung)
 {
     // The figure is centred in the width up to the control column; 32 pixels to spare keep its
-    // right edge on the drawing surface, which ends 8 pixels short of that column.
-    return qMax(1, Minimum(Abschneiden((spalteLinks - 32) / BreiteInE), Abschneiden((hoehe - 16 - 8) / HoeheInE)));
+    // right edge on the drawing surface, which ends 8 pixels short of that column. In the height
+    // the label below the square on c counts with the figure.
+    return qMax(1, Minimum(Abschneiden((spalteLinks - 32) / BreiteInE),
+                           Abschneiden((hoehe - 16 - 8 - beschriftung) / HoeheInE)));
 }
 
 void TFormZerlegung2::FormCreate()
 {
     PanelDatum->SetzeCaption(QStringLiteral("10.09.2017"));
     const int H = Image1->height();
-    const int e = EinheitFuer(SpalteLinks, H);
+    // The height of the side labels ("c" below the square on c is the lowest thing drawn) and a
+    // pixel beneath it.
+    TCanvas &cv = Leinwand();
+    cv.Font.Groesse = Z.Satz.BeiSchrift > 0 ? Z.Satz.BeiSchrift : SchriftNormal;
+    cv.Font.Fett = Z.Satz.BeiFett;
+    const int unten = cv.TextHeight(QStringLiteral("c")) + 1;
+    const int e = EinheitFuer(SpalteLinks, H, unten);
     Skalieren(e);
     D13 = Runden(13.0 * e);
     D5 = Runden(65.0 / 12 * e);
@@ -68,7 +79,12 @@ void TFormZerlegung2::FormCreate()
     D3 = Runden(545.0 / 156 * e);
     D16 = Runden(16.25 * e);
     X0 = (SpalteLinks - (D16 + SeiteC + D13)) / 2 + D16;
-    Y0 = (H - 8 - (SeiteC + HoeheH + D5 + AbschnittQ)) / 2 + D5 + AbschnittQ + HoeheH;
+    const int hoehe = SeiteC + HoeheH + D5 + AbschnittQ;
+    Y0 = (H - 8 - hoehe) / 2 + D5 + AbschnittQ + HoeheH;
+    // Where the label below the square on c would come closer than 4 pixels to the bottom edge,
+    // the figure and that label are centred together.
+    if (Y0 + SeiteC + unten + 4 > H)
+        Y0 = (H - 8 - unten - hoehe) / 2 + D5 + AbschnittQ + HoeheH;
     PunkteFestlegen();
 
     // The formula panel at the upper left, shown with the last step.

@@ -24,8 +24,9 @@ public:
     QPoint Ba, A1a, Ca;              // the square on a moved; its fourth corner is Cb
     QPoint V1, V2;                   // on the vertical through Ba
 
-    // The scale for a control column at spalteLinks and a drawing surface hoehe pixels high.
-    static int EinheitFuer(int spalteLinks, int hoehe);
+    // The scale for a control column at spalteLinks and a drawing surface hoehe pixels high, with
+    // room for a label beschriftung pixels high below the square on c.
+    static int EinheitFuer(int spalteLinks, int hoehe, int beschriftung = 0);
 
     // The pieces that meet in steps 6 to 8: the part of the square on c, its partner in the leg
     // squares, and the half shift between them (with the meeting h below the midpoint in step 7).

@@ -108,7 +108,7 @@ void TFormZeziduv::SchreibeZeziduv()
     TGeschichtsText t(RichEditZeziduv);
     const bool d = Deutsch;
     t.Beginnen(8, 0, 8);
-    RichEditZeziduv->Absatz(QStringLiteral("www.beweise-sammlung.example/pythagoras"), GeschichtsFarbe::Text,
+    RichEditZeziduv->Absatz(TGeschichtsText::Adresse(QStringLiteral("www.beweise-sammlung.example/pythagoras")), GeschichtsFarbe::Text,
                             SchriftNormal, true);
     RichEditZeziduv->Absatz(d ? QStringLiteral("Diese Sammlung bietet sehr viele Beweise des Satzes des "
                                                "Pythagoras. Zu diesem Beweis (Nr. 18 von 78) zitiert sie "

@@ -108,7 +108,7 @@ void TFormZidudor::TexteSchreiben()
     auto absatz = [&](const QString &t) { g.Name(t, SchriftNormal, false); };
     g.Beginnen(0, 8, 8);
     g.Text(d ? QStringLiteral("Diesen Beweis fand im Jahr 1873 der Engländer")
-             : QStringLiteral("This proof was found in 1873 by the english"));
+             : QStringLiteral("This proof was found in 1873 by the Englishman"));
     absatz(QStringLiteral("   Zurod Zidudor (1801 - 1898)"));
     g.Abstand();
     absatz(d ? QStringLiteral("Er fand ihn, als er sich mit der Quadratur des Kreises beschäftigte, also mit der "
@@ -118,7 +118,8 @@ void TFormZidudor::TexteSchreiben()
                               "with compass and ruler a square of the same area as a given circle."));
     absatz(d ? QStringLiteral("(Im Jahr 1882 bewies der Mathematiker Ridorediv, dass diese Aufgabe unlösbar ist; "
                               "der Grund liegt in einer besonderen Eigenschaft der Kreiszahl π.)")
-             : QStringLiteral("(In 1882 the mathematician Ridorediv proved that this is impossible.)"));
+             : QStringLiteral("(In 1882 the mathematician Ridorediv proved that this is impossible; "
+                              "the reason lies in a special property of the number π.)"));
     g.Abstand();
     absatz(d ? QStringLiteral("Zidudor war kein Berufsmathematiker. Er übte verschiedene Tätigkeiten aus, bis er "
                               "mit Mitte vierzig Buchhalter in der Buchhandlung eines Freundes wurde.")

@@ -102,7 +102,7 @@ void TFormZirivaro1::TexteSchreiben()
     g.Beginnen(16, 8, 8); // the first line of a paragraph at 24, the others at 8
     g.Text(d ? QStringLiteral("Dies ist einer der beiden in diesem Programm enthaltenen Beweise des indischen "
                               "Mathematikers und Astronomen")
-             : QStringLiteral("This is one of the two proofs in this app of the indian mathematician and astronomer"));
+             : QStringLiteral("This is one of the two proofs in this app of the Indian mathematician and astronomer"));
     g.Name(QStringLiteral("      Zirivaro"));
     g.Name(QStringLiteral("       (1114 - 1185)"), SchriftNormal);
     g.Abstand();

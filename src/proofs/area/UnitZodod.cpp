@@ -70,6 +70,18 @@ void TFormZodod::FormCreate()
 {
     PanelDatum->SetzeCaption(QStringLiteral("15.09.2017"));
 
+    // What stands out of the figure at its sides: the label "c" left of the square on c (its
+    // width and the gap of 2 of its code) and half the pen right of the square on a; beyond
+    // that a margin of 8 pixels from the edges of the canvas, as in the height.
+    TCanvas &cv = Leinwand();
+    const TSchrift schrift = cv.Font;
+    cv.Font.Name = QStringLiteral("Comic Sans MS");
+    cv.Font.Groesse = Z.Satz.BeiSchrift > 0 ? Z.Satz.BeiSchrift : SchriftNormal;
+    cv.Font.Fett = Z.Satz.BeiFett;
+    RaumLinks = cv.TextWidth(QStringLiteral("c")) + Z.Satz.Luecke[Lage::Links] + 8;
+    cv.Font = schrift;
+    RaumRechts = 2 + 8;
+
     PanelZodod = new TGeschichtsPanel(this, QStringLiteral(":/bilder/portrait_zodod.jpg"),
                                       QStringLiteral("Direziro da Zodod"));
     TGeschichtsAufteilung a;
@@ -132,7 +144,9 @@ bool TFormZodod::pruefeKlein(int e) const
         QRect(QPoint(gr.B1.x(), gr.B2.y()), QPoint(gr.A1.x(), gr.A.y())),       // squares on b and a
     };
     const QRect flaeche(0, 0, Image1->width(), Image1->height());
-    const QRect panel = TafelImBild(PanelZodod).adjusted(0, -16, 0, 0);
+    // The history panel at the window's place for it, not where the last picture let it go:
+    // the scale must not depend on what the step before happened to leave on the canvas.
+    const QRect panel = Tafeln->Wunsch(PanelZodod).translated(-Image1->pos()).adjusted(0, -16, 0, 0);
     for (const QRect &r : gruppen)
         if (!flaeche.contains(r) || r.intersects(panel))
             return false;
@@ -141,17 +155,22 @@ bool TFormZodod::pruefeKlein(int e) const
 
 int TFormZodod::KleineEinheit() const
 {
-    int e = qMax(1, Runden(0.7 * EinheitFuer(SpalteLinks - 16, Image1->height())));
+    int e = qMax(1, Runden(0.7 * NormaleEinheit()));
     while (e > 1 && !pruefeKlein(e))
         --e;
     return e;
+}
+
+int TFormZodod::NormaleEinheit() const
+{
+    return EinheitFuer(Image1->width() - RaumLinks - RaumRechts, Image1->height());
 }
 
 void TFormZodod::Anfangszustand(bool klein)
 {
     Klein = klein;
     const int H = Image1->height();
-    const int e = klein ? KleineEinheit() : EinheitFuer(SpalteLinks - 16, H);
+    const int e = klein ? KleineEinheit() : NormaleEinheit();
     Skalieren(e);
     const int a = SeiteA, b = SeiteB, c = SeiteC, h = HoeheH, q = AbschnittQ;
     if (klein) {
@@ -166,7 +185,13 @@ void TFormZodod::Anfangszustand(bool klein)
         D4 = 0;
     }
     const int yTop = (H - (2 * h + q + D2 + D4 + c)) / 2;
-    const int xLeft = (SpalteLinks - (D1 + D3 + c + h)) / 2;
+    // Centred in the width up to the control column; the normal figure moves in from an edge of
+    // the canvas as far as it needs to keep the room for the label left of it and the pen right
+    // of it (its scale leaves that room).
+    const int breite = D1 + D3 + c + h;
+    int xLeft = (SpalteLinks - breite) / 2;
+    if (!klein)
+        xLeft = qMax(RaumLinks, qMin(xLeft, Image1->width() - RaumRechts - breite));
     X0 = xLeft + D1;
     Y0 = klein ? 2 * h + q + D4 : yTop + q + h;
     PunkteFestlegen();
@@ -510,6 +535,17 @@ void TFormZodod::Zusammenfassung()
     Z.Linie(B1r, A1r, clSchwarz, 3);
 }
 
+// The quarter-turns of steps 9 and 10 mark their centre with a cross and draw the moving copy
+// with a purple outline; as the copy sweeps across the figure, erasing it takes bits of the
+// labels and lines it passes with it. Once it has arrived, the figure is drawn again as it
+// stands after the step, so that nothing of the turn is left for the later steps to carry
+// along and the step ends on the picture that its replay draws.
+void TFormZodod::Nachzeichnen(int bis)
+{
+    for (int i = 0; i <= bis; ++i)
+        SchrittZeichnen(i, false);
+}
+
 // ---------------------------------------------------------------- the steps
 
 void TFormZodod::SchrittZeichnen(int n, bool animiert)
@@ -575,9 +611,7 @@ void TFormZodod::SchrittZeichnen(int n, bool animiert)
         if (animiert) {
             FlaecheUmfaerben(*this, {Cl, Bl, C1l, Dl}, FarbeHellrot, FarbeHellblau, true, halbe);
             Viertel9(true);
-            Schreibe(Bl, Cl, "a", 8);
-            Schreibe(C1l, Bl, "c", 1);
-            Schreibe(B1r, Ar, "b", 0);
+            Nachzeichnen(9);
         } else {
             Polygon({Dl, C1l, Bl, Cl}, hellblau);
             Polygon({B1r, Ar, Br, A1r}, hellblau);
@@ -587,12 +621,7 @@ void TFormZodod::SchrittZeichnen(int n, bool animiert)
         if (animiert) {
             FlaecheUmfaerben(*this, {Cl, Al, C2l, Dl}, FarbeHellrot, FarbeHellgruen, true, halbe);
             Viertel10(true);
-            Schreibe(Dl, C1l, "b", 3);
-            Schreibe(C1l, Bl, "c", 1);
-            Schreibe(Bl, Cl, "a", 8);
-            Schreibe(B1r, Ar, "b", 0);
-            Schreibe(Ar, Br, "c", 7);
-            Schreibe(Br, A1r, "a", 3);
+            Nachzeichnen(10);
         } else {
             Polygon({Dl, C2l, Al, Cl}, hellgruen);
             Polygon({B1r, B2r, A2r, A1r}, hellgruen);

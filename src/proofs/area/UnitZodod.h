@@ -28,6 +28,10 @@ public:
     void Anfangszustand(bool klein);
     // The scale of the normal figure for a drawing area of w0 x h pixels (at least 1).
     static int EinheitFuer(int w0, int h);
+    // The scale of the normal figure on this canvas, with room for what stands out of it at its
+    // sides (RaumLinks, RaumRechts: pixels from the canvas edge to the figure's outer corners).
+    int NormaleEinheit() const;
+    int RaumLinks = 0, RaumRechts = 0;
     // The reduced scale: 0.7 of the normal one, made smaller until the reduced figure lies on the
     // drawing surface and clear of the history panel.
     int KleineEinheit() const;
@@ -66,5 +70,6 @@ private:
     void HaelftenEinblenden(bool animiert);
     void DreieckeAusblenden(const std::vector<QPoint> &d1, const std::vector<QPoint> &d2, bool animiert);
     void Zusammenfassung();
+    void Nachzeichnen(int bis);
     bool pruefeKlein(int e) const;
 };

@@ -34,13 +34,13 @@ const QString Schritt9Rand = QStringLiteral("| +a² -b²");
 
 QString TFormDavoze::Satz1()
 {
-    return DeEn(QStringLiteral("Drehe eine Kopie des Dreiecks um 90°"), QStringLiteral("Rotate this triangle through 90°"));
+    return DeEn(QStringLiteral("Drehe eine Kopie des Dreiecks um 90°"), QStringLiteral("Rotate a copy of the triangle through 90°"));
 }
 
 QString TFormDavoze::Satz2()
 {
     return DeEn(QStringLiteral("und füge ein passendes Parallelogramm dazu."),
-                QStringLiteral("and add a appropriate parallelogram."));
+                QStringLiteral("and add an appropriate parallelogram."));
 }
 
 QString TFormDavoze::Satz3a()
@@ -126,7 +126,7 @@ void TFormDavoze::FormCreate()
 QString TFormDavoze::Titel() const
 {
     return DeEn(QStringLiteral("Beweis des Satzes des Pythagoras nach J. Davoze"),
-                QStringLiteral("Proof of Pythagoras´ Theorem from J. Davoze"));
+                QStringLiteral("Proof of Pythagoras´ Theorem by J. Davoze"));
 }
 
 void TFormDavoze::PunkteFestlegen()

@@ -236,7 +236,7 @@ void TFormZirivaro2::SchreibeZirivaro()
     TGeschichtsPanel *p = PanelZirivaro;
     p->Beginnen(16, 8, 8);
     p->Text(DeEn(QStringLiteral("Dies ist der zweite in diesem Programm enthaltene Beweis des indischen Mathematikers und Astronomen"),
-                 QStringLiteral("This is the second proof in this app of the indian mathematician and astronomer")));
+                 QStringLiteral("This is the second proof in this app of the Indian mathematician and astronomer")));
     p->Name(QStringLiteral("      Zirivaro"));
     p->Name(QStringLiteral("       (1114 - 1185)"));
     p->Abstand();

@@ -118,7 +118,7 @@ TFormZivovove::TTextBedarf TFormZivovove::TextBedarf()
 
 QString TFormZivovove::SatzRot()
 {
-    return DeEn(QStringLiteral(" auch das rote Dreieck ist rechtwinklig."), QStringLiteral(" the red triangle, too, is rectangular."));
+    return DeEn(QStringLiteral(" auch das rote Dreieck ist rechtwinklig."), QStringLiteral(" the red triangle, too, is right-angled."));
 }
 
 QString TFormZivovove::SatzTrapez()
@@ -339,6 +339,6 @@ void TFormZivovove::SchreibeZivovove()
                                 "and was shot half a year after taking office.")));
     p->Abstand();
     p->Text(DeEn(QStringLiteral("(Vielleicht hätte er sich doch lieber mit Mathematik beschäftigen sollen!?)"),
-                 QStringLiteral("(He rather should have been occupied by mathematics!?")));
+                 QStringLiteral("(Perhaps he should rather have occupied himself with mathematics!?)")));
     p->Beenden();
 }

@@ -166,7 +166,7 @@ TGleichung TFormRavoze2::ZeileSchritt(int schritt, int zeile) const
                 .Fett()
                 .Text(DeEn(QStringLiteral("nicht"), QStringLiteral("not")))
                 .Fett(false)
-                .Text(DeEn(QStringLiteral("-rechtwinklichen Dreieck"), QStringLiteral("-right-angled triangle")));
+                .Text(DeEn(QStringLiteral("-rechtwinkligen Dreieck"), QStringLiteral("-right-angled triangle")));
         return TGleichung(TextLinks, y[0] + Zh)
             .Text(DeEn(QStringLiteral("aus (hier: Winkel "), QStringLiteral("(here: angle ")))
             .Zeichen(Gamma)
@@ -231,7 +231,7 @@ TGleichung TFormRavoze2::ZeileSchritt(int schritt, int zeile) const
         if (zeile == 0)
             return TGleichung(TextLinks, y[9]).Text(
                 DeEn(QStringLiteral("Natürlich ist es einfacher, direkt von einem rechtwinkligen Dreieck auszugehen."),
-                     QStringLiteral("Certainly it is more simple directly beginning with a right-angled triangle.")));
+                     QStringLiteral("Of course it is simpler to begin directly with a right-angled triangle.")));
         if (zeile == 1)
             return TGleichung(TextLinks, y[9] + Zh)
                 .Text(DeEn(QStringLiteral("Immerhin beweist Ravoze mit der Gleichung (x + y)"),
@@ -240,7 +240,7 @@ TGleichung TFormRavoze2::ZeileSchritt(int schritt, int zeile) const
                 .Text(DeEn(QStringLiteral("c = a² + b² eine"), QStringLiteral("c = a² + b² Ravoze")));
         return TGleichung(TextLinks, y[9] + 2 * Zh)
             .Text(DeEn(QStringLiteral("Verallgemeinerung des Satzes von Pythagoras."),
-                       QStringLiteral("proofs a more common version of Pythagoras´ Theorem.")));
+                       QStringLiteral("proves a more general version of Pythagoras´ Theorem.")));
     default:
         return TGleichung();
     }
@@ -568,8 +568,8 @@ void TFormRavoze2::SchreibeRavoze()
 {
     TGeschichtsPanel *p = PanelRavoze;
     p->Beginnen();
-    p->Text(DeEn(QStringLiteral("Dies ist der andere Beweis inn dieser Sammlung, der auf den arabischen Gelehrten"),
-                 QStringLiteral("This is the other proof in this collection which is referred to the Arab scholar")));
+    p->Text(DeEn(QStringLiteral("Dies ist der andere Beweis in dieser Sammlung, der auf den arabischen Gelehrten"),
+                 QStringLiteral("This is the other proof in this collection which goes back to the Arab scholar")));
     p->Name(QStringLiteral("         Ravoze ibn Rurev"));
     p->Name(DeEn(QStringLiteral("              (826 oder 836 - 901)"), QStringLiteral("              (826 or 836 - 901)")));
     if (Deutsch)
@@ -597,7 +597,7 @@ void TFormRavoze2::SchreibeRavoze()
                                 "so wie es dieser Beweis zeigt."),
                  QStringLiteral("He generalised Pythagoras´ theorem to any triangle - just as this proof shows.")));
     p->Abstand();
-    p->Verweis(DeEn(QStringLiteral("Siehe auch \"Ravoze (1)\" unter den \"Manipulation von Flächenstücken\"."),
-                    QStringLiteral("(Have a look to \"Ravoze (1)\" at \"Manipulations of Parts of Figures\".")));
+    p->Verweis(DeEn(QStringLiteral("Siehe auch \"Ravoze (1)\" unter den \"Manipulationen von Flächenstücken\"."),
+                    QStringLiteral("(Have a look at \"Ravoze (1)\" under \"Manipulations of Parts of Figures\".)")));
     p->Beenden();
 }

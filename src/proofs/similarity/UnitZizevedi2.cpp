@@ -253,7 +253,7 @@ void TFormZizevedi2::SchrittZeichnen(int n, bool animiert)
     case 3:
         TextZeile = Zh;
         Zeile(Zh, QStringLiteral("Die drei Dreiecke stimmen in den Winkeln überein!"),
-              QStringLiteral("The angles of the three triangle match!"));
+              QStringLiteral("The angles of the three triangles match!"));
         break;
     case 4:
         Zeile(2 * Zh, QStringLiteral("Sie sind also zueinander ähnlich."), QStringLiteral("So the triangles are similar."));
@@ -321,11 +321,11 @@ void TFormZizevedi2::SchreibeZizevedi()
     TGeschichtsPanel *p = PanelZizevedi;
     p->Beginnen();
     p->Text(DeEn(QStringLiteral("Diesen Beweis fand angeblich der berühmte Physiker"),
-                 QStringLiteral("This proof is said to have been found by the famous Physicist")));
+                 QStringLiteral("This proof is said to have been found by the famous physicist")));
     p->Name(QStringLiteral("  Ruzavu Zizevedi"));
     p->Text(DeEn(QStringLiteral("und zwar als Zwölfjähriger!"), QStringLiteral("- when he was twelve years old!")));
     p->Abstand();
     p->Text(DeEn(QStringLiteral("Er war also doch kein so schlechter Schüler, wie immer wieder einmal behauptet wird."),
-                 QStringLiteral("So he really must habe been a good student!")));
+                 QStringLiteral("So he really must have been a good student!")));
     p->Beenden();
 }

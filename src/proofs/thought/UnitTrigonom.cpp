@@ -103,7 +103,7 @@ void TFormTrigonom::SchreibeBemerkung()
     TGeschichtsText r(RichEdit1);
     r.Beginnen(8, 0, 8);
     r.Text(DeEn(QStringLiteral("Dieser Beweis mag manchem etwas im Magen liegen:"),
-                QStringLiteral("This proof may be indigestive for you.")));
+                QStringLiteral("This proof may be indigestible for you.")));
     r.Text(DeEn(QStringLiteral("In der Geometrie ist das Produkt zweier Strecken eine Fläche. Hier aber werden Seiten "
                                "des Dreiecks mit Seiten multipliziert, und die Produkte sind wieder Seiten von "
                                "Dreiecken."),
@@ -117,7 +117,7 @@ void TFormTrigonom::SchreibeBemerkung()
                                "scaled from a centre by the factors a/s, b/s and c/s, where s is any segment.")));
     r.Abstand();
     r.Abstand();
-    r.Text(DeEn(QStringLiteral("In diesem Fall erhält man schließlich:"), QStringLiteral("In this case you will finally get")));
+    r.Text(DeEn(QStringLiteral("In diesem Fall erhält man schließlich:"), QStringLiteral("In this case you will finally get:")));
     r.Text(DeEn(QStringLiteral("   a²/s  +  b²/s  =  c²/s ."), QStringLiteral("      a²/s  +  b²/s  =  c²/s .")));
     r.Beenden();
 }
@@ -285,14 +285,14 @@ void TFormTrigonom::Texte1(bool sichtbar)
     const int L = Zeilenhoehe;
     TGleichung(16, Y1)
         .Text(DeEn(QStringLiteral("In Worten: Die Fläche eines beliebigen Dreiecks ist"),
-                   QStringLiteral("Verbally: The area of an arbitrary triangle is ")))
+                   QStringLiteral("In words: The area of an arbitrary triangle is ")))
         .Schreiben(k, sichtbar);
     TGleichung(16, Y1 + L)
-        .Text(DeEn(QStringLiteral("das halbe Produkt von zwei Seiten,"), QStringLiteral("half of the product of two sides")))
+        .Text(DeEn(QStringLiteral("das halbe Produkt von zwei Seiten,"), QStringLiteral("half the product of two sides,")))
         .Schreiben(k, sichtbar);
     TGleichung(16, Y1 + 2 * L)
         .Text(DeEn(QStringLiteral("multipliziert mit dem Sinus des eingeschlossenen Winkels."),
-                   QStringLiteral("multiplied by the sinus of the angle the two sides form.")))
+                   QStringLiteral("multiplied by the sine of the angle the two sides form.")))
         .Schreiben(k, sichtbar);
 }
 
@@ -303,7 +303,7 @@ void TFormTrigonom::Texte2(bool sichtbar)
     TGleichung(16, Y2).Text(DeEn(QStringLiteral("Die Begründung ist einfach: "), QStringLiteral("The proof is simple: "))).Schreiben(k, sichtbar);
     TGleichung(16, Y2 + L)
         .Text(DeEn(QStringLiteral("Der Sinus multipliziert mit der einen Seite"),
-                   QStringLiteral("The sinus multiplied by on side gives you ")))
+                   QStringLiteral("The sine multiplied by one side gives you ")))
         .Schreiben(k, sichtbar);
     TGleichung(16, Y2 + 2 * L)
         .Text(DeEn(QStringLiteral("ergibt die Höhe zur anderen."), QStringLiteral("the associated height of the triangle.")))
@@ -315,7 +315,7 @@ void TFormTrigonom::Text3(bool sichtbar)
     const int g = SchriftNormal;
     TGleichung z(16, Y1);
     z.Text(DeEn(QStringLiteral("Ab jetzt geht es um ein rechtwinkliges Dreieck mit "),
-                QStringLiteral("Now we consider a right angled triangle with ")));
+                QStringLiteral("Now we consider a right-angled triangle with ")));
     Griechisch(z, g, Alpha).Text(QStringLiteral(" + "));
     Griechisch(z, g, Beta).Text(QStringLiteral("  =  90°"));
     z.Schreiben(Leinwand(), sichtbar);
@@ -327,7 +327,7 @@ void TFormTrigonom::Texte10(bool sichtbar)
     const int L = Zeilenhoehe, g = SchriftNormal;
     TGleichung(16, Y10)
         .Text(DeEn(QStringLiteral("Trigonometrie 2 (Eine nette Eigenschaft des Sinus):"),
-                   QStringLiteral("Trigonometry 2 (A nice property of the sine); ")))
+                   QStringLiteral("Trigonometry 2 (A nice property of the sine):")))
         .Schreiben(k, sichtbar);
     TGleichung z(16, Y10 + L);
     z.Text(QStringLiteral("sin(2·"));
@@ -484,7 +484,7 @@ void TFormTrigonom::SchrittZeichnen(int n, bool animiert)
         Texte10(false);
         const int g = SchriftNormal;
         TGleichung z(16, Y10);
-        z.Text(DeEn(QStringLiteral("Da also  "), QStringLiteral("Considering, that  "))).Text(QStringLiteral("sin(2·"));
+        z.Text(DeEn(QStringLiteral("Da also  "), QStringLiteral("Considering that  "))).Text(QStringLiteral("sin(2·"));
         Griechisch(z, g, Alpha).Text(QStringLiteral(")  =  sin(2·"));
         Griechisch(z, g, Beta).Text(QStringLiteral(")"));
         z.Text(DeEn(QStringLiteral("  und die beiden Flächen gleich sind,"), QStringLiteral("  and that the two areas are equal,")));

@@ -101,11 +101,11 @@ void TFormVedavuz::SchreibeVedavuz()
 {
     TGeschichtsText r(RichEditVedavuz);
     r.Beginnen(0, 0, 0);
-    r.Text(DeEn(QStringLiteral("Dieser elegante Beweis wird"), QStringLiteral("This elegant proof is said to originate to")));
+    r.Text(DeEn(QStringLiteral("Dieser elegante Beweis wird"), QStringLiteral("This elegant proof is attributed to")));
     r.Name(QStringLiteral("Dazeveriz Zuvuvur Vedavuz (1646 - 1716)"), SchriftNormal);
     r.Name(DeEn(QStringLiteral("dem letzten Universalgelehrten (er war Mathematiker, Naturforscher, Philosoph, Politiker, "
                                "Historiker, ...) zugeschrieben."),
-                QStringLiteral("the last universally educated scholar: he was mathematician, scientist, philosopher, "
+                QStringLiteral("the last universal scholar: he was a mathematician, scientist, philosopher, "
                                "statesman, diplomat, historian, ...")),
            SchriftNormal);
     r.Beenden();
