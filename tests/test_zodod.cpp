@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(f->Schritt, 16);
         QVERIFY(f->Klein);
         QVERIFY(f->PanelZodod->isVisible());
-        QVERIFY(f->PanelZodod->RichEdit->toPlainText().startsWith(QStringLiteral("This proof is said to be found by")));
+        QVERIFY(f->PanelZodod->RichEdit->toPlainText().startsWith(QStringLiteral("This proof is attributed to")));
         QVERIFY(f->PanelZodod->RichEdit->toPlainText().contains(QStringLiteral("(1452 - 1519)")));
         QTest::mouseClick(f->ImageDeutsch, Qt::LeftButton);
         QVERIFY(f->PanelZodod->RichEdit->toPlainText().startsWith(QStringLiteral("Dieser Beweis wird")));

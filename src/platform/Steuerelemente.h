@@ -135,6 +135,9 @@ public:
     // the image averaged down to the control's size, on a HiDPI screen the fine image (carrying
     // its ratio).
     QImage Anzeige();
+    // Whether the control shows its fine canvas averaged down to its pixels (an ordinary screen
+    // at fineness 2 and above), so that Anzeige() is the smaller picture.
+    bool Gemittelt() const { return mitteln; }
     // Bytes the control's canvas images hold now (the fine image and the averaged one).
     qsizetype Speicher() const { return (canvas.Belegt() ? canvas.Bild().sizeInBytes() : 0) + anzeige.sizeInBytes(); }
 

@@ -33,8 +33,9 @@ void TEchteUhr::Warte(int n)
 {
     if (n < 0)
         n = 0;
-    // Measured in nanoseconds: a wait ends once n milliseconds have passed, not at the next
-    // millisecond tick after them (a tenth more on a 10 ms frame).
+    // Measured in nanoseconds: a wait ends within half a millisecond of n milliseconds (the
+    // timers count whole milliseconds), not at the next millisecond tick after them, which made
+    // a 10 ms frame a tenth longer.
     QElapsedTimer seit;
     seit.start();
     const qint64 dauer = qint64(n) * 1000000;
@@ -43,10 +44,10 @@ void TEchteUhr::Warte(int n)
     // instead of spinning, and every click is handled while the caller waits.
     for (;;) {
         const qint64 rest = dauer - seit.nsecsElapsed();
-        if (rest <= 0 || QCoreApplication::closingDown())
+        if (rest < 500000 || QCoreApplication::closingDown())
             break;
         QEventLoop schleife;
-        QTimer::singleShot(int((rest + 999999) / 1000000), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
+        QTimer::singleShot(int((rest + 500000) / 1000000), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
         if (schleife.exec() != 0)
             break; // the application is quitting
     }

@@ -358,7 +358,7 @@ QImage TTafeln::bildFuerBelegung() const
     // canvas draws without anti-aliasing, in colours far from the background). At fineness 1 and
     // on a HiDPI screen, which shows the fine image itself, the canvas image.
     TCanvas &c = bild->Canvas();
-    if (c.Feinheit() > 1 && bild->devicePixelRatioF() < 1.5)
+    if (bild->Gemittelt())
         return bild->Anzeige();
     return c.Bild();
 }

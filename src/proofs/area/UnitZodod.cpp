@@ -119,7 +119,7 @@ void TFormZodod::TexteSchreiben()
     TGeschichtsPanel &g = *PanelZodod;
     const bool d = Deutsch;
     g.Beginnen();
-    g.Text(d ? QStringLiteral("Dieser Beweis wird") : QStringLiteral("This proof is said to be found by"));
+    g.Text(d ? QStringLiteral("Dieser Beweis wird") : QStringLiteral("This proof is attributed to"));
     g.Name(QStringLiteral("  Direziro da Zodod"));
     g.Name(QStringLiteral("     (1452 - 1519)"));
     g.Name(d ? QStringLiteral("zugeschrieben, dem berühmten Maler, Bildhauer, Architekt, Anatom, Ingenieur und "
