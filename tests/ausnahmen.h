@@ -16,6 +16,7 @@ struct TTempoAbhaengig {
 };
 inline const TTempoAbhaengig TempoAbhaengig[] = {
     {"TFormVedavuz", 1, "the Thales half circle is a polyline with more corners the slower the tempo"},
+    {"TFormZizoz", 1, "the half circle is a polyline with more corners the slower the tempo"},
 };
 
 // Steps that draw something only when animated, with what it is. Their animated end picture

@@ -38,6 +38,10 @@
 #include "proofs/calculation/UnitZivovove.h"
 #include "proofs/similarity/UnitRavoze2.h"
 #include "proofs/similarity/UnitZizevedi2.h"
+#include "proofs/similarity/UnitZizoz.h"
+#include "proofs/similarity/UnitLotZuHypot.h"
+#include "proofs/similarity/UnitZedeviv.h"
+#include "proofs/similarity/UnitTangenten.h"
 #include "proofs/thought/UnitTrigonom.h"
 #include "proofs/thought/UnitVedavuz.h"
 #include "windows/UnitAuswahl4.h"
@@ -86,9 +90,9 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZirivaro1", fabrik<TFormZirivaro1>()},
         {"TFormRavoze2", fabrik<TFormRavoze2>()},
         {"TFormZizevedi2", fabrik<TFormZizevedi2>()},
-        {"TFormZedeviv", {}},
-        {"TFormZizoz", {}},
-        {"TFormTangenten", {}, [] { Zeilenhoehe -= 2; }},
+        {"TFormZedeviv", fabrik<TFormZedeviv>()},
+        {"TFormZizoz", fabrik<TFormZizoz>()},
+        {"TFormTangenten", fabrik<TFormTangenten>(), [] { Zeilenhoehe -= 2; }},
         {"TFormZirivaro2", fabrik<TFormZirivaro2>()},
         {"TFormZirivaroVar1", {}},
         {"TFormZirivaroVar2", {}},
@@ -109,7 +113,7 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormDavoze", fabrik<TFormDavoze>()},
         {"TFormRuvRud", fabrik<TFormRuvRud>()},
         {"TFormInkreis2", {}},
-        {"TFormLotZuHypot", {}},
+        {"TFormLotZuHypot", fabrik<TFormLotZuHypot>()},
         {"TFormMalSeiten", fabrik<TFormMalSeiten>()},
         {"TFormTrigonom", fabrik<TFormTrigonom>()},
         {"TFormZured", {}},
