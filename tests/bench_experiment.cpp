@@ -9,6 +9,7 @@
 //    the turn takes the time of its waits.
 //
 //   build/tests/bench_experiment [frames]
+#include "messuhr.h"
 #include "testhilfe.h"
 
 #include "explorations/UnitExperiment.h"
@@ -21,76 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-void bericht(const char *was, std::vector<double> ms)
-{
-    if (ms.empty())
-        return;
-    std::sort(ms.begin(), ms.end());
-    double summe = 0;
-    for (double m : ms)
-        summe += m;
-    std::printf("  %-30s mean %.3f ms, median %.3f ms, slowest %.3f ms\n", was, summe / double(ms.size()), ms[ms.size() / 2],
-                ms.back());
-}
-
-// The real clock, measuring: each wait's length asked for, the time the caller spent since the
-// previous wait ended (its drawing), and the time the wait's first round of messages took (the
-// averaging and the repaint the drawing queued). The wait itself is the real one.
-// With zerlegen false it only counts and times the waits and leaves them exactly as they are.
-class TMessUhr : public TEchteUhr {
-public:
-    explicit TMessUhr(bool z) : zerlegen(z) {}
-    void Warte(int n) override
-    {
-        const qint64 anfang = uhr.nsecsElapsed();
-        if (letztesEnde >= 0)
-            zeichnen.push_back((anfang - letztesEnde) / 1e6);
-        summe += qMax(0, n);
-        ++wartezeiten;
-        if (genau) {
-            // A wait that ends once n milliseconds have passed on a nanosecond timer, instead of
-            // the real clock's "more than n" on its millisecond tick.
-            QElapsedTimer t;
-            t.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            for (;;) {
-                const qint64 rest = qint64(qMax(0, n)) * 1000000 - t.nsecsElapsed();
-                if (rest <= 0)
-                    break;
-                QEventLoop schleife;
-                QTimer::singleShot(int((rest + 999999) / 1000000), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
-                schleife.exec();
-            }
-        } else if (zerlegen) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            const qint64 verarbeitet = uhr.nsecsElapsed();
-            nachrichten.push_back((verarbeitet - anfang) / 1e6);
-            // The rest of the wait, as the real clock does it (its own round of messages finds
-            // nothing left).
-            TEchteUhr::Warte(n - int((verarbeitet - anfang) / 1000000));
-        } else {
-            TEchteUhr::Warte(n);
-        }
-        letztesEnde = uhr.nsecsElapsed();
-    }
-    const bool zerlegen;
-    bool genau = false;
-    qint64 wartezeiten = 0;
-    void Beginnen()
-    {
-        zeichnen.clear();
-        nachrichten.clear();
-        summe = 0;
-        wartezeiten = 0;
-        letztesEnde = -1;
-        uhr.start();
-    }
-    QElapsedTimer uhr;
-    qint64 letztesEnde = -1;
-    std::vector<double> zeichnen, nachrichten;
-    qint64 summe = 0;
-};
 
 // A full turn measured by the clock m; the window's state after it.
 double drehen(TFormExperiment &f, int tempo, TMessUhr &m)
@@ -128,12 +59,12 @@ void volleDrehung(int tempo)
                 100.0 * (gesamt - double(soll)) / double(qMax<qint64>(1, soll)));
     std::printf("  with waits that end when n ms have passed on a nanosecond timer: %.0f ms (%.1f %% over)\n", mitGenauerUhr,
                 100.0 * (mitGenauerUhr - double(soll)) / double(qMax<qint64>(1, soll)));
-    bericht("drawing in the handler", zerlegt.zeichnen);
-    bericht("averaging and repaint", zerlegt.nachrichten);
+    Bericht("drawing in the handler", zerlegt.zeichnen);
+    Bericht("averaging and repaint", zerlegt.nachrichten);
     std::vector<double> bild;
     for (size_t i = 0; i < zerlegt.zeichnen.size() && i + 1 < zerlegt.nachrichten.size(); ++i)
         bild.push_back(zerlegt.zeichnen[i] + zerlegt.nachrichten[i + 1]);
-    bericht("the whole frame", bild);
+    Bericht("the whole frame", bild);
 }
 
 } // namespace
@@ -172,8 +103,8 @@ int main(int argc, char **argv)
             f.Animation();
             bild.push_back(t.nsecsElapsed() / 1e6);
         }
-        bericht("water level", pegel);
-        bericht("whole frame", bild);
+        Bericht("water level", pegel);
+        Bericht("whole frame", bild);
         std::printf("  bisection steps: mean %.1f, most %d (cap %d)\n", double(schritteSumme) / n, schritteMax,
                     Wasser::MaxPegelSchritte);
     }

@@ -9,6 +9,7 @@
 //    and the repaint the drawing queued.
 //
 //   build/tests/bench_kohl [depth of the timed recursive growth, 12 without it: about 82 s]
+#include "messuhr.h"
 #include "testhilfe.h"
 
 #include "explorations/UnitKohl.h"
@@ -21,61 +22,6 @@
 #include <vector>
 
 namespace {
-
-void bericht(const char *was, std::vector<double> ms)
-{
-    if (ms.empty())
-        return;
-    std::sort(ms.begin(), ms.end());
-    double summe = 0;
-    for (double m : ms)
-        summe += m;
-    std::printf("  %-30s mean %.3f ms, median %.3f ms, slowest %.3f ms\n", was, summe / double(ms.size()), ms[ms.size() / 2],
-                ms.back());
-}
-
-// The real clock, counting and timing the waits. Taken apart (zerlegen), each wait first handles
-// the pending messages alone and is timed for that (which adds a little to the wait).
-class TMessUhr : public TEchteUhr {
-public:
-    explicit TMessUhr(bool z) : zerlegen(z) { uhr.start(); }
-    void Warte(int n) override
-    {
-        const qint64 anfang = uhr.nsecsElapsed();
-        if (letztesEnde >= 0)
-            zeichnen.push_back((anfang - letztesEnde) / 1e6);
-        summe += qMax(0, n);
-        ++wartezeiten;
-        if (genau) {
-            // A wait that ends once n milliseconds have passed on a nanosecond timer, instead of
-            // the real clock's "more than n" on its millisecond tick.
-            QElapsedTimer t;
-            t.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            for (;;) {
-                const qint64 rest = qint64(qMax(0, n)) * 1000000 - t.nsecsElapsed();
-                if (rest <= 0)
-                    break;
-                QEventLoop schleife;
-                QTimer::singleShot(int((rest + 999999) / 1000000), Qt::PreciseTimer, &schleife, &QEventLoop::quit);
-                schleife.exec();
-            }
-        } else if (zerlegen) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            const qint64 verarbeitet = uhr.nsecsElapsed();
-            nachrichten.push_back((verarbeitet - anfang) / 1e6);
-            TEchteUhr::Warte(n - int((verarbeitet - anfang) / 1000000));
-        } else {
-            TEchteUhr::Warte(n);
-        }
-        letztesEnde = uhr.nsecsElapsed();
-    }
-    const bool zerlegen;
-    bool genau = false;
-    QElapsedTimer uhr;
-    qint64 letztesEnde = -1, summe = 0, wartezeiten = 0;
-    std::vector<double> zeichnen, nachrichten;
-};
 
 // One growth at tempo 3 on the real clock, whole and taken apart.
 void Zeitlich(TFormKohl &f, const char *name, QAbstractButton *knopf, int tiefe, qint64 wartenJe)
@@ -107,8 +53,8 @@ void Zeitlich(TFormKohl &f, const char *name, QAbstractButton *knopf, int tiefe,
                 100.0 * (gesamt - double(soll)) / double(qMax<qint64>(1, soll)));
     std::printf("  with waits that end when n ms have passed on a nanosecond timer: %.0f ms (%.1f %% over)\n", mitGenauerUhr,
                 100.0 * (mitGenauerUhr - double(soll)) / double(qMax<qint64>(1, soll)));
-    bericht("drawing before a wait", zerlegt.zeichnen);
-    bericht("averaging and repaint", zerlegt.nachrichten);
+    Bericht("drawing before a wait", zerlegt.zeichnen);
+    Bericht("averaging and repaint", zerlegt.nachrichten);
 }
 
 void Messen(TFormKohl &f, const char *name, QAbstractButton *knopf, int laeufe)

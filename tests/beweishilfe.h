@@ -123,6 +123,59 @@ inline QPoint Schwerpunkt(const std::vector<QPoint> &P)
     return QPoint(x / n, y / n);
 }
 
+// The drawing surface in logical pixels, whatever the fineness it is drawn at.
+inline QImage Logisch(TBeweisFenster &f)
+{
+    QImage b(f.Image1->size(), QImage::Format_RGB32);
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            b.setPixel(x, y, QFarbe(f.Leinwand().Pixel(x, y)).rgb());
+    return b;
+}
+
+// The box of the pixels of the colour in the picture, in logical pixels (k the fineness).
+inline QRect UmrissDerFarbe(const QImage &bild, int k, TColor farbe)
+{
+    const QRgb gesucht = QFarbe(farbe).rgb();
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) == gesucht)
+                r |= QRect(x / k, y / k, 1, 1);
+    return r;
+}
+
+// Pixels of the label colour that have a pixel of the line colour among their eight neighbours,
+// in the picture at its own fineness; the first one in logical pixels goes to wo.
+inline int Beruehrungen(const QImage &bild, int k, TColor schrift, TColor linie, QPoint &wo)
+{
+    const QRgb s = QFarbe(schrift).rgb(), l = QFarbe(linie).rgb();
+    int n = 0;
+    for (int y = 1; y + 1 < bild.height(); ++y)
+        for (int x = 1; x + 1 < bild.width(); ++x) {
+            if (bild.pixel(x, y) != s)
+                continue;
+            bool an = false;
+            for (int dy = -1; dy <= 1 && !an; ++dy)
+                for (int dx = -1; dx <= 1 && !an; ++dx)
+                    an = bild.pixel(x + dx, y + dy) == l;
+            if (an && n++ == 0)
+                wo = QPoint(x / k, y / k);
+        }
+    return n;
+}
+
+// Where the window's labels touch its black lines, in the picture its canvas holds at the
+// canvas's fineness: empty where none does, else how many label pixels and the first of them.
+inline QString BeschriftungAnLinien(TBeweisFenster &f)
+{
+    QPoint wo;
+    const int n = Beruehrungen(Bild(f), f.Leinwand().Feinheit(), FarbeBeschriftung, clSchwarz, wo);
+    if (n == 0)
+        return {};
+    return QStringLiteral("%1 label pixels on a line, first at %2, %3").arg(n).arg(wo.x()).arg(wo.y());
+}
+
 // The colour a fade from a to b ends with (its steps are truncated to whole numbers).
 inline TColor FadeEnde(const TFarbe &a, const TFarbe &b)
 {

@@ -1,8 +1,11 @@
 // The window set as the tests of all proof windows see it: which entries are proof windows, and
-// a window of a class created and set up as the program creates it.
+// a window of a class created and set up as the program creates it, and shown under the virtual clock.
 #pragma once
 
+#include "testhilfe.h"
+
 #include "app/Fenster.h"
+#include "platform/Uhr.h"
 #include "player/Beweisfenster.h"
 
 #include <QString>
@@ -29,3 +32,21 @@ inline std::unique_ptr<TForm> Erzeugen(const QString &klasse)
         }
     return {};
 }
+
+// A window of the class on the data and metrics set before, created and set up, then shown under
+// the virtual clock, which holds while the fixture lives; f stays null and nothing shows for a
+// class that is not a proof window.
+struct TBeweisfensterUnterUhr {
+    std::unique_ptr<TForm> fenster;
+    TBeweisFenster *f = nullptr;
+    std::unique_ptr<TVirtuelleUhrAktiv> aktiv;
+    explicit TBeweisfensterUnterUhr(const QString &klasse)
+        : fenster(Erzeugen(klasse)), f(qobject_cast<TBeweisFenster *>(fenster.get()))
+    {
+        if (!f)
+            return;
+        aktiv = std::make_unique<TVirtuelleUhrAktiv>();
+        f->show();
+        Ereignisse();
+    }
+};

@@ -18,26 +18,6 @@ int doppelteFlaeche(const std::vector<QPoint> &P)
     return int(std::llabs(s));
 }
 
-// Pixels of the label colour that have a pixel of the line colour among their eight neighbours,
-// in the picture at its own fineness; the first one in logical pixels goes to wo.
-int Beruehrungen(const QImage &bild, int k, TColor schrift, TColor linie, QPoint &wo)
-{
-    const QRgb s = QFarbe(schrift).rgb(), l = QFarbe(linie).rgb();
-    int n = 0;
-    for (int y = 1; y + 1 < bild.height(); ++y)
-        for (int x = 1; x + 1 < bild.width(); ++x) {
-            if (bild.pixel(x, y) != s)
-                continue;
-            bool an = false;
-            for (int dy = -1; dy <= 1 && !an; ++dy)
-                for (int dx = -1; dx <= 1 && !an; ++dx)
-                    an = bild.pixel(x + dx, y + dy) == l;
-            if (an && n++ == 0)
-                wo = QPoint(x / k, y / k);
-        }
-    return n;
-}
-
 } // namespace
 
 class TestAbulDavi : public QObject {
@@ -149,13 +129,7 @@ private slots:
     // on b, which the cuts pass at a unit's distance, for the middle of the large cell: the rows
     // and columns 2 pixels beside the cuts are green all along (but at their crossing), and the
     // label is in that cell. On both screen classes.
-    void beschriftungFrei_data()
-    {
-        QTest::addColumn<int>("mw");
-        QTest::addColumn<int>("mh");
-        for (QSize m : {QSize(1024, 768), QSize(1920, 1080)})
-            QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
-    }
+    void beschriftungFrei_data() { MonitorZeilen({QSize(1024, 768), QSize(1920, 1080)}, "mw", "mh"); }
     void beschriftungFrei()
     {
         QFETCH(int, mw);
@@ -164,13 +138,10 @@ private slots:
         {
             TGezeigtesFenster<TFormAbulDavi> g;
             TFormAbulDavi &d = g.f;
-            const int k = d.Leinwand().Feinheit();
             for (int schritt = 1; schritt <= d.SchrittZahl; ++schritt) {
                 BisSchritt(d, schritt);
-                QPoint wo;
-                const int n = Beruehrungen(Bild(d), k, FarbeBeschriftung, clSchwarz, wo);
-                QVERIFY2(n == 0, qPrintable(QStringLiteral("step %1: %2 label pixels on a line, first at %3, %4")
-                                                .arg(schritt).arg(n).arg(wo.x()).arg(wo.y())));
+                const QString beruehrt = BeschriftungAnLinien(d);
+                QVERIFY2(beruehrt.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(schritt).arg(beruehrt)));
             }
             BisSchritt(d, 5);
             const TColor gruen = FarbeAus(FarbeGruen);

@@ -128,13 +128,10 @@ private slots:
         QFETCH(int, hoehe);
         PythDatenInitialisieren();
         MetrikenFuerMonitor(breite, hoehe);
-        std::unique_ptr<TForm> fenster = Erzeugen(klasse);
-        auto *f = qobject_cast<TBeweisFenster *>(fenster.get());
+        const TBeweisfensterUnterUhr g(klasse);
+        TBeweisFenster *f = g.f;
         if (!f)
             QSKIP("not a proof window");
-        TVirtuelleUhrAktiv v;
-        f->show();
-        Ereignisse();
         const int N = f->SchrittZahl;
         for (int tempo = 1; tempo <= 4; ++tempo) {
             f->TrackBarTempo->setValue(tempo);
@@ -182,12 +179,10 @@ private slots:
         QFETCH(int, tempo);
         PythDatenInitialisieren();
         MetrikenFuerMonitor(1920, 1080);
-        std::unique_ptr<TForm> fenster = Erzeugen(klasse);
-        auto *f = qobject_cast<TBeweisFenster *>(fenster.get());
+        const TBeweisfensterUnterUhr g(klasse);
+        TBeweisFenster *f = g.f;
         QVERIFY(f);
-        TVirtuelleUhrAktiv v;
-        f->show();
-        Ereignisse();
+        TVirtuelleUhrAktiv &v = *g.aktiv;
         QStringList fehler;
         for (int s = 0; s <= f->SchrittZahl; ++s) {
             ZufallSaat(7);

@@ -440,9 +440,7 @@ private slots:
         int gedrueckt = 0;
         v.uhr.BeiWarten = [&](int i) {
             if (i == 1 || i == 3) {
-                QWidget *fokus = QApplication::focusWidget();
-                QVERIFY2(fokus && (fokus == &f || f.isAncestorOf(fokus)), "the keyboard left the window");
-                QTest::keyClick(fokus, Qt::Key_Return);
+                ReturnDruecken(f);
                 ++gedrueckt;
             }
             if (i == 5)

@@ -34,36 +34,6 @@ int TextBreite(TCanvas &c, const QString &text)
     return c.TextWidth(text);
 }
 
-// The drawing surface in logical pixels, whatever the fineness it is drawn at.
-QImage Logisch(TBeweisFenster &f)
-{
-    QImage b(f.Image1->size(), QImage::Format_RGB32);
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x)
-            b.setPixel(x, y, QFarbe(f.Leinwand().Pixel(x, y)).rgb());
-    return b;
-}
-
-// Pixels of the label colour that have a pixel of the line colour among their eight neighbours,
-// in the picture at its own fineness; the first one in logical pixels goes to wo.
-int Beruehrungen(const QImage &bild, int k, TColor schrift, TColor linie, QPoint &wo)
-{
-    const QRgb s = QFarbe(schrift).rgb(), l = QFarbe(linie).rgb();
-    int n = 0;
-    for (int y = 1; y + 1 < bild.height(); ++y)
-        for (int x = 1; x + 1 < bild.width(); ++x) {
-            if (bild.pixel(x, y) != s)
-                continue;
-            bool an = false;
-            for (int dy = -1; dy <= 1 && !an; ++dy)
-                for (int dx = -1; dx <= 1 && !an; ++dx)
-                    an = bild.pixel(x + dx, y + dy) == l;
-            if (an && n++ == 0)
-                wo = QPoint(x / k, y / k);
-        }
-    return n;
-}
-
 } // namespace
 
 class TestDuvavidu : public QObject {
@@ -197,13 +167,7 @@ private slots:
 
     // No label touches a line at any step on either screen class: the "½c" of the two cuts
     // stand beside them, the steep one and the shallow one alike.
-    void beschriftungFrei_data()
-    {
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("h");
-        for (QSize m : {QSize(1024, 768), QSize(1920, 1080)})
-            QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
-    }
+    void beschriftungFrei_data() { MonitorZeilen({QSize(1024, 768), QSize(1920, 1080)}, "w", "h"); }
     void beschriftungFrei()
     {
         QFETCH(int, w);
@@ -211,13 +175,10 @@ private slots:
         MetrikenNachDemStart(w, h);
         {
             TGezeigtesFenster<TFormDuvavidu> g;
-            const int k = g.f.Leinwand().Feinheit();
             for (int schritt = 1; schritt <= g.f.SchrittZahl; ++schritt) {
                 BisSchritt(g.f, schritt);
-                QPoint wo;
-                const int n = Beruehrungen(Bild(g.f), k, FarbeBeschriftung, clSchwarz, wo);
-                QVERIFY2(n == 0, qPrintable(QStringLiteral("step %1: %2 label pixels on a line, first at %3, %4")
-                                                .arg(schritt).arg(n).arg(wo.x()).arg(wo.y())));
+                const QString beruehrt = BeschriftungAnLinien(g.f);
+                QVERIFY2(beruehrt.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(schritt).arg(beruehrt)));
             }
             // The two "½c" are there, on the sides of their cuts away from the turned triangles.
             BisSchritt(g.f, 6);

@@ -8,30 +8,6 @@
 
 #include <set>
 
-namespace {
-
-// Pixels of the label colour that have a pixel of the line colour among their eight neighbours,
-// in the picture at its own fineness; the first one in logical pixels goes to wo.
-int Beruehrungen(const QImage &bild, int k, TColor schrift, TColor linie, QPoint &wo)
-{
-    const QRgb s = QFarbe(schrift).rgb(), l = QFarbe(linie).rgb();
-    int n = 0;
-    for (int y = 1; y + 1 < bild.height(); ++y)
-        for (int x = 1; x + 1 < bild.width(); ++x) {
-            if (bild.pixel(x, y) != s)
-                continue;
-            bool an = false;
-            for (int dy = -1; dy <= 1 && !an; ++dy)
-                for (int dx = -1; dx <= 1 && !an; ++dx)
-                    an = bild.pixel(x + dx, y + dy) == l;
-            if (an && n++ == 0)
-                wo = QPoint(x / k, y / k);
-        }
-    return n;
-}
-
-} // namespace
-
 class TestErgaenzung2 : public QObject {
     Q_OBJECT
     TTestFenster<TFormErgaenzung2> f;
@@ -98,13 +74,7 @@ private slots:
     // square on c at the right came within a pixel of it on 1024 x 768), so the labels lie whole
     // on it, and no label touches a line (the triangle's "a" left of its leg did), on every
     // screen class.
-    void rand_data()
-    {
-        QTest::addColumn<int>("w");
-        QTest::addColumn<int>("h");
-        for (QSize m : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)})
-            QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
-    }
+    void rand_data() { MonitorZeilen({QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)}, "w", "h"); }
     void rand()
     {
         QFETCH(int, w);
@@ -119,10 +89,8 @@ private slots:
             for (int schritt = 0; schritt <= g.f.SchrittZahl; ++schritt) {
                 BisSchritt(g.f, schritt);
                 {
-                    QPoint wo;
-                    const int n = Beruehrungen(Bild(g.f), g.f.Leinwand().Feinheit(), FarbeBeschriftung, clSchwarz, wo);
-                    QVERIFY2(n == 0, qPrintable(QStringLiteral("step %1: %2 label pixels on a line, first at %3, %4")
-                                                    .arg(schritt).arg(n).arg(wo.x()).arg(wo.y())));
+                    const QString beruehrt = BeschriftungAnLinien(g.f);
+                    QVERIFY2(beruehrt.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(schritt).arg(beruehrt)));
                 }
                 for (const QRect &r : streifen)
                     QVERIFY2(Anzahl(&g.f, bg, r) == r.width() * r.height(),

@@ -375,16 +375,7 @@ private slots:
 
     // The remark's closing formula stands on one line, on a projector and a laptop, in both
     // languages and at both finenesses (the panel may be narrow where it goes beside the figure).
-    void formelEinZeilig_data()
-    {
-        QTest::addColumn<int>("breite");
-        QTest::addColumn<int>("hoehe");
-        QTest::addColumn<bool>("deutsch");
-        for (const QSize m : {QSize(1024, 768), QSize(1920, 1080)})
-            for (const bool d : {true, false})
-                QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(m.width()).arg(m.height()).arg(d ? QLatin1String("de") : QLatin1String("en"))))
-                    << m.width() << m.height() << d;
-    }
+    void formelEinZeilig_data() { MonitorSpracheZeilen(); }
     void formelEinZeilig()
     {
         QFETCH(int, breite);

@@ -180,13 +180,7 @@ private slots:
     // The black "½c" labels beside the square on c keep a gap from its sides: the pixel row or
     // column just outside a side's pen of 3, along the label, is background, and the label's
     // ink lies beyond it. On both screen classes.
-    void halbeCFrei_data()
-    {
-        QTest::addColumn<int>("mw");
-        QTest::addColumn<int>("mh");
-        for (QSize m : {QSize(1024, 768), QSize(1920, 1080)})
-            QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
-    }
+    void halbeCFrei_data() { MonitorZeilen({QSize(1024, 768), QSize(1920, 1080)}, "mw", "mh"); }
     void halbeCFrei()
     {
         QFETCH(int, mw);

@@ -1,5 +1,6 @@
 // The controls of the control columns: tempo bars with their up-down in every range, radio
 // groups with no item chosen and a language switch, check boxes, the state table and the flags.
+#include "skalahilfe.h"
 #include "testhilfe.h"
 
 #include "platform/Regler.h"
@@ -40,68 +41,6 @@ bool Nahe(QColor a, QColor b, int toleranz = 8)
 void KlickAuf(QAbstractButton *k)
 {
     QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(8, k->height() / 2));
-}
-
-// The x (in bezug's coordinates) of the centre of a slider's handle at the value v, from what the
-// slider shows: the top rows of the handle (above the groove) differ between v and the far end of
-// the range, in two runs of columns, the handle at v and the handle at that end.
-double GriffMitte(QSlider *s, int v, QWidget *bezug)
-{
-    const int alt = s->value();
-    const int ende = v - s->minimum() < s->maximum() - v ? s->maximum() : s->minimum();
-    s->setValue(v);
-    const QImage a = s->grab().toImage();
-    s->setValue(ende);
-    const QImage b = s->grab().toImage();
-    s->setValue(alt);
-    int oben = -1;
-    for (int y = 0; y < a.height() && oben < 0; ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                oben = y;
-                break;
-            }
-    if (oben < 0)
-        return -1000;
-    std::vector<std::pair<int, int>> laeufe;
-    for (int x = 0; x < a.width(); ++x) {
-        bool anders = false;
-        for (int y = oben; y <= qMin(oben + 3, a.height() - 1); ++y)
-            anders = anders || a.pixel(x, y) != b.pixel(x, y);
-        if (!anders)
-            continue;
-        if (laeufe.empty() || x > laeufe.back().second + 2)
-            laeufe.push_back({x, x});
-        else
-            laeufe.back().second = x;
-    }
-    const auto &l = ende == s->maximum() ? laeufe.front() : laeufe.back();
-    return s->mapTo(bezug, QPoint()).x() + (l.first + l.second + 1) / 2.0;
-}
-
-// The centres of the words a scale shows (runs of dark columns), in bezug's coordinates, from
-// its parent's picture; empty when a word touches the scale's edge (it would be cut off).
-std::vector<double> WortMitten(TSkala *skala, QWidget *bezug)
-{
-    const QImage i = skala->parentWidget()->grab(skala->geometry()).toImage();
-    std::vector<std::pair<int, int>> laeufe;
-    for (int x = 0; x < i.width(); ++x) {
-        bool dunkel = false;
-        for (int y = 0; y < i.height(); ++y)
-            dunkel = dunkel || qGray(i.pixel(x, y)) < 110;
-        if (!dunkel)
-            continue;
-        if (laeufe.empty() || x > laeufe.back().second + 4)
-            laeufe.push_back({x, x});
-        else
-            laeufe.back().second = x;
-    }
-    std::vector<double> m;
-    if (!laeufe.empty() && (laeufe.front().first == 0 || laeufe.back().second == i.width() - 1))
-        return m;
-    for (const auto &l : laeufe)
-        m.push_back(skala->mapTo(bezug, QPoint()).x() + (l.first + l.second + 1) / 2.0);
-    return m;
 }
 
 // The colour the centre of a picture shows.

@@ -232,6 +232,21 @@ class TestTafeln : public QObject {
         return f;
     }
 
+    // The proof window of the class on the monitor in the language, at its last step, reached
+    // without animation under the virtual clock (which holds while the fixture lives).
+    static TBeweisfensterUnterUhr amEnde(const QString &klasse, int breite, int hoehe, bool deutsch)
+    {
+        PythDatenInitialisieren();
+        MetrikenNachDemStart(breite, hoehe);
+        Deutsch = deutsch;
+        TBeweisfensterUnterUhr g(klasse);
+        if (g.f) {
+            BisSchritt(g.f, g.f->SchrittZahl);
+            Ereignisse();
+        }
+        return g;
+    }
+
     int startFeinheit = 1; // the fineness the run was started with (PYTH_FEINHEIT)
 
 private slots:
@@ -244,21 +259,14 @@ private slots:
 
     void letzterSchritt_data()
     {
-        QTest::addColumn<QString>("klasse");
-        QTest::addColumn<int>("breite");
-        QTest::addColumn<int>("hoehe");
-        QTest::addColumn<bool>("deutsch");
         const QString nur = qEnvironmentVariable("PYTH_FENSTER");
+        QStringList klassen;
         for (const TFensterEintrag &e : FensterReihenfolge()) {
             const QString k = QString::fromLatin1(e.Klasse);
-            if ((!nur.isEmpty() && nur != k) || !IstBeweisfenster(e))
-                continue;
-            for (const QSize m : {QSize(1024, 768), QSize(1920, 1080)})
-                for (const bool d : {true, false})
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 %4").arg(k).arg(m.width()).arg(m.height())
-                                                 .arg(d ? QLatin1String("de") : QLatin1String("en"))))
-                        << k << m.width() << m.height() << d;
+            if ((nur.isEmpty() || nur == k) && IstBeweisfenster(e))
+                klassen << k;
         }
+        MonitorSpracheZeilen(klassen);
     }
 
     // The last step of every proof window: the panels leave the working visible where there is room.
@@ -268,17 +276,9 @@ private slots:
         QFETCH(int, breite);
         QFETCH(int, hoehe);
         QFETCH(bool, deutsch);
-        PythDatenInitialisieren();
-        MetrikenNachDemStart(breite, hoehe);
-        Deutsch = deutsch;
-        std::unique_ptr<TForm> fenster = Erzeugen(klasse);
-        auto *f = qobject_cast<TBeweisFenster *>(fenster.get());
+        const TBeweisfensterUnterUhr g = amEnde(klasse, breite, hoehe, deutsch);
+        TBeweisFenster *f = g.f;
         QVERIFY(f);
-        TVirtuelleUhrAktiv v;
-        f->show();
-        Ereignisse();
-        BisSchritt(f, f->SchrittZahl);
-        Ereignisse();
         QCOMPARE(f->Schritt, f->SchrittZahl);
         const QStringList fehler = Verstoesse(f);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
@@ -311,17 +311,10 @@ private slots:
     // panel over the working lies in front.
     void geschichteLesbar_data()
     {
-        QTest::addColumn<QString>("klasse");
-        QTest::addColumn<int>("breite");
-        QTest::addColumn<int>("hoehe");
-        QTest::addColumn<bool>("deutsch");
-        for (const char *k : {"TFormZodod", "TFormRavoze1", "TFormRuvRud", "TFormPark", "TFormZeziduv", "TFormAbulDavi",
-                              "TFormDodoviv", "TFormRizav", "TFormDuvavidu", "TFormMalSeiten", "TFormVedavuz"})
-            for (const QSize m : {QSize(1024, 768), QSize(1920, 1080)})
-                for (const bool d : {true, false})
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 %4").arg(QLatin1String(k)).arg(m.width()).arg(m.height())
-                                                 .arg(d ? QLatin1String("de") : QLatin1String("en"))))
-                        << QString::fromLatin1(k) << m.width() << m.height() << d;
+        MonitorSpracheZeilen({QStringLiteral("TFormZodod"), QStringLiteral("TFormRavoze1"), QStringLiteral("TFormRuvRud"),
+                              QStringLiteral("TFormPark"), QStringLiteral("TFormZeziduv"), QStringLiteral("TFormAbulDavi"),
+                              QStringLiteral("TFormDodoviv"), QStringLiteral("TFormRizav"), QStringLiteral("TFormDuvavidu"),
+                              QStringLiteral("TFormMalSeiten"), QStringLiteral("TFormVedavuz")});
     }
     void geschichteLesbar()
     {
@@ -329,17 +322,9 @@ private slots:
         QFETCH(int, breite);
         QFETCH(int, hoehe);
         QFETCH(bool, deutsch);
-        PythDatenInitialisieren();
-        MetrikenNachDemStart(breite, hoehe);
-        Deutsch = deutsch;
-        std::unique_ptr<TForm> fenster = Erzeugen(klasse);
-        auto *f = qobject_cast<TBeweisFenster *>(fenster.get());
+        const TBeweisfensterUnterUhr g = amEnde(klasse, breite, hoehe, deutsch);
+        TBeweisFenster *f = g.f;
         QVERIFY(f);
-        TVirtuelleUhrAktiv v;
-        f->show();
-        Ereignisse();
-        BisSchritt(f, f->SchrittZahl);
-        Ereignisse();
         int texte = 0;
         for (TPanel *p : TafelnUeberBild(f)) {
             if (!TTafeln::IstTextPanel(p))
@@ -889,16 +874,7 @@ private slots:
     // languages: readable (at least 360 wide, the whole text without scrolling); on the laptop
     // beside the working, on the projector at the window's place over it, in front of the
     // formula panel, until a click hides it.
-    void vedavuzLesbar_data()
-    {
-        QTest::addColumn<int>("breite");
-        QTest::addColumn<int>("hoehe");
-        QTest::addColumn<bool>("deutsch");
-        for (const QSize m : {QSize(1024, 768), QSize(1920, 1080)})
-            for (const bool d : {true, false})
-                QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(m.width()).arg(m.height()).arg(d ? QLatin1String("de") : QLatin1String("en"))))
-                    << m.width() << m.height() << d;
-    }
+    void vedavuzLesbar_data() { MonitorSpracheZeilen(); }
     void vedavuzLesbar()
     {
         QFETCH(int, breite);

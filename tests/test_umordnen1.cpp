@@ -9,42 +9,6 @@
 
 #include <memory>
 
-namespace {
-
-// Pixels of the label colour that have a pixel of the line colour among their eight neighbours,
-// in the picture at its own fineness; the first one in logical pixels goes to wo.
-int Beruehrungen(const QImage &bild, int k, TColor schrift, TColor linie, QPoint &wo)
-{
-    const QRgb s = QFarbe(schrift).rgb(), l = QFarbe(linie).rgb();
-    int n = 0;
-    for (int y = 1; y + 1 < bild.height(); ++y)
-        for (int x = 1; x + 1 < bild.width(); ++x) {
-            if (bild.pixel(x, y) != s)
-                continue;
-            bool an = false;
-            for (int dy = -1; dy <= 1 && !an; ++dy)
-                for (int dx = -1; dx <= 1 && !an; ++dx)
-                    an = bild.pixel(x + dx, y + dy) == l;
-            if (an && n++ == 0)
-                wo = QPoint(x / k, y / k);
-        }
-    return n;
-}
-
-// The box of the pixels of the colour in the picture, in logical pixels (k the fineness).
-QRect Umriss(const QImage &bild, int k, TColor farbe)
-{
-    const QRgb gesucht = QFarbe(farbe).rgb();
-    QRect r;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixel(x, y) == gesucht)
-                r |= QRect(x / k, y / k, 1, 1);
-    return r;
-}
-
-} // namespace
-
 class TestUmordnen1 : public QObject {
     Q_OBJECT
     TTestFenster<TFormUmordnen1> f;
@@ -114,13 +78,7 @@ private slots:
 
     // Every label of every step lies whole on the canvas, 2 pixels clear of its edges (the "b"
     // above the raised triangle G too), and touches no line, on every screen class.
-    void beschriftungImBild_data()
-    {
-        QTest::addColumn<int>("mw");
-        QTest::addColumn<int>("mh");
-        for (QSize m : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)})
-            QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
-    }
+    void beschriftungImBild_data() { MonitorZeilen({QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)}, "mw", "mh"); }
     void beschriftungImBild()
     {
         QFETCH(int, mw);
@@ -132,12 +90,10 @@ private slots:
             for (int schritt = 0; schritt <= g.f.SchrittZahl; ++schritt) {
                 BisSchritt(g.f, schritt);
                 {
-                    QPoint wo;
-                    const int n = Beruehrungen(Bild(g.f), g.f.Leinwand().Feinheit(), FarbeBeschriftung, clSchwarz, wo);
-                    QVERIFY2(n == 0, qPrintable(QStringLiteral("step %1: %2 label pixels on a line, first at %3, %4")
-                                                    .arg(schritt).arg(n).arg(wo.x()).arg(wo.y())));
+                    const QString beruehrt = BeschriftungAnLinien(g.f);
+                    QVERIFY2(beruehrt.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(schritt).arg(beruehrt)));
                 }
-                const QRect schrift = Umriss(Bild(g.f), g.f.Leinwand().Feinheit(), FarbeBeschriftung);
+                const QRect schrift = UmrissDerFarbe(Bild(g.f), g.f.Leinwand().Feinheit(), FarbeBeschriftung);
                 if (schritt == 14) // no labels left
                     break;
                 if (schritt == 3) // the "b" of G above its top

@@ -1,5 +1,5 @@
 // Shared helpers of the test programs: a monitor of a chosen size on the offscreen
-// platform, pixel colours, and clicks.
+// platform, pixel colours, clicks and keys.
 #pragma once
 
 #include "base/UnitPythDaten.h"
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 
 // Writes an offscreen configuration with one monitor of the given size and selects it.
@@ -73,6 +74,70 @@ inline QPixmap Einfarbig(QColor c)
 inline QColor GlyphFarbe(const TBitBtn *k)
 {
     return k->Glyph().isNull() ? QColor() : k->Glyph().toImage().pixelColor(4, 4);
+}
+
+// The rows of a table over the monitors, named WxH, in two columns of the given names for the
+// width and the height.
+inline void MonitorZeilen(std::initializer_list<QSize> monitore, const char *breite, const char *hoehe)
+{
+    QTest::addColumn<int>(breite);
+    QTest::addColumn<int>(hoehe);
+    for (const QSize m : monitore)
+        QTest::addRow("%dx%d", m.width(), m.height()) << m.width() << m.height();
+}
+
+// The rows of a table over a laptop (1024 x 768) and a projector (1920 x 1080) in both languages,
+// in the columns breite, hoehe and deutsch, after the class of the row where mitKlasse.
+inline void MonitorSpracheZeilenAnfuegen(const QString &klasse, bool mitKlasse)
+{
+    for (const QSize m : {QSize(1024, 768), QSize(1920, 1080)})
+        for (const bool d : {true, false}) {
+            const QString monitor = QStringLiteral("%1x%2 %3").arg(m.width()).arg(m.height())
+                                        .arg(d ? QLatin1String("de") : QLatin1String("en"));
+            QTestData &zeile = QTest::newRow(qPrintable(mitKlasse ? klasse + QLatin1Char(' ') + monitor : monitor));
+            if (mitKlasse)
+                zeile << klasse;
+            zeile << m.width() << m.height() << d;
+        }
+}
+
+// A table over a laptop and a projector in both languages: the columns breite, hoehe, deutsch.
+inline void MonitorSpracheZeilen()
+{
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<bool>("deutsch");
+    MonitorSpracheZeilenAnfuegen(QString(), false);
+}
+
+// The same for each of the classes, with a column klasse first (no rows for no classes).
+inline void MonitorSpracheZeilen(const QStringList &klassen)
+{
+    QTest::addColumn<QString>("klasse");
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<bool>("deutsch");
+    for (const QString &k : klassen)
+        MonitorSpracheZeilenAnfuegen(k, true);
+}
+
+// A key pressed where the keyboard is, which must be in the window.
+inline void TasteDruecken(QWidget &fenster, Qt::Key taste)
+{
+    QWidget *fokus = QApplication::focusWidget();
+    QVERIFY2(fokus && (fokus == &fenster || fenster.isAncestorOf(fokus)), "the keyboard left the window");
+    QTest::keyClick(fokus, taste);
+}
+
+inline void ReturnDruecken(QWidget &fenster)
+{
+    TasteDruecken(fenster, Qt::Key_Return);
+}
+
+// The back button closes the window on Escape.
+inline void EscapeDruecken(QWidget &fenster)
+{
+    TasteDruecken(fenster, Qt::Key_Escape);
 }
 
 // A window of class T built for a test: created and set up as the program does it on the metrics
