@@ -51,6 +51,16 @@ inline void BisSchritt(TBeweisFenster *f, int n, int tempo = 4)
     BisSchritt(*f, n, tempo);
 }
 
+// Steps to n - 1 at once, then plays step n at the tempo under the virtual clock; returns the
+// waits of step n (the caller checks that the window reached step n).
+inline std::vector<int> SchrittAnimiert(TBeweisFenster *f, int n, int tempo)
+{
+    BisSchritt(f, n - 1, tempo);
+    TVirtuelleUhrAktiv v;
+    f->BitBtnWeiterClick();
+    return v.uhr.Wartezeiten;
+}
+
 inline QImage Bild(TBeweisFenster &f)
 {
     return f.Leinwand().Bild().copy();

@@ -3,6 +3,7 @@
 // columns after stepping back, and the language.
 #include "beweishilfe.h"
 
+#include "player/Bogen.h"
 #include "proofs/similarity/UnitTangenten.h"
 
 #include <cmath>
@@ -19,6 +20,42 @@ QPoint aufKreis(const TFormTangenten *f, double t)
 bool nahe(TBeweisFenster *f, QPoint p, TColor farbe)
 {
     return Anzahl(f, farbe, QRect(p.x() - 2, p.y() - 2, 5, 5)) > 0;
+}
+
+// A canvas of 200 x 200 in the background colour with an animator on it, for the arc alone.
+class TBogenBuehne : public TAnimationsKontext {
+public:
+    explicit TBogenBuehne(int feinheit)
+    {
+        c.SetzeFeinheit(feinheit);
+        c.SetzeGroesse(200, 200);
+        c.Brush.Farbe = FarbeAus(FarbeHintergrund);
+        c.Pen.Farbe = FarbeAus(FarbeHintergrund);
+        c.Rectangle(0, 0, 200, 200);
+        anim.Canvas = &c;
+    }
+    int Tempo() const override { return 2; }
+    bool AbbruchGesetzt() const override { return abbruch; }
+    int AktuellerLauf() const override { return 1; }
+    TColor Pixel(QPoint p) const { return c.Pixel(p.x(), p.y()); }
+    bool abbruch = false;
+    TCanvas c;
+    TAnimator anim{*this};
+};
+
+// A half circle about (100, 100) from (160, 100) over the top, 24 corners, red pieces, blue radius.
+TEckenBogen halbkreis(int schritte)
+{
+    TEckenBogen b;
+    b.Zentrum = QPoint(100, 100);
+    b.Anfang = QPoint(160, 100);
+    b.Winkel = M_PI;
+    b.Schritte = schritte;
+    b.Farbe = clBlau;
+    b.Ecken = 24;
+    b.BogenFarbe = clRot;
+    b.BogenBreite = 3;
+    return b;
 }
 
 } // namespace
@@ -112,11 +149,7 @@ private slots:
         // The circle through D and C: the arc's last corner is C, and it is silver close to C,
         // where an arc over the angle α alone would have ended long before.
         QFETCH(int, tempo);
-        BisSchritt(f, 0, tempo);
-        {
-            TVirtuelleUhrAktiv v;
-            f->BitBtnWeiterClick();
-        }
+        SchrittAnimiert(f, 1, tempo);
         const double beta = TFormTangenten::BogenWinkel();
         QCOMPARE(aufKreis(f, beta), f->C);
         for (double anteil : {0.1, 0.5, 0.8, 0.9})
@@ -144,15 +177,13 @@ private slots:
         QFETCH(int, schritt);
         QFETCH(int, tempo);
         QFETCH(int, warten);
-        BisSchritt(f, schritt - 1, tempo);
-        TVirtuelleUhrAktiv v;
-        f->BitBtnWeiterClick();
+        const std::vector<int> wartezeiten = SchrittAnimiert(f, schritt, tempo);
         QCOMPARE(f->Schritt, schritt);
         QFETCH(int, anzahl);
         if (anzahl < 0) // one piece per pixel of DE
             anzahl = f->D.y() - f->E.y();
-        QCOMPARE(int(v.uhr.Wartezeiten.size()), anzahl);
-        for (int w : v.uhr.Wartezeiten)
+        QCOMPARE(int(wartezeiten.size()), anzahl);
+        for (int w : wartezeiten)
             QCOMPARE(w, warten);
     }
 
@@ -180,15 +211,65 @@ private slots:
     {
         QFETCH(int, schritt);
         QFETCH(int, tempo);
-        BisSchritt(f, schritt - 1, tempo);
-        {
-            TVirtuelleUhrAktiv v;
-            f->BitBtnWeiterClick();
-        }
+        SchrittAnimiert(f, schritt, tempo);
         const QImage animiert = Bild(f);
         f->SpracheWaehlen(true); // replays steps 0..schritt without animation
         QCOMPARE(f->Schritt, schritt);
         QCOMPARE(Abweichung(animiert, Bild(f)), 0);
+    }
+
+    // The arc through a fixed number of corners draws the same picture with any number of
+    // sub-steps, animated or not, and leaves no radius behind.
+    void eckenBogen_data()
+    {
+        QTest::addColumn<int>("feinheit");
+        QTest::addColumn<int>("schritte");
+        for (int fein : {1, 2})
+            for (int n : {1, 5, 24, 61})
+                QTest::addRow("fineness %d, %d sub-steps", fein, n) << fein << n;
+    }
+    void eckenBogen()
+    {
+        QFETCH(int, feinheit);
+        QFETCH(int, schritte);
+        TBogenBuehne ziel(feinheit);
+        EckenBogenZeichnen(ziel.anim, halbkreis(24), false);
+        for (int k : {0, 6, 12, 18, 24})
+            QCOMPARE(Hex(ziel.Pixel(halbkreis(24).Punkt(k / 24.0))), Hex(clRot));
+        QCOMPARE(Hex(ziel.Pixel(QPoint(100, 70))), Hex(FarbeAus(FarbeHintergrund))); // inside stays empty
+
+        TBogenBuehne b(feinheit);
+        TVirtuelleUhrAktiv v;
+        const TAblauf e = EckenBogenZeichnen(b.anim, halbkreis(schritte), true);
+        QCOMPARE(e.Gezeichnet, schritte);
+        QCOMPARE(int(v.uhr.Wartezeiten.size()), schritte);
+        QVERIFY(b.c.Pen.Modus == TStiftModus::Kopie);
+        QCOMPARE(Abweichung(b.c.Bild(), ziel.c.Bild()), 0);
+    }
+
+    // Each sub-step draws the corners the sweep has passed and none beyond; an abort ends the arc
+    // there and takes the radius away.
+    void eckenBogenTeilweise()
+    {
+        const TEckenBogen k = halbkreis(8);
+        TBogenBuehne b(1);
+        TVirtuelleUhrAktiv v;
+        QStringList fehler;
+        v.uhr.BeiWarten = [&](int i) {
+            const int bis = k.EckenBei(i + 1, 8, Glaettung((i + 1) / 8.0));
+            if (bis > 0 && b.Pixel(k.Punkt((bis - 1) / 24.0)) != clRot)
+                fehler << QStringLiteral("wait %1: corner %2 not drawn").arg(i).arg(bis - 1);
+            if (bis + 2 <= 24 && b.Pixel(k.Punkt((bis + 2) / 24.0)) != FarbeAus(FarbeHintergrund))
+                fehler << QStringLiteral("wait %1: corner %2 drawn early").arg(i).arg(bis + 2);
+            if (i == 3)
+                b.abbruch = true;
+        };
+        const TAblauf e = EckenBogenZeichnen(b.anim, k, true);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        QVERIFY(e.Abgebrochen);
+        QCOMPARE(e.Gezeichnet, 4);
+        QCOMPARE(Hex(b.Pixel(k.Punkt(1.0))), Hex(FarbeAus(FarbeHintergrund)));
+        QCOMPARE(Hex(b.Pixel((k.Punkt(0.5) + k.Zentrum) / 2)), Hex(FarbeAus(FarbeHintergrund)));
     }
 
     void farben()

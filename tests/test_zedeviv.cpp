@@ -147,12 +147,10 @@ private slots:
         QFETCH(int, schritt);
         QFETCH(int, tempo);
         QFETCH(int, warten);
-        BisSchritt(f, schritt - 1, tempo);
-        TVirtuelleUhrAktiv v;
-        f->BitBtnWeiterClick();
+        const std::vector<int> wartezeiten = SchrittAnimiert(f, schritt, tempo);
         QCOMPARE(f->Schritt, schritt);
-        QTEST(int(v.uhr.Wartezeiten.size()), "anzahl");
-        for (int w : v.uhr.Wartezeiten)
+        QTEST(int(wartezeiten.size()), "anzahl");
+        for (int w : wartezeiten)
             QCOMPARE(w, warten);
     }
 
@@ -168,9 +166,7 @@ private slots:
         QFETCH(int, schritt);
         BisSchritt(f, schritt);
         const QImage wiedergabe = Bild(f);
-        BisSchritt(f, schritt - 1, 2);
-        TVirtuelleUhrAktiv v;
-        f->BitBtnWeiterClick();
+        SchrittAnimiert(f, schritt, 2);
         QCOMPARE(Bild(f), wiedergabe);
     }
 

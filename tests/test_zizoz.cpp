@@ -128,12 +128,10 @@ private slots:
         QFETCH(int, schritt);
         QFETCH(int, tempo);
         QFETCH(int, warten);
-        BisSchritt(f, schritt - 1, tempo);
-        TVirtuelleUhrAktiv v;
-        f->BitBtnWeiterClick();
+        const std::vector<int> w = SchrittAnimiert(f, schritt, tempo);
         QCOMPARE(f->Schritt, schritt);
-        QTEST(int(v.uhr.Wartezeiten.size()), "anzahl");
-        QCOMPARE(AnzahlWerte(v.uhr.Wartezeiten, warten), int(v.uhr.Wartezeiten.size()));
+        QTEST(int(w.size()), "anzahl");
+        QCOMPARE(AnzahlWerte(w, warten), int(w.size()));
     }
 
     void farben()
@@ -456,12 +454,7 @@ private slots:
         TTestFenster<TFormZizoz> g;
         g.Aufstellen(1920, 1080, MetrikenFuerMonitor, 2);
         QCOMPARE(g->Leinwand().Feinheit(), 2);
-        BisSchritt(g, schritt - 1, tempo);
-        {
-            TVirtuelleUhrAktiv v;
-            g->BitBtnWeiterClick();
-            QVERIFY(!v.uhr.Wartezeiten.empty());
-        }
+        QVERIFY(!SchrittAnimiert(g, schritt, tempo).empty());
         QCOMPARE(g->Schritt, schritt);
         const QImage animiert = Bild(g);
         g->SpracheWaehlen(Deutsch); // replays 0..schritt without animation at this tempo

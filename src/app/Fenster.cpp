@@ -34,6 +34,10 @@
 #include "proofs/area/UnitAbulDavi.h"
 #include "proofs/area/UnitZirivaro1.h"
 #include "proofs/calculation/UnitDavoze.h"
+#include "proofs/calculation/UnitDavozeVaria.h"
+#include "proofs/calculation/UnitZirivaroVar2.h"
+#include "proofs/similarity/UnitDado.h"
+#include "proofs/calculation/UnitZirivaroVar1.h"
 #include "proofs/calculation/UnitZirivaro2.h"
 #include "proofs/calculation/UnitZivovove.h"
 #include "proofs/similarity/UnitRavoze2.h"
@@ -94,8 +98,8 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormZizoz", fabrik<TFormZizoz>()},
         {"TFormTangenten", fabrik<TFormTangenten>(), [] { Zeilenhoehe -= 2; }},
         {"TFormZirivaro2", fabrik<TFormZirivaro2>()},
-        {"TFormZirivaroVar1", {}},
-        {"TFormZirivaroVar2", {}},
+        {"TFormZirivaroVar1", fabrik<TFormZirivaroVar1>()},
+        {"TFormZirivaroVar2", fabrik<TFormZirivaroVar2>()},
         {"TFormZivovove", fabrik<TFormZivovove>()},
         {"TFormWurzel", {}},
         {"TFormVedavuz", fabrik<TFormVedavuz>()},
@@ -124,14 +128,14 @@ const std::vector<TFensterEintrag> &FensterReihenfolge()
         {"TFormDrehen3OhneRechn", fabrik<TFormDrehen3OhneRechn>()},
         {"TFormDirud2", {}},
         {"TFormZedoru", {}},
-        {"TFormDavozeVaria", {}},
+        {"TFormDavozeVaria", fabrik<TFormDavozeVaria>()},
         {"TFormKonstruktion4", fabrik<TFormKonstruktion4>()},
         {"TFormErgaenzung1", fabrik<TFormErgaenzung1>()},
         {"TFormDirud1", {}, MetrikenSetzen},
         {"TFormZudaze", {}},
         {"TFormZazur", {}, [] { Zeilenhoehe = Runden(1.2 * Zeilenhoehe); }},
         {"TFormUmordnen1", fabrik<TFormUmordnen1>()},
-        {"TFormDado", {}},
+        {"TFormDado", fabrik<TFormDado>()},
         {"TFormDrehen2a", fabrik<TFormDrehen2a>()},
     };
     return liste;

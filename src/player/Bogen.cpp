@@ -2,6 +2,8 @@
 
 #include "platform/Canvas.h"
 
+#include <cmath>
+
 namespace {
 
 void stift(TCanvas &c, TColor farbe, int breite)
@@ -29,6 +31,32 @@ TAblauf KreisbogenZeichnen(TAnimator &anim, const TKreisbogen &b, bool animiert)
     };
     const TAblauf ablauf = anim.RadiusSchwenken(s, animiert);
     c.MoveTo(b.PunktBei(bis, qMax(1, b.Schritte)));
+    return ablauf;
+}
+
+int TEckenBogen::EckenBei(int i, int n, double anteil) const
+{
+    return i >= n ? Ecken : int(std::floor(anteil * Ecken));
+}
+
+TAblauf EckenBogenZeichnen(TAnimator &anim, const TEckenBogen &b, bool animiert)
+{
+    TCanvas &c = *anim.Canvas;
+    TRadiusSchwenk s = b;
+    int gezeichnet = 0; // corners drawn so far
+    s.Spur = [&](const TTeilschritt &t) {
+        const int bis = b.EckenBei(t.I, t.N, t.Anteil);
+        stift(c, b.BogenFarbe, b.BogenBreite);
+        for (int k = gezeichnet + 1; k <= bis; ++k) {
+            c.MoveTo(b.Punkt(double(k - 1) / b.Ecken));
+            c.LineTo(b.Punkt(double(k) / b.Ecken));
+        }
+        gezeichnet = qMax(gezeichnet, bis);
+        if (b.Spur)
+            b.Spur(t);
+    };
+    const TAblauf ablauf = anim.RadiusSchwenken(s, animiert);
+    c.Pen.Modus = TStiftModus::Kopie;
     return ablauf;
 }
 

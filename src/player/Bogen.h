@@ -23,6 +23,23 @@ struct TKreisbogen : TRadiusSchwenk {
 // sub-steps drawn (fewer when the abort flag ended it).
 TAblauf KreisbogenZeichnen(TAnimator &anim, const TKreisbogen &b, bool animiert);
 
+// An arc through the same Ecken corners at every tempo (Ecken >= 1): each sub-step of the radius
+// sweep (TRadiusSchwenk, its XOR radius in Farbe / Breite) draws the corners the sweep's eased
+// fraction has passed, the last sub-step all that remain, so that a replay at another tempo draws
+// the same picture. Pieces: solid pen in BogenFarbe / BogenBreite, copy mode. Spur, when set, is
+// drawn after the pieces in each sub-step.
+struct TEckenBogen : TRadiusSchwenk {
+    int Ecken = 40;
+    TColor BogenFarbe = clSilber;
+    int BogenBreite = 3;
+    // Corners drawn once sub-step i of n has been drawn.
+    int EckenBei(int i, int n, double anteil) const;
+};
+
+// Draws the arc; the pen is in copy mode afterwards. Returns the sub-steps drawn (fewer when the
+// abort flag ended it).
+TAblauf EckenBogenZeichnen(TAnimator &anim, const TEckenBogen &b, bool animiert);
+
 struct TStrecke {
     QPoint Von;
     QPoint Nach;

@@ -317,3 +317,12 @@ TGleichungsErgebnis TGleichung::lauf(TCanvas &c, bool zeichnen, bool sichtbar) c
     return e;
 }
 
+
+TGleichung PassendeGleichung(TCanvas &c, int rechts, const std::function<TGleichung(int groesse)> &zeile, int groesse,
+                             int mindest)
+{
+    int g = groesse;
+    while (g > mindest && zeile(g).Messen(c).Rechts > rechts)
+        --g;
+    return zeile(g);
+}

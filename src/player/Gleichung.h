@@ -185,6 +185,11 @@ private:
     TGleichungsErgebnis lauf(TCanvas &c, bool zeichnen, bool sichtbar) const;
 };
 
+// The line zeile(g) at the largest size g from groesse down to mindest whose right end stays at
+// or left of rechts on c; at mindest when none fits (for a line that would run off a small canvas).
+TGleichung PassendeGleichung(TCanvas &c, int rechts, const std::function<TGleichung(int groesse)> &zeile, int groesse,
+                             int mindest);
+
 // The text of the current language.
 inline QString DeEn(const QString &de, const QString &en)
 {

@@ -95,10 +95,14 @@ TFormLotZuHypot::TZeilen TFormLotZuHypot::Zeilen() const
     return z;
 }
 
-TGleichung TFormLotZuHypot::GleichungEins(int y)
+// "<dreieck> ~ ABC  Þ <verhaeltnis> Û <folgerung>", where folgerung writes on after the arrow,
+// then the number of the line lueckeNummer pixels further right.
+TGleichung TFormLotZuHypot::Aehnlichkeit(int y, const QString &dreieck, const QString &verhaeltnis,
+                                         const std::function<void(TGleichung &)> &folgerung, int lueckeNummer,
+                                         const QString &nummer)
 {
-    return TGleichung(TextLinks, y)
-        .Dreieck(QStringLiteral("BDC"), NameEtwasTiefer)
+    TGleichung g(TextLinks, y);
+    g.Dreieck(dreieck, NameEtwasTiefer)
         .Groesse(SchriftNormal + 4)
         .Text(QStringLiteral("  ~ "))
         .Groesse(SchriftNormal)
@@ -106,34 +110,26 @@ TGleichung TFormLotZuHypot::GleichungEins(int y)
         .Groesse(SchriftGross)
         .Luecke(24)
         .Zeichen(QStringLiteral("Þ"))
-        .Text(QStringLiteral("      x : a  = a : b     "))
-        .Zeichen(QStringLiteral("Û"))
-        .Text(QStringLiteral("  x  = "))
-        .Bruch(QStringLiteral("a²"), QStringLiteral("b"))
-        .Groesse(SchriftNormal)
-        .Luecke(48)
-        .Hoehe(4)
-        .Text(QStringLiteral("(1)"));
+        .Text(verhaeltnis)
+        .Zeichen(QStringLiteral("Û"));
+    folgerung(g);
+    g.Groesse(SchriftNormal).Luecke(lueckeNummer).Hoehe(4).Text(nummer);
+    return g;
+}
+
+TGleichung TFormLotZuHypot::GleichungEins(int y)
+{
+    return Aehnlichkeit(
+        y, QStringLiteral("BDC"), QStringLiteral("      x : a  = a : b     "),
+        [](TGleichung &g) { g.Text(QStringLiteral("  x  = ")).Bruch(QStringLiteral("a²"), QStringLiteral("b")); }, 48,
+        QStringLiteral("(1)"));
 }
 
 TGleichung TFormLotZuHypot::GleichungZwei(int y)
 {
-    return TGleichung(TextLinks, y)
-        .Dreieck(QStringLiteral("ADB"), NameEtwasTiefer)
-        .Groesse(SchriftNormal + 4)
-        .Text(QStringLiteral("  ~ "))
-        .Groesse(SchriftNormal)
-        .Dreieck(QStringLiteral("ABC"), NameEtwasTiefer)
-        .Groesse(SchriftGross)
-        .Luecke(24)
-        .Zeichen(QStringLiteral("Þ"))
-        .Text(QStringLiteral("  (b+x) : c  = c : b   "))
-        .Zeichen(QStringLiteral("Û"))
-        .Text(QStringLiteral("   b² + bx  =  c²"))
-        .Groesse(SchriftNormal)
-        .Luecke(24)
-        .Hoehe(4)
-        .Text(QStringLiteral("(2)"));
+    return Aehnlichkeit(
+        y, QStringLiteral("ADB"), QStringLiteral("  (b+x) : c  = c : b   "),
+        [](TGleichung &g) { g.Text(QStringLiteral("   b² + bx  =  c²")); }, 24, QStringLiteral("(2)"));
 }
 
 TGleichung TFormLotZuHypot::Eingesetzt(int y) const

@@ -41,6 +41,9 @@ protected:
 
 private:
     // The equation lines (1) and (2), starting at (TextLinks, y).
+    static TGleichung Aehnlichkeit(int y, const QString &dreieck, const QString &verhaeltnis,
+                                   const std::function<void(TGleichung &)> &folgerung, int lueckeNummer,
+                                   const QString &nummer);
     static TGleichung GleichungEins(int y);
     static TGleichung GleichungZwei(int y);
     // The room the formula panel's caption may take at step 6, right of the sentence before it.

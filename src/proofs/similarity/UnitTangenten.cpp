@@ -121,13 +121,11 @@ void TFormTangenten::Zeile(int x, int y, const QString &de, const QString &en, b
     TGleichung(x, y).Fett(fett).Text(DeEn(de, en)).Schreiben(Leinwand(), sichtbar);
 }
 
-// The circle about B through D and C, drawn from D upwards; while animating its radius turns
-// with it. The arc runs through the same BogenEcken corners at every tempo, each sub-step drawing those its radius has passed, so that a replay at another
-// tempo draws the same picture.
+// The circle about B through D and C, drawn from D upwards through the same BogenEcken corners
+// at every tempo; while animating its radius turns with it.
 void TFormTangenten::KreisUmB(bool animiert)
 {
-    TCanvas &c = Leinwand();
-    TRadiusSchwenk s;
+    TEckenBogen s;
     s.Zentrum = B;
     s.Anfang = D;
     s.Winkel = -BogenWinkel(); // from D upwards: clockwise on the screen
@@ -135,21 +133,10 @@ void TFormTangenten::KreisUmB(bool animiert)
     s.Warten = TWartezeit([this](int, int) { return Verzoegerung; });
     s.Farbe = clSilber;
     s.Breite = 1;
-    int gezeichnet = 0;
-    s.Spur = [&](const TTeilschritt &t) {
-        const int bis = t.I >= t.N ? BogenEcken : int(std::floor(t.Anteil * BogenEcken));
-        c.Pen.Modus = TStiftModus::Kopie;
-        c.Pen.Stil = TStiftStil::Solid;
-        c.Pen.Farbe = clSilber;
-        c.Pen.Breite = 3;
-        for (int k = gezeichnet + 1; k <= bis; ++k) {
-            c.MoveTo(s.Punkt(double(k - 1) / BogenEcken));
-            c.LineTo(s.Punkt(double(k) / BogenEcken));
-        }
-        gezeichnet = qMax(gezeichnet, bis);
-    };
-    Anim.RadiusSchwenken(s, animiert);
-    c.Pen.Modus = TStiftModus::Kopie;
+    s.Ecken = BogenEcken;
+    s.BogenFarbe = clSilber;
+    s.BogenBreite = 3;
+    EckenBogenZeichnen(Anim, s, animiert);
 }
 
 // The right angle at D, then the perpendicular grows from D up to E.

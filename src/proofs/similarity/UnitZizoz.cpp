@@ -150,10 +150,7 @@ void TFormZizoz::Label(QPoint P, QPoint Q, const QString &text, TLage lage, int 
 TGleichung TFormZizoz::Passend(const std::function<TGleichung(int groesse)> &zeile)
 {
     // A line wider than the drawing surface (on a small screen) is written smaller until it fits.
-    int g = SchriftNormal;
-    while (g > MinSatzSchrift && zeile(g).Messen(Leinwand()).Rechts > Image1->width() - 4)
-        --g;
-    return zeile(g);
+    return PassendeGleichung(Leinwand(), Image1->width() - 4, zeile, SchriftNormal, MinSatzSchrift);
 }
 
 void TFormZizoz::Zeile(int x, int y, const QString &de, const QString &en, bool sichtbar)
@@ -255,15 +252,15 @@ void TFormZizoz::MarkenGetrennt(bool sichtbar)
     Punkt(C2, QStringLiteral("C"), Lage::Oben, FarbeOrange, SchriftNormal, sichtbar);
 }
 
-// Triangle AEC moves up by VersatzOben, ACF down by VersatzUnten, as outlines over the reduced figure.
-void TFormZizoz::Auseinander(bool animiert)
+// The triangles oben and unten move apart (richtung 1: oben up by VersatzOben, unten down by
+// VersatzUnten) or back together (richtung -1), as outlines over the reduced figure.
+void TFormZizoz::Verschieben(const std::vector<QPoint> &oben, const std::vector<QPoint> &unten, int richtung, bool animiert)
 {
     std::vector<TStueck> teile(2);
-    teile[0].P = {A, E, C};
-    teile[1].P = {A, F, C};
+    teile[0].P = oben;
+    teile[1].P = unten;
     teile[0].Zeichnen = [this](const TStueck &s, bool loeschen) { TeilOben(s.P, loeschen); };
     teile[1].Zeichnen = [this](const TStueck &s, bool loeschen) { TeilUnten(s.P, loeschen); };
-    const std::vector<QPoint> o0 = teile[0].P, u0 = teile[1].P;
     TBewegungsOptionen o;
     o.Fest = [this] { ReduzierteFigur(); };
     // The move always ends at its place, where the marks go and the next steps expect it.
@@ -271,10 +268,16 @@ void TFormZizoz::Auseinander(bool animiert)
     Anim.Bewegen(teile, SchritteVerschiebung(Tempo()), animiert, o, Warten120, [&](std::vector<TStueck> &st, double g) {
         const int m = VersatzBegrenzt(g, VersatzOben), u = VersatzBegrenzt(g, VersatzUnten);
         for (int k = 0; k < 3; ++k) {
-            st[0].P[k] = o0[k] + QPoint(0, -m);
-            st[1].P[k] = u0[k] + QPoint(0, u);
+            st[0].P[k] = oben[k] + QPoint(0, -richtung * m);
+            st[1].P[k] = unten[k] + QPoint(0, richtung * u);
         }
     });
+}
+
+// Triangle AEC moves up by VersatzOben, ACF down by VersatzUnten, as outlines over the reduced figure.
+void TFormZizoz::Auseinander(bool animiert)
+{
+    Verschieben({A, E, C}, {A, F, C}, 1, animiert);
     MarkenGetrennt(true);
 }
 
@@ -282,23 +285,7 @@ void TFormZizoz::Auseinander(bool animiert)
 void TFormZizoz::Zurueck(bool animiert)
 {
     MarkenGetrennt(false);
-    std::vector<TStueck> teile(2);
-    teile[0].P = {A1, E1, C1};
-    teile[1].P = {A2, F2, C2};
-    teile[0].Zeichnen = [this](const TStueck &s, bool loeschen) { TeilOben(s.P, loeschen); };
-    teile[1].Zeichnen = [this](const TStueck &s, bool loeschen) { TeilUnten(s.P, loeschen); };
-    const std::vector<QPoint> o0 = teile[0].P, u0 = teile[1].P;
-    TBewegungsOptionen o;
-    o.Fest = [this] { ReduzierteFigur(); };
-    // The move always ends at its place, where the marks go and the next steps expect it.
-    o.AbbruchTesten = false;
-    Anim.Bewegen(teile, SchritteVerschiebung(Tempo()), animiert, o, Warten120, [&](std::vector<TStueck> &st, double g) {
-        const int m = VersatzBegrenzt(g, VersatzOben), u = VersatzBegrenzt(g, VersatzUnten);
-        for (int k = 0; k < 3; ++k) {
-            st[0].P[k] = o0[k] + QPoint(0, m);
-            st[1].P[k] = u0[k] + QPoint(0, -u);
-        }
-    });
+    Verschieben({A1, E1, C1}, {A2, F2, C2}, -1, animiert);
     Z.Linie(C, A, FarbeAus(FarbeRot), 3);
     Z.LineToP(E);
     Z.Linie(E, C, FarbeKonstruktion, 3);

@@ -71,6 +71,7 @@ private:
     void TeilOben(const std::vector<QPoint> &p, bool loeschen);
     void TeilUnten(const std::vector<QPoint> &p, bool loeschen);
     void MarkenGetrennt(bool sichtbar);
+    void Verschieben(const std::vector<QPoint> &oben, const std::vector<QPoint> &unten, int richtung, bool animiert);
     void Auseinander(bool animiert);
     void Zurueck(bool animiert);
     void SatzAnErstenPlatz();
