@@ -267,24 +267,6 @@ private slots:
         }
     }
 
-    void bilder()
-    {
-        // Pictures of the whole window for looking at them: DADO_BILDER=directory.
-        const QString ziel = qEnvironmentVariable("DADO_BILDER");
-        if (ziel.isEmpty())
-            QSKIP("pictures only on demand");
-        for (QSize g : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
-            auto f = fenster(g.width(), g.height());
-            for (bool de : {true, false}) {
-                f->SpracheWaehlen(de);
-                for (int s = 0; s <= 11; ++s) {
-                    BisSchritt(f.get(), s);
-                    f->grab().save(QStringLiteral("%1/%2_%3_%4.png").arg(ziel).arg(g.width()).arg(de ? "de" : "en").arg(s));
-                }
-            }
-        }
-    }
-
     void sprache()
     {
         auto f = fenster(1920, 1080);

@@ -210,28 +210,6 @@ private slots:
         QVERIFY(!f->PanelSatz->isVisible());
     }
 
-    void bilder()
-    {
-        // Pictures of every step for looking at, on request: W611_BILDER=prefix.
-        if (qEnvironmentVariableIsEmpty("W611_BILDER"))
-            QSKIP("pictures only on request");
-        const QString tag = qEnvironmentVariable("W611_BILDER");
-        const QStringList groesse = qEnvironmentVariable("W611_GROESSE", QStringLiteral("1024x768")).split(QLatin1Char('x'));
-        MetrikenNachDemStart(groesse[0].toInt(), groesse[1].toInt());
-        TFormDavozeVaria g;
-        g.Einrichten();
-        g.show();
-        Ereignisse();
-        for (bool de : {true, false}) {
-            QTest::mouseClick(de ? g.ImageDeutsch : g.ImageEnglisch, Qt::LeftButton);
-            for (int s = 0; s <= 9; ++s) {
-                BisSchritt(g, s);
-                g.Leinwand().Bild().save(QStringLiteral("/tmp/w611/%1%2_%3.png").arg(tag, de ? "de" : "en").arg(s));
-            }
-        }
-        QTest::mouseClick(g.ImageDeutsch, Qt::LeftButton);
-        MetrikenNachDemStart(1024, 768);
-    }
 };
 
 PYTH_TEST_MAIN(TestDavozeVaria, 1024, 768)

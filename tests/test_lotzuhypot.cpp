@@ -482,30 +482,6 @@ private slots:
         QCOMPARE(f->Schritt, 0);
         QVERIFY(!f->PanelSatz->isVisible());
     }
-
-    // PYTH_LOT_BILDER=DIR writes every step's picture on three screens, in both languages, at
-    // fineness 1 and 2, for a look.
-    void bilder()
-    {
-        const QString ordner = qEnvironmentVariable("PYTH_LOT_BILDER");
-        if (ordner.isEmpty())
-            QSKIP("PYTH_LOT_BILDER=DIR writes every step's picture");
-        for (const QSize m : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)})
-            for (int k : {1, 2})
-                for (bool d : {true, false}) {
-                    Deutsch = d;
-                    auto f = fenster(m.width(), m.height(), k);
-                    for (int s = 0; s <= 6; ++s) {
-                        BisSchritt(f.get(), s);
-                        Ereignisse();
-                        const QString name = QStringLiteral("%1/%2x%3-k%4-%5-%6").arg(ordner).arg(m.width()).arg(m.height())
-                                                 .arg(k).arg(d ? "de" : "en").arg(s);
-                        f->Leinwand().Bild().save(name + QStringLiteral(".png"));
-                        if (s == 6)
-                            f->grab().save(name + QStringLiteral("-fenster.png"));
-                    }
-                }
-    }
 };
 
 PYTH_TEST_MAIN(TestLotZuHypot, 1920, 1080)

@@ -376,25 +376,6 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("Beweis des Satzes des Pythagoras mit Tangenten"));
     }
 
-    void bilder()
-    {
-        // Pictures of every step for looking at, written only on request.
-        const QString ziel = qEnvironmentVariable("TANGENTEN_BILDER");
-        if (ziel.isEmpty())
-            QSKIP("set TANGENTEN_BILDER to a folder to write the pictures");
-        for (const QSize m : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 1080)})
-            for (const bool d : {true, false}) {
-                TTestFenster<TFormTangenten> g;
-                g.Aufstellen(m.width(), m.height());
-                g->SpracheWaehlen(d);
-                for (int s = 0; s <= 12; ++s) {
-                    BisSchritt(g, s);
-                    Bild(g).save(QStringLiteral("%1/%2x%3-%4-%5.png").arg(ziel).arg(m.width()).arg(m.height()).arg(d ? "de" : "en").arg(s));
-                }
-                g->grab().save(QStringLiteral("%1/%2x%3-%4-fenster.png").arg(ziel).arg(m.width()).arg(m.height()).arg(d ? "de" : "en"));
-            }
-        Deutsch = true;
-    }
 };
 
 PYTH_TEST_MAIN(TestTangenten, 1920, 1080)

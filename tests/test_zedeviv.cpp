@@ -446,31 +446,6 @@ private slots:
         QCOMPARE(Hex(PixelBei(f, (f->D + f->F) / 2)), Hex(clBlau));
     }
 
-    void bilder()
-    {
-        // Every step's picture on three screens in both languages, into the folder named by
-        // PYTH_BILDER_ORDNER, for looking at them.
-        const QString ordner = qEnvironmentVariable("PYTH_BILDER_ORDNER");
-        if (ordner.isEmpty())
-            QSKIP("pictures only on request (PYTH_BILDER_ORDNER)");
-        for (const QSize m : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160), QSize(768, 1024)}) {
-            MetrikenFuerMonitor(m.width(), m.height());
-            for (const bool d : {true, false}) {
-                Deutsch = d;
-                TGezeigtesFenster<TFormZedeviv> g;
-                BisSchritt(g.f, 0);
-                for (int s = 0; s <= 8; ++s) {
-                    if (s > 0)
-                        g.f.BitBtnWeiterClick();
-                    QVERIFY(g.f.Leinwand().Bild().save(QStringLiteral("%1/%2x%3_%4_%5.png").arg(ordner).arg(m.width())
-                                                           .arg(m.height()).arg(d ? "de" : "en").arg(s)));
-                }
-            }
-        }
-        Deutsch = true;
-        MetrikenFuerMonitor(1920, 1080);
-    }
-
 private:
     static void BitBtnZurueck(TFormZedeviv *z) { z->BitBtn1ZurueckClick(); }
 };

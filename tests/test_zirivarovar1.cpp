@@ -275,37 +275,6 @@ private slots:
         QCOMPARE(Hex(pixel(f->Q1 + QPoint(10, -10))), Hex(FarbeAus(FarbeHintergrund)));
     }
 
-    void bilder()
-    {
-        // Pictures of every step for looking at: PYTH_BILDER=<folder>.
-        const QByteArray ziel = qgetenv("PYTH_BILDER");
-        if (ziel.isEmpty())
-            QSKIP("PYTH_BILDER not set");
-        for (QSize s : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
-            MetrikenFuerMonitor(s.width(), s.height());
-            TFormZirivaroVar1 g;
-            g.Einrichten();
-            g.show();
-            Ereignisse();
-            for (bool de : {true, false}) {
-                Deutsch = de;
-                BisSchritt(g, 0);
-                for (int i = 0; i <= 11; ++i) {
-                    if (i > 0)
-                        g.BitBtnWeiterClick();
-                    g.Leinwand().Bild().save(QStringLiteral("%1/%2x%3_%4_%5.png")
-                                                 .arg(QString::fromUtf8(ziel))
-                                                 .arg(s.width())
-                                                 .arg(s.height())
-                                                 .arg(de ? "de" : "en")
-                                                 .arg(i, 2, 10, QChar('0')));
-                }
-            }
-            g.hide();
-        }
-        PythDatenInitialisieren();
-        MetrikenFuerMonitor(1920, 1080);
-    }
 };
 
 PYTH_TEST_MAIN(TestZirivaroVar1, 1920, 1080)

@@ -241,33 +241,6 @@ private slots:
         QCOMPARE(q->BitBtnWeiter->text(), QStringLiteral("first &Step"));
         QTest::mouseClick(q->ImageDeutsch, Qt::LeftButton);
     }
-
-    // PYTH_BILDER=dir saves every step's picture on a laptop and a projector in both languages
-    // for a look.
-    void bilder()
-    {
-        const QString ziel = qEnvironmentVariable("PYTH_BILDER");
-        if (ziel.isEmpty())
-            QSKIP("PYTH_BILDER not set");
-        QDir().mkpath(ziel);
-        for (const QSize m : {QSize(1024, 768), QSize(1920, 1080)}) {
-            MetrikenFuerMonitor(m.width(), m.height());
-            TFormZirivaroVar2 f;
-            f.Einrichten();
-            f.show();
-            Ereignisse();
-            for (bool deutsch : {true, false}) {
-                f.SpracheWaehlen(deutsch);
-                for (int s = 0; s <= f.SchrittZahl; ++s) {
-                    BisSchritt(&f, s);
-                    f.grab().save(QStringLiteral("%1/%2-%3-%4.png").arg(ziel).arg(m.width()).arg(deutsch ? "de" : "en").arg(s));
-                }
-            }
-            f.hide();
-        }
-        Deutsch = true;
-        MetrikenFuerMonitor(1920, 1080);
-    }
 };
 
 PYTH_TEST_MAIN(TestZirivaroVar2, 1920, 1080)

@@ -463,31 +463,6 @@ private slots:
         TBild::SetzeFeinheit(GrundFeinheit());
         QVERIFY2(d.isEmpty(), qPrintable(d));
     }
-
-    // PYTH_BILDER=DIR saves the whole window at every step in both languages on the monitor of
-    // PYTH_MONITOR, to look at.
-    void bilder()
-    {
-        const QString ordner = qEnvironmentVariable("PYTH_BILDER");
-        if (ordner.isEmpty())
-            QSKIP("PYTH_BILDER not set");
-        const QSize m = MonitorAusUmgebung();
-        TTestFenster<TFormZizoz> g;
-        g.Aufstellen(m.width(), m.height());
-        for (const bool d : {true, false}) {
-            Deutsch = d;
-            g->SpracheWaehlen(d);
-            for (int s = 0; s <= g->SchrittZahl; ++s) {
-                BisSchritt(g, s);
-                g->grab().toImage().save(QStringLiteral("%1/%2x%3-%4-%5.png")
-                                             .arg(ordner).arg(m.width()).arg(m.height())
-                                             .arg(d ? QLatin1String("de") : QLatin1String("en"))
-                                             .arg(s, 2, 10, QLatin1Char('0')));
-            }
-        }
-        g.Abbauen();
-        MetrikenFuerMonitor(1920, 1080);
-    }
 };
 
 PYTH_TEST_MAIN(TestZizoz, 1920, 1080)
