@@ -39,6 +39,26 @@ void ZirivaroStartdreieck(TZeichner &Z, QPoint Q3, QPoint Q4, QPoint T)
     Z.SchreibeBei(Q4, T, QStringLiteral("b"), beschr, Lage::ObenLinks);
 }
 
+void ZirivaroQuadratBeschriften(TZeichner &Z, const TZirivaroFigur &f)
+{
+    const QString c = QStringLiteral("c");
+    Z.SchreibeBei(f.Q3, f.Q4, c, FarbeBeschriftung, Lage::Unten);
+    Z.SchreibeBei(f.Q1, f.Q2, c, FarbeBeschriftung, Lage::Unten);
+    Z.SchreibeBei(f.Q2, f.Q3, c, FarbeBeschriftung, Lage::Rechts);
+    Z.SchreibeBei(f.Q4, f.Q1, c, FarbeBeschriftung, Lage::Links);
+}
+
+void ZirivaroKopieBeschriften(TZeichner &Z, const TZirivaroFigur &f)
+{
+    const QString c = QStringLiteral("c");
+    Z.SchreibeBei(f.Q3, f.Q4, c, FarbeBeschriftung, Lage::Unten);
+    Z.SchreibeBei(f.Q2, f.Q3, c, FarbeBeschriftung, Lage::Rechts);
+    Z.SchreibeBei(f.R3, f.R4, c, FarbeBeschriftung, Lage::Oben);
+    Z.SchreibeBei(f.R1, f.R2, c, FarbeBeschriftung, Lage::Unten);
+    Z.SchreibeBei(f.R2, f.R3, c, FarbeBeschriftung, Lage::Rechts);
+    Z.SchreibeBei(f.R4, f.R1, c, FarbeBeschriftung, Lage::Links);
+}
+
 void ZirivaroQuadrat(TZeichner &Z, QPoint a, QPoint b, QPoint c, QPoint d, TColor fuell, const QString &text,
                      int groesse, bool fett)
 {

@@ -34,6 +34,12 @@ struct TZirivaroFigur {
 // mark at T and the labels "c" below Q3Q4, "a" on Q3T and "b" on Q4T.
 void ZirivaroStartdreieck(TZeichner &Z, QPoint Q3, QPoint Q4, QPoint T);
 
+// The labels "c" of the square on c: below Q3Q4 and Q1Q2, right of Q2Q3, left of Q4Q1.
+void ZirivaroQuadratBeschriften(TZeichner &Z, const TZirivaroFigur &f);
+// After the copy has moved: "c" below Q3Q4 and right of Q2Q3 again (the copy's path crossed
+// them), and on the copy's four sides.
+void ZirivaroKopieBeschriften(TZeichner &Z, const TZirivaroFigur &f);
+
 // A square with a black pen of 3 and an optional label of the given size and weight centred on
 // its diagonal a-c (on a box of the fill).
 void ZirivaroQuadrat(TZeichner &Z, QPoint a, QPoint b, QPoint c, QPoint d, TColor fuell, const QString &text,

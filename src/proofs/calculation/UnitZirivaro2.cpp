@@ -112,19 +112,11 @@ void TFormZirivaro2::SchrittZeichnen(int n, bool animiert)
         break;
     case 1:
         quadrat(Q1, Q2, Q3, Q4, clRot, QStringLiteral("c²"), 32);
-        Z.SchreibeBei(Q3, Q4, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(Q1, Q2, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(Q2, Q3, cc, beschr, Lage::Rechts);
-        Z.SchreibeBei(Q4, Q1, cc, beschr, Lage::Links);
+        ZirivaroQuadratBeschriften(Z, *this);
         break;
     case 2:
         Verschieben(animiert);
-        Z.SchreibeBei(Q3, Q4, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(Q2, Q3, cc, beschr, Lage::Rechts);
-        Z.SchreibeBei(R3, R4, cc, beschr, Lage::Oben);
-        Z.SchreibeBei(R1, R2, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(R2, R3, cc, beschr, Lage::Rechts);
-        Z.SchreibeBei(R4, R1, cc, beschr, Lage::Links);
+        ZirivaroKopieBeschriften(Z, *this);
         break;
     case 3:
         einblenden(Q1, Q4, U1, FarbeHintergrund);

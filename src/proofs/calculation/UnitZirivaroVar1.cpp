@@ -129,19 +129,11 @@ void TFormZirivaroVar1::SchrittZeichnen(int n, bool animiert)
         quadrat(Q1, Q2, Q3, Q4, FarbeAus(FarbeRot), QStringLiteral("c²"), 32);
         quadrat(Q4, Sb1, Sb2, T, FarbeAus(FarbeGruen), QStringLiteral("b²"), 32);
         quadrat(Q3, Sa1, Sa2, T, FarbeAus(FarbeBlau), QStringLiteral("a²"), SchriftGross);
-        Z.SchreibeBei(Q3, Q4, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(Q1, Q2, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(Q2, Q3, cc, beschr, Lage::Rechts);
-        Z.SchreibeBei(Q4, Q1, cc, beschr, Lage::Links);
+        ZirivaroQuadratBeschriften(Z, *this);
         break;
     case 2:
         Verschieben(animiert);
-        Z.SchreibeBei(Q3, Q4, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(Q2, Q3, cc, beschr, Lage::Rechts);
-        Z.SchreibeBei(R3, R4, cc, beschr, Lage::Oben);
-        Z.SchreibeBei(R1, R2, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(R2, R3, cc, beschr, Lage::Rechts);
-        Z.SchreibeBei(R4, R1, cc, beschr, Lage::Links);
+        ZirivaroKopieBeschriften(Z, *this);
         break;
     case 3:
         quadrat(R1, R2, R3, R4, FarbeAus(FarbeHellblau), {}, 32);

@@ -184,19 +184,11 @@ void TFormZirivaroVar2::SchrittZeichnen(int n, bool animiert)
         quadrat(Q1, Q2, Q3, Q4, FarbeRot, Quadrat2);
         quadrat(Q4, Sb1, Sb2, T, FarbeGruen, QStringLiteral("b²"));
         quadrat(Q3, Sa1, Sa2, T, FarbeBlau, QStringLiteral("a²"));
-        Z.SchreibeBei(Q3, Q4, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(Q1, Q2, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(Q2, Q3, cc, beschr, Lage::Rechts);
-        Z.SchreibeBei(Q4, Q1, cc, beschr, Lage::Links);
+        ZirivaroQuadratBeschriften(Z, *this);
         break;
     case 2:
         Verschieben(animiert);
-        Z.SchreibeBei(Q3, Q4, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(Q2, Q3, cc, beschr, Lage::Rechts);
-        Z.SchreibeBei(R3, R4, cc, beschr, Lage::Oben);
-        Z.SchreibeBei(R1, R2, cc, beschr, Lage::Unten);
-        Z.SchreibeBei(R2, R3, cc, beschr, Lage::Rechts);
-        Z.SchreibeBei(R4, R1, cc, beschr, Lage::Links);
+        ZirivaroKopieBeschriften(Z, *this);
         break;
     case 3:
         einblenden(R1, R4, V4);
