@@ -185,8 +185,10 @@ TSkala::TSkala(QSlider *s, QWidget *eltern) : TPanel(eltern), slider(s)
     Durchsichtig = true;
     Ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
     // The labels follow the slider when it moves, changes its size or its range.
-    if (slider)
+    if (slider) {
         slider->installEventFilter(this);
+        gefiltert = slider.data();
+    }
     show();
 }
 
@@ -250,7 +252,7 @@ void TSkala::paintEvent(QPaintEvent *)
 
 bool TSkala::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == slider && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::StyleChange))
+    if (o == gefiltert && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::StyleChange))
         update();
     return TPanel::eventFilter(o, e);
 }

@@ -126,6 +126,9 @@ protected:
 
 private:
     QPointer<QSlider> slider;
+    // The slider as the event filter sees it: compared, never used (while the slider is being
+    // destroyed it is no QSlider any more, and QPointer<QSlider> would cast it).
+    const QObject *gefiltert = nullptr;
 };
 
 // The classic radio group: a titled frame with items in one or more columns (filled column by
